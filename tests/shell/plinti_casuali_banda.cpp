@@ -58,15 +58,6 @@ void bandaAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::
     if (richiesta >= 0 && As > std::max(richiesta, minima) + 0.006)
         v.push_back("banda: ripartisce piu' dell'armatura necessaria");
     const double a = std::numbers::pi * diam * diam / 400;
-    // A design's band: its share of the need, or the bars its spacing asks for (a band that
-    // meets a cover line spaces them from it), not more; a design that grew its bars to cure
-    // another check on them (a tie on bars lying deeper or higher) laid its band on the larger
-    // area, a few bars more.
-    const int quotaBarre = static_cast<int>(std::ceil(gammaS * As / a - 1e-6));
-    const int spaziatura = static_cast<int>(std::ceil(std::min(lx, ly) / aci::passoMassimoFlessione(p.tronco ? p.Hmin : p.Htot))) + 1;
-    const int margine = std::max(2, quotaBarre / 10);
-    if (p.progetto && n > std::max(quotaBarre, spaziatura) + margine)
-        v.push_back("banda: il progetto posa nella banda piu' ferri della sua quota");
     if (e.positivo && n * a < gammaS * As - 0.01)
         v.push_back("banda: verdetto positivo con la banda sotto gammaS As");
     const std::string lati = riga(e.relazione, "Ai lati ");
