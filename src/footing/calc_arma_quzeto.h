@@ -7,12 +7,14 @@
 //
 // Direction 1: bars along x, section across y, loaded by overhangs 1 and 3, results in
 // risulDirX. Direction 2: bars along y, section across x, overhangs 2 and 4, risulDirY.
+#include "footing/aree_richieste.h"
 #include "footing/base_calc.h"
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
 #include "footing/fessure_tirante.h"
 #include "footing/inviluppi_sl.h"
 #include "footing/inviluppo_punzonamento.h"
+#include "footing/regole_estere.h"
 #include "footing/tirante_alto.h"
 #include "footing/verifica_punzonamento.h"
 
@@ -149,9 +151,10 @@ public:
     void infittisciFerri(int dir, double passoMassimo, RisulDir& r) const;
     // The short direction of a rectangular footing under a foreign code (regole_estere.h
     // disposizioneBanda): more straight bars until its central band carries gammaS of the
-    // steel and no two neighbouring bars, in the band or beside it, lie farther apart than
-    // passoMassimo; the bottom area follows.
-    void posaBanda(int dir, double passoMassimo, RisulDir& r) const;
+    // steel the direction needs, the sides the rest, and no two neighbouring bars, in the
+    // band or beside it, lie farther apart than the need's largest spacing; the bottom area
+    // follows.
+    void posaBanda(int dir, const NecessitaBanda& necessita, RisulDir& r) const;
     void progettaPiegatiSL(double A1, double A2);
     void piegatiDirezioneSL(int dir, double& A, double dMin);
     // Bend positions from the column face of n bars bent in pairs over an overhang L.
@@ -376,6 +379,13 @@ private:
     int latoPiegati[2] = {};
     // The section designs of the design pass without bottom areas, for the one with them.
     std::optional<ProgettoSezione> progettiSezione[2];
+    // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.
+    AreeRichieste areeRichieste = areeRichiesteIgnote;
+    // A verification's: the area the section of a foreign code's short direction needs for
+    // the combinations it checks, as its design would lay it (combinazioni), for the band's
+    // share; unknown where that design could not be made.
+    void areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
+                               const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl);
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen) and the two

@@ -276,6 +276,8 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
             if (fatto->esito.esito < 0 && richiedeSezioneMaggiore(fatto->esito.risultati))
                 segnaRidimensionamento();
         } else {
+            if (normativa::estera(dati.normativa) && direzioneConBanda(dimensioni, dir))
+                areaRichiestaVerifica(dir, forma, mat, combinazioni, opzSl);
             EsitoSezione v = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()),
                                              mat, std::move(combinazioni), opzSl, opzioniSezione(dir, true));
             esito = v.esito;
@@ -304,8 +306,20 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     return 1;
 }
 
+void CalcArmaQuzeto::areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
+                                           const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl)
+{
+    const ProgettoSezione p = progettaSezione(forma, mat, combinazioni, opzSl, opzioniSezione(dir, false));
+    if (p.esito.esito <= 0)
+        return;
+    double inf = 0, sup = 0;
+    leggiAreeSezione(p.areeLati, p.areeSpigoli, inf, sup);
+    areeRichieste[static_cast<size_t>(dir - 1)] = inf;
+}
+
 int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int verifica)
 {
+    areeRichieste = areeRichiesteIgnote;
     passoVerifica = !progetto;
     risul.metodo = 1;
     iniziaAzioniFacce();
@@ -353,6 +367,12 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     }
     if (alto)
         tiranteQuzetoAlto(tensioneTirante(*dati.materiale, dati.normativa));
+    // What each direction needs, for a foreign code's central band: the area its section was
+    // designed for, or its tie's.
+    if (progetto || alto)
+        areeRichieste = {rx.areaInf, ry.areaInf};
+    if (normativa::estera(dati.normativa))
+        scriviAreeRichieste(areeRichieste, risul);
     // A verification's results carry the areas of the stored bars it checked, as a
     // design's carry the areas it laid; a tall footing keeps below the area its tie needs.
     if (!progetto) {

@@ -129,17 +129,18 @@ bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         r.areaInf = inf[dir - 1];
         r.areaSup = sup[dir - 1];
         // The foreign codes' smallest flexural bars (ACI 318M-08 10.5.4, 7.12.2.1).
-        ArmaturaMinima minima;
+        NecessitaBanda necessita;
         if (estera) {
-            minima = armaturaMinima(dimensioni, dati.formaQuzeto, dir, aci::fy(*dati.materiale), 0, 0, datiArma.copriferro);
-            r.areaInf = std::max(r.areaInf, minima.areaMinima());
+            necessita = necessitaBanda(dimensioni, dati.formaQuzeto, dir, aci::fy(*dati.materiale), datiArma.copriferro,
+                                       std::max(r.areaInf, 0.0));
+            r.areaInf = necessita.area();
         }
         ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
         a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
                                                 r.diamDritti, r.numStaffoni, r.numDritti);
         if (estera) {
-            infittisciFerri(dir, minima.passoMassimo, r);
-            posaBanda(dir, minima.passoMassimo, r);
+            infittisciFerri(dir, necessita.passoMassimo, r);
+            posaBanda(dir, necessita, r);
         }
         const int n = std::max(r.numStaffoni, r.numDritti);
         if (n > ArmaturaDirezione::maxBarre) {
@@ -166,13 +167,16 @@ void CalcArmaQuzeto::infittisciFerri(int dir, double passoMassimo, RisulDir& r) 
     r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
 }
 
-void CalcArmaQuzeto::posaBanda(int dir, double passoMassimo, RisulDir& r) const
+void CalcArmaQuzeto::posaBanda(int dir, const NecessitaBanda& necessita, RisulDir& r) const
 {
     const bool chiusi = datiArma.staffoniChiusi != 0;
     for (;;) {
-        r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
-        const DisposizioneBanda b = disposizioneBanda(dimensioni, dir, r.numDritti, r.diamDritti, datiArma.copriferro);
-        if (!b.banda || (b.bandaOk() && b.passoMassimo <= passoMassimo) || r.numDritti > ArmaturaDirezione::maxBarre)
+        const double staffoni = chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0;
+        r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + staffoni;
+        const DisposizioneBanda b =
+            disposizioneBanda(dimensioni, dir, r.numDritti, r.diamDritti, datiArma.copriferro, necessita, staffoni);
+        if (!b.banda || (b.bandaOk() && b.latiOk() && b.passoMassimo <= necessita.passoMassimo) ||
+            r.numDritti > ArmaturaDirezione::maxBarre)
             return;
         ++r.numDritti;
     }

@@ -118,10 +118,25 @@ DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto form
     return r;
 }
 
-DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma)
+bool direzioneConBanda(const Dimensioni& d, int dir)
+{
+    // The x bars (direction 1) lie parallel to the short side when the base is longer in y.
+    const double lx = d.As + d.Ad, ly = d.Bs + d.Bg;
+    return std::min(lx, ly) > 0 && (dir == 1 ? ly > lx : lx > ly);
+}
+
+NecessitaBanda necessitaBanda(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double copriferro,
+                              double areaRichiesta)
+{
+    const ArmaturaMinima m = armaturaMinima(d, forma, dir, fy, 0, 0, copriferro);
+    return {areaRichiesta, m.areaMinima(), m.passoMassimo};
+}
+
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const NecessitaBanda& necessita)
 {
     const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
-    return disposizioneBanda(d, dir, a.numDritti, a.diamDritti, arma.copriferro);
+    const double staffoni = arma.staffoniChiusi ? areaBarre(a.numStaffoni, a.diamStaffoni) : 0;
+    return disposizioneBanda(d, dir, a.numDritti, a.diamDritti, arma.copriferro, necessita, staffoni);
 }
 
 namespace {
@@ -159,18 +174,22 @@ FilaBanda filaBanda(const DisposizioneBanda& r, int k)
 double passoLato(double w, int k, int l) { return 2 * w / (2 * k - 1 + 2 * l); }
 }  // namespace
 
-DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro)
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro,
+                                    const NecessitaBanda& necessita, double areaAltre)
 {
     DisposizioneBanda r;
     r.areaTotale = areaBarre(n, diametro);
+    r.necessariaNota = necessita.nota();
+    r.necessita = necessita;
+    r.areaAltre = areaAltre;
+    r.areaNecessaria = r.necessariaNota ? std::max(necessita.area() - areaAltre, 0.0) : r.areaTotale;
     const double lx = d.As + d.Ad, ly = d.Bs + d.Bg;
     r.lungo = std::max(lx, ly);
     r.corto = std::min(lx, ly);
     r.larghezza = larghezzaBase(d, dir);
     r.areaBarra = areaBarre(1, diametro);
     r.bordo = copriferro + diametro / 20;
-    // The x bars (direction 1) lie parallel to the short side when the base is longer in y.
-    r.banda = n > 0 && r.corto > 0 && (dir == 1 ? ly > lx : lx > ly);
+    r.banda = n > 0 && direzioneConBanda(d, dir);
     r.inizio = r.bordo;
     r.fine = r.larghezza - r.bordo;
     r.nBanda = n;
@@ -181,7 +200,15 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double 
         const double asse = dir == 1 ? d.Bg : d.As;
         r.inizio = std::clamp(asse - r.corto / 2, 0.0, r.larghezza - r.corto);
         r.fine = r.inizio + r.corto;
-        r.nBanda = std::min(n, static_cast<int>(std::ceil(r.areaRichiesta() / r.areaBarra - 1e-9)));
+        r.nBanda = std::min(n, std::max(static_cast<int>(std::ceil(r.areaRichiesta() / r.areaBarra - 1e-9)), 1));
+        // More in the band where its bars would lie farther apart than the largest spacing.
+        const double pMax = necessita.passoMassimo;
+        auto troppoRada = [&] {
+            const double w = std::min(r.fine, r.larghezza - r.bordo) - std::max(r.inizio, r.bordo);
+            return r.nBanda > 1 ? filaBanda(r, 0).passo > pMax : w > pMax;
+        };
+        while (pMax > 0 && r.nBanda < n && troppoRada())
+            ++r.nBanda;
         const int fuori = n - r.nBanda;
         const double wPrima = r.latoPrima(), wDopo = r.latoDopo();
         r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(fuori * wPrima / (wPrima + wDopo))) : 0;

@@ -6,6 +6,7 @@
 #include "footing/dati_calcolo.h"
 #include "foundation/normativa.h"
 
+#include <algorithm>
 #include <vector>
 
 class Materiale;
@@ -84,21 +85,36 @@ DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto form
 // than the section check's least moment (0.1 kg·cm).
 bool sezioneSenzaMomento(double momentoMassimo);
 
+// What a direction's bottom bars must carry and how far apart they may lie, as the band
+// takes them: the required area (cm², negative where it is not known), the smallest one
+// and the largest spacing of 10.5.4 (cm, 0: none).
+struct NecessitaBanda {
+    double areaRichiesta = -1;
+    double areaMinima = 0;
+    double passoMassimo = 0;
+    bool nota() const { return areaRichiesta >= 0; }
+    double area() const { return std::max(areaRichiesta, areaMinima); }
+};
 // How a foreign code lays the straight bars along the base of a direction across the base
 // (ACI 318M-08 15.4.4): evenly over the whole width in a square footing and in the long
 // direction of a rectangular one (15.4.4.1, 15.4.4.2(a)); in the short direction (the bars
-// parallel to the short side) gammaS = 2 / (beta + 1) of the direction's bars, beta = long
-// side / short side, in a band as wide as the short side centred on the column (moved
-// inside the base where it would leave it), the rest evenly outside it (15.4.4.2(b), eq.
-// 15-1). The band takes gammaS of the straight bars, which are laid across the base, the rest
-// go to the two sides by their widths; the legs of closed stirrup-bars lie about the column
-// and the bent bars where their own rules lay them (so that gammaS, which tends to 1 as the
-// base tends to a square, asks no more than the straight bars there are). Positions are measured
-// across the base from its edge at -y (direction 1, the x bars) or at -x (direction 2), cm:
-// the band's bars at the middles of equal cells, or from a cover line it reaches (a band as
-// wide as the base is the even layout from cover line to cover line), each side's from the
-// cover line with the spacing 2 w / (2 n - 1) that puts its last bar half a spacing from the
-// band.
+// parallel to the short side) gammaS = 2 / (beta + 1) of the steel the direction needs, beta =
+// long side / short side, in a band as wide as the short side centred on the column (moved
+// inside the base where it would leave it), the rest, (1 - gammaS) of it, evenly outside it
+// (15.4.4.2(b), eq. 15-1). What the direction needs is its required area As,req or its
+// smallest As,min (10.5.4), the larger: a share of the bars laid would grow with every bar
+// the sides' spacing asks for. The straight bars carry it, less the bottom legs of closed
+// stirrup-bars, which lie about the column, as the bent bars lie where their own rules lay
+// them; where the need is not known (results without it), the straight bars laid stand for
+// it. The band holds ceil(gammaS As,need / one bar) straight bars, more where its spacing
+// would pass the largest one given (none: no limit), and never more than there are; the
+// other bars go to the two sides by their widths (so that gammaS, which tends to 1 as the
+// base tends to a square, asks no more than the straight bars there are). Positions are
+// measured across the base from its edge at -y (direction 1, the x bars) or at -x (direction
+// 2), cm: the band's bars at the middles of equal cells, or from a cover line it reaches (a
+// band as wide as the base is the even layout from cover line to cover line), each side's
+// from the cover line with the spacing 2 w / (2 n - 1) that puts its last bar half a spacing
+// from the band.
 struct DisposizioneBanda {
     bool banda = false;              // the short direction of a rectangular footing
     double lungo = 0, corto = 0;     // the base's sides
@@ -109,11 +125,19 @@ struct DisposizioneBanda {
                                      // when there is none, all the bars in it)
     double areaTotale = 0;           // the direction's straight bars (cm²)
     double areaBarra = 0;            // one straight bar
+    bool necessariaNota = false;     // the need below is the direction's, not the bars laid
+    NecessitaBanda necessita;        // the direction's, as given
+    double areaAltre = 0;            // the bottom legs of closed stirrup-bars (cm²)
+    double areaNecessaria = 0;       // what the straight bars must carry (cm²)
     int nBanda = 0, nPrima = 0, nDopo = 0;   // the straight bars in the band and beside it
     double passoMassimo = 0;         // the largest distance between neighbouring bars
     double areaBanda() const { return nBanda * areaBarra; }
-    double areaRichiesta() const { return gammaS * areaTotale; }
+    double areaLati() const { return (nPrima + nDopo) * areaBarra; }
+    double areaRichiesta() const { return gammaS * areaNecessaria; }
+    double areaLatiRichiesta() const { return (1 - gammaS) * areaNecessaria; }
     bool bandaOk() const { return !banda || areaBanda() >= areaRichiesta() - 1e-9; }
+    // Where the bars laid stand for the need, the sides hold what the band leaves.
+    bool latiOk() const { return !banda || !necessariaNota || areaLati() >= areaLatiRichiesta() - 1e-9; }
     // The widths beside the band, from each cover line to the band (none without a band).
     double latoPrima() const;
     double latoDopo() const;
@@ -121,9 +145,19 @@ struct DisposizioneBanda {
     // of the perimeter, ferriL) the outermost ones move in by a spacing, never farther apart.
     std::vector<double> posizioni(bool bordiOccupati = false) const;
 };
-DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma);
-// The same for n straight bars of a diameter.
-DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro);
+// Whether the bars of direction dir lie parallel to the short side of a rectangular base.
+bool direzioneConBanda(const Dimensioni& d, int dir);
+// What direction dir's band takes of its section: the required area given (negative: not
+// known), the smallest area and the largest spacing of 10.5.4 (fy kg/cm²).
+NecessitaBanda necessitaBanda(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double copriferro,
+                              double areaRichiesta);
+// The stored bars of a direction.
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma,
+                                    const NecessitaBanda& necessita = {});
+// The same for n straight bars of a diameter, beside areaAltre cm² of bottom legs of closed
+// stirrup-bars.
+DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro,
+                                    const NecessitaBanda& necessita = {}, double areaAltre = 0);
 
 // The area and the count of the stored bars along the base of a direction: straight bars,
 // the bent bars counted in bending, the bottom legs of closed stirrup-bars.

@@ -7,6 +7,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/forma_plinto.h"
 #include "drawing/ferri_sagomati.h"
+#include "footing/aree_richieste.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
@@ -54,6 +55,9 @@ struct DatiDisQuzet {
     double heBicchiere = 0, aeiBicchiere = 0, beiBicchiere = 0;
     std::string nomeLavoro;
     float scala = 50, txtQuote = 2;
+    // The bottom area each direction needs by the job's results (footing/aree_richieste.h):
+    // a foreign code's short direction lays its band's share of it.
+    AreeRichieste areeRichieste = areeRichiesteIgnote;
     MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
     Normativa normativa = normativa::dm1996;
     GestLineeOGL* linee = nullptr;

@@ -8,6 +8,7 @@
 #include "drawing/disegno.h"
 #include "drawing/disposizione_disegno.h"
 #include "data/bicchiere_elem_quze.h"
+#include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/metodo_configurato.h"
 #include "foundation/testi.h"
@@ -108,6 +109,7 @@ int EsecQuzet::costruisciDisegno(int)
     d.heBicchiere = bic.He, d.aeiBicchiere = bic.Aei, d.beiBicchiere = bic.Bei;
     d.nomeLavoro = principale ? principale->nomeLavoro() : std::string();
     d.scala = scala, d.txtQuote = txt;
+    d.areeRichieste = areeRichiesteLavoro();
     d.metodoCalcolo = metodoConfigurato();
     d.normativa = r_.datiVari->codiceNormativa;
     d.linee = disegno->linee.get(), d.quote = disegno->quote.get();
@@ -115,6 +117,16 @@ int EsecQuzet::costruisciDisegno(int)
     DisQuzet(d).disegna(true);
     disponiTestiDisegno(*disegno);
     return 1;
+}
+
+AreeRichieste EsecQuzet::areeRichiesteLavoro() const
+{
+    if (!principale)
+        return areeRichiesteIgnote;
+    RisulQuz risul;
+    if (!risul.leggiFile(RisulQuz::nomeFile(principale->dirDatiLavoro())))
+        return areeRichiesteIgnote;
+    return areeRichiesteDi(risul);
 }
 
 int EsecQuzet::calcEstensione(double* xMax, double* yMax, double* xMin, double* yMin) const

@@ -2,6 +2,7 @@
 // The construction drawing of the job's footing and socket: rebuilt from the job's
 // records on every request into the main form's drawing, on seven layers.
 #include "drawing/esec_base.h"
+#include "footing/aree_richieste.h"
 
 class BicchiereElemQuze;
 class DatiArmaQuz;
@@ -39,5 +40,7 @@ public:
 
 private:
     void creaLayer();
+    // What each direction needs by the results in the job's work folder; unknown without them.
+    AreeRichieste areeRichiesteLavoro() const;
     RecordEsecQuzet r_;
 };

@@ -5,6 +5,7 @@
 #include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "footing/aree_richieste.h"
 #include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/piegati_nel_taglio.h"
@@ -267,11 +268,11 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         if (estera && righe_estere::ancoraggio(doc, ancoraggioTirante(direzione + 1, *m)) && esito == 0)
             esito = 1;
-        if (estera && righe_estere::bandaCentrale(doc, disposizioneBanda(dimensioniPlinto(), direzione + 1, *form->datiArma),
-                                                  direzione + 1, a.diamDritti) &&
+        if (estera && righe_estere::bandaCentrale(doc, bandaEstera(direzione + 1, r, aci::fy(*m)), direzione + 1,
+                                                  a.diamDritti) &&
             esito == 0)
             esito = 1;
-        if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, aci::fy(*m))) && esito == 0)
+        if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, r, aci::fy(*m))) && esito == 0)
             esito = 1;
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
             esito = 1;
@@ -301,10 +302,10 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
                        ? righe_estere::deformazioneNettaSezione(doc, deformazioneNettaEstera(direzione + 1, *m))
                        : righe_estere::deformazioneNetta(doc, d)))
         esito = 1;
-    if (estera && righe_estere::bandaCentrale(doc, disposizioneBanda(dimensioniPlinto(), direzione + 1, *form->datiArma),
-                                              direzione + 1, a.diamDritti))
+    if (estera && righe_estere::bandaCentrale(doc, bandaEstera(direzione + 1, r, aci::fy(*m)), direzione + 1,
+                                                  a.diamDritti))
         esito = 1;
-    if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, aci::fy(*m))))
+    if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, r, aci::fy(*m))))
         esito = 1;
     if (scriviSbalzoNegativo(doc, m, d))
         esito = 1;
@@ -614,14 +615,21 @@ AncoraggioTirante OutQuzetRtf::ancoraggioTirante(int dir, const Materiale& m) co
                                form->datiVari->codiceNormativa);
 }
 
-ArmaturaMinima OutQuzetRtf::armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, double fy) const
+DisposizioneBanda OutQuzetRtf::bandaEstera(int dir, const RisulQuz& r, double fy) const
+{
+    const NecessitaBanda n = necessitaBanda(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy,
+                                            form->datiArma->copriferro, areeRichiesteDi(r)[static_cast<size_t>(dir - 1)]);
+    return disposizioneBanda(dimensioniPlinto(), dir, *form->datiArma, n);
+}
+
+ArmaturaMinima OutQuzetRtf::armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, const RisulQuz& r, double fy) const
 {
     double area = 0;
     int barre = 0;
     barreLungoBase(a, form->datiArma->staffoniChiusi != 0, area, barre);
     ArmaturaMinima m = ::armaturaMinima(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy, area, barre,
                                         form->datiArma->copriferro);
-    const DisposizioneBanda b = disposizioneBanda(dimensioniPlinto(), dir, *form->datiArma);
+    const DisposizioneBanda b = bandaEstera(dir, r, fy);
     if (b.banda) {
         m.passo = b.passoMassimo;
         m.passoBanda = true;

@@ -99,9 +99,28 @@ int bandaCentrale(FileRtf* doc, const DisposizioneBanda& b, int direzione, doubl
                             "%.2f cm sotto il pilastro, da %.2f a %.2f cm dal lato %s; ai lati %d e %d ferri",
                          b.lungo, b.corto, b.beta, b.gammaS, b.corto, b.inizio, b.fine, direzione == 1 ? "-y" : "-x", b.nPrima,
                          b.nDopo);
+    // What the band's share is of: the steel the direction needs, or, where the results do
+    // not say it, the straight bars laid, no less.
+    if (b.necessariaNota) {
+        const NecessitaBanda& n = b.necessita;
+        doc->scriviParagrafo(1, "   Armatura necessaria: As=max(As,req; As,min)=max(%.2f; %.2f)=%.2f cm²", n.areaRichiesta, n.areaMinima,
+                             n.area());
+        if (b.areaAltre > 0)
+            doc->scriviParagrafo(1, "   Ai ferri diritti: As=max(%.2f-Ast; 0)=max(%.2f-%.2f; 0)=%.2f cm² (Ast: rami inferiori delle staffe chiuse)",
+                                 n.area(), n.area(), b.areaAltre, b.areaNecessaria);
+    } else {
+        doc->scriviParagrafo(1, "   As,req non registrato nei risultati: As=ferri diritti posati=%.2f cm²", b.areaNecessaria);
+    }
     const bool ok = b.bandaOk();
-    return confronto(doc, ok, "   Nella banda %dØ%.0f=%.2f cm² %s ¥gs•As=%.4f•%.2f cm²=%.2f cm² (15.4.4.2, eq. 15-1)", b.nBanda, diametro,
-                     b.areaBanda(), ok ? ">=" : "<", b.gammaS, b.areaTotale, b.areaRichiesta());
+    const int banda = confronto(doc, ok, "   Nella banda %dØ%.0f=%.2f cm² %s ¥gs•As=%.4f•%.2f cm²=%.2f cm² (15.4.4.2, eq. 15-1)", b.nBanda,
+                                diametro, b.areaBanda(), ok ? ">=" : "<", b.gammaS, b.areaNecessaria, b.areaRichiesta());
+    if (!b.necessariaNota)
+        return banda;
+    const bool okLati = b.latiOk();
+    const int lati = confronto(doc, okLati, "   Ai lati %dØ%.0f=%.2f cm² %s (1-¥gs)•As=%.4f•%.2f cm²=%.2f cm² (15.4.4.2)",
+                               b.nPrima + b.nDopo, diametro, b.areaLati(), okLati ? ">=" : "<", 1 - b.gammaS, b.areaNecessaria,
+                               b.areaLatiRichiesta());
+    return banda || lati ? 1 : 0;
 }
 
 int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)

@@ -3,6 +3,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_vari.h"
 #include "shell/driver_calcolo.h"
+#include "footing/aree_richieste.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "forma_prova.h"
@@ -832,30 +833,34 @@ TEST(NormativaEsteraCalcolo, MaterialeItalianoLettoDallaNormativaEstera)
 }
 
 // ACI 318M-08 15.4.4.2: the base 400 x 200 x 60 (beta = 400/200 = 2) lays gammaS = 2 /
-// (beta + 1) = 0.6667 of its short direction's steel, the y bars parallel to the 200 cm
+// (beta + 1) = 0.6667 of what its short direction needs, the y bars parallel to the 200 cm
 // side, in a band 200 cm wide under the column (eq. 15-1), the rest beside it; the x bars
-// evenly (15.4.4.2(a)). Checked: 30 Ø12 along y, As = 33.93 cm², gammaS As = 22.62 cm² =
-// 20 Ø12 in the band (laid evenly over 400 cm the band would hold 14 or 15, a quarter less); the
-// sides, 95.40 cm from the cover line 4.60 to the band, hold 5 each at 2 x 95.40 / 9 =
-// 21.20 cm <= 45 cm (10.5.4). Designed under 120 t: the band holds its share of the bars
-// the design lays.
+// evenly (15.4.4.2(a)). The need is As,min = 0.0018 x 400 x 60 = 43.20 cm² (7.12.2.1(b)),
+// above what 120 t asks. Checked: 40 Ø12 along y, gammaS As = 28.80 cm² = 26 Ø12 in the band
+// (laid evenly over 400 cm the band would hold 20), 14.40 cm² beside it: the sides, 95.40
+// cm from the cover line 4.60 to the band, hold 7 each (15.83 cm²) at 2 x 95.40 / 13 =
+// 14.68 cm <= 45 cm (10.5.4). Designed under 120 t: the band holds its share of the need.
 TEST(NormativaEsteraCalcolo, BandaCentraleDellaDirezioneCorta)
 {
     const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
                                "dimensioni 200 200 100 100 60\nterreno 30 20 1800 30\ntensamm 1 0\n"
                                "comb 2 120000 0 0 0 0\n";
     CartellaTemporanea t;
-    const EsitoLavoro v = eseguiLavoro(lavoro + "progetto 0\nbarre x 20 12\nbarre y 30 12\n", t / "v/");
+    const EsitoLavoro v = eseguiLavoro(lavoro + "progetto 0\nbarre x 20 12\nbarre y 40 12\n", t / "v/");
     ASSERT_TRUE(v.risultati);
-    const double a12 = pi * 1.44 / 4, As = 30 * a12, g = 2.0 / 3;
-    EXPECT_EQ(std::ceil(g * As / a12 - 1e-9), 20);
+    const double a12 = pi * 1.44 / 4, As = 43.2, g = 2.0 / 3;
+    EXPECT_EQ(std::ceil(g * As / a12 - 1e-9), 26);
     EXPECT_TRUE(v.nelRiepilogo("Banda centrale (15.4.4.2): β=lato lungo/lato corto=400.00/200.00=2.0000, γs=2/(β+1)=0.6667; "
-                               "banda larga 200.00 cm sotto il pilastro, da 100.00 a 300.00 cm dal lato -x; ai lati 5 e 5 ferri"))
+                               "banda larga 200.00 cm sotto il pilastro, da 100.00 a 300.00 cm dal lato -x; ai lati 7 e 7 ferri"))
         << v.riepilogo;
-    EXPECT_TRUE(v.nelRiepilogo(formatta("Nella banda 20Ø12=%.2f cm² >= γs•As=0.6667•%.2f cm²=", 20 * a12, As) +
+    EXPECT_TRUE(v.nelRiepilogo(formatta("Nella banda 26Ø12=%.2f cm² >= γs•As=0.6667•43.20 cm²=", 26 * a12) +
                                formatta("%.2f cm² (15.4.4.2, eq. 15-1)   => VERIFICA POSITIVA", g * As)))
         << v.riepilogo;
-    EXPECT_TRUE(v.nelRiepilogo("Interasse massimo dei ferri inferiori, nella banda e ai lati, s=21.20 cm <= "
+    EXPECT_TRUE(v.nelRiepilogo(formatta("Ai lati 14Ø12=%.2f cm² >= (1-γs)•As=0.3333•43.20 cm²=14.40 cm² (15.4.4.2)   => "
+                                        "VERIFICA POSITIVA",
+                                        14 * a12)))
+        << v.riepilogo;
+    EXPECT_TRUE(v.nelRiepilogo("Interasse massimo dei ferri inferiori, nella banda e ai lati, s=14.68 cm <= "
                                "smax=min(3•h; 45 cm)=45.00 cm (10.5.4)   => VERIFICA POSITIVA"))
         << v.riepilogo;
     EXPECT_TRUE(v.nelRiepilogo("Interasse medio dei ferri inferiori s=10.11 cm")) << v.riepilogo;   // x: (200 - 8) / 19
@@ -863,11 +868,14 @@ TEST(NormativaEsteraCalcolo, BandaCentraleDellaDirezioneCorta)
     const EsitoLavoro p = eseguiLavoro(lavoro + "progetto 1\n", t / "p/");
     ASSERT_TRUE(p.risultati);
     const ArmaturaDirezione& y = p.armatura[1];
-    const double area = y.numDritti * pi * y.diamDritti * y.diamDritti / 400;
-    const int banda = static_cast<int>(std::ceil(g * area / (pi * y.diamDritti * y.diamDritti / 400) - 1e-9));
+    const double richiesta = areeRichiesteDi(p.risul)[1], necessaria = std::max(richiesta, As);
+    ASSERT_GE(richiesta, 0);
+    // The straight bars carry the need less the bottom legs of the closed stirrup-bars.
+    const double a = pi * y.diamDritti * y.diamDritti / 400, staffoni = y.numStaffoni * pi * y.diamStaffoni * y.diamStaffoni / 400;
+    const double diritti = necessaria - staffoni;
+    const int banda = static_cast<int>(std::ceil(g * diritti / a - 1e-9));
     EXPECT_TRUE(p.nelRiepilogo(formatta(std::string("Nella banda %dØ%.0f="), banda, y.diamDritti) +
-                               formatta("%.2f cm² >= γs•As=0.6667•", banda * pi * y.diamDritti * y.diamDritti / 400) +
-                               formatta("%.2f cm²", area)))
+                               formatta("%.2f cm² >= γs•As=0.6667•", banda * a) + formatta("%.2f cm²", diritti)))
         << p.riepilogo;
     EXPECT_TRUE(p.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << p.riepilogo;
     // The bill lists the bars the band asked for.

@@ -2,6 +2,7 @@
 #include "plinti_casuali.h"
 
 #include "plinti_casuali_equilibrio.h"
+#include "plinti_casuali_banda.h"
 #include "plinti_casuali_taglio_bidirezionale.h"
 #include "plinti_casuali_perimetri.h"
 #include "plinti_casuali_tirante.h"
@@ -1057,6 +1058,7 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
         verdettoBicchiere(p, e, v);
     tiranteAMano(p, e, v);
     taglioBidirezionaleAMano(p, e, v);
+    bandaAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))
         v.push_back(c);

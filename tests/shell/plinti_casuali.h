@@ -22,6 +22,8 @@
 //     unless its report says the slab is too thin;
 //   - a foreign footing's own two-way shear at d/2 made beside its punching, as worked by hand
 //     (plinti_casuali_taglio_bidirezionale.h), and passed where the verdict is positive;
+//   - a foreign footing's central band on what its short direction needs, as worked by hand
+//     (plinti_casuali_banda.h), and held where the verdict is positive;
 //   - no punching control perimeter made of pieces the base cuts off, nor shorter than the
 //     column's own outline less its widths along the edges it ends on or stands near
 //     (plinti_casuali_perimetri.h);
