@@ -548,7 +548,9 @@ void controlliTerreno(const PlintoCasuale& p, const EsitoCasuale& e, std::vector
         if (d.krRichiesto != 0 && !(d.krRibaltamento >= d.krRichiesto))
             f.push_back("ribaltamento " + nomeDir(k));
     }
-    if (r.ksScorrRichiesto != 0 && !(r.ksScorr >= r.ksScorrRichiesto))
+    if (r.combScorr == 0)
+        f.push_back("scorrimento non eseguito");
+    else if (r.ksScorrRichiesto != 0 && !(r.ksScorr >= r.ksScorrRichiesto))
         f.push_back("scorrimento");
 }
 
