@@ -139,7 +139,9 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             risul.idNMax.indice = indice;
             risul.idNMax.famiglia = famiglia;
         }
-        if (dati.fsScorr != 0 && e.scorr.fs / dati.fsScorr < risul.rapportoScorrMin) {
+        // A footing off the ground does not slide on it: a lifted combination has no
+        // sliding check and never governs one.
+        if (!sollevata && dati.fsScorr != 0 && e.scorr.fs / dati.fsScorr < risul.rapportoScorrMin) {
             risul.rapportoScorrMin = e.scorr.fs / dati.fsScorr;
             risul.ksScorrRichiesto = dati.fsScorr;
             risul.deltaScorr = deltaProgetto(pesi);
@@ -227,7 +229,7 @@ int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
     risul.forzaPunz = 0;
     risul.combPunzTA = 0;
     risul.risulDirX.areaPunzSempl = risul.risulDirY.areaPunzSempl = 0;
-    risul.rapportoScorrMin = 1500.0;
+    InviluppoScorrimento::nessuno().scriviIn(risul);
     risul.combSollevamento = 0;
     scriviRibaltamentoBordi(ribaltamentoBordiIniziali(), risul);
     double tensMax = -1000.0;

@@ -104,6 +104,18 @@ void InviluppoSollevamento::scriviIn(RisulQuz& r) const
     coppieSollevamento(*this, r, scrivi);
 }
 
+InviluppoScorrimento InviluppoScorrimento::nessuno()
+{
+    InviluppoScorrimento s;
+    s.rapportoScorrMin = 1500.0;
+    return s;
+}
+
+void InviluppoScorrimento::scriviIn(RisulQuz& r) const
+{
+    coppieScorrimento(*this, r, scrivi);
+}
+
 InviluppiSL InviluppiSL::inizio(const RisulQuz& r)
 {
     InviluppiSL v;
@@ -117,8 +129,9 @@ InviluppiSL InviluppiSL::inizio(const RisulQuz& r)
         coppieRibaltamento(v.ribaltamento[k], d, leggi);
         v.ribaltamento[k].rapportoKrMin = 1500.0;
     }
-    coppieScorrimento(v.scorrimento, r, leggi);
-    v.scorrimento.rapportoScorrMin = 1500.0;
+    // Nothing of an earlier pass is kept: a pass whose every combination lifts the footing
+    // leaves no sliding combination.
+    v.scorrimento = InviluppoScorrimento::nessuno();
     v.sollevamento = InviluppoSollevamento::di(r);
     v.sollevamento.combSollevamento = 0;
     v.punzonamento = InviluppoPunzonamento::inizio(r);
@@ -135,7 +148,7 @@ void InviluppiSL::scriviIn(RisulQuz& r) const
         scriviFaccia(facce[k], d);
         coppieRibaltamento(ribaltamento[k], d, scrivi);
     }
-    coppieScorrimento(scorrimento, r, scrivi);
+    scorrimento.scriviIn(r);
     sollevamento.scriviIn(r);
     r.forzaPunzRes = forzaPunzRes;
     r.superficiePunz = superficiePunz;

@@ -47,12 +47,17 @@ struct InviluppoRibaltamento {
     IdCombinazione idCombRibaltamento;
 };
 
-// The sliding of the smallest ratio.
+// The sliding of the smallest ratio, over the combinations that leave the footing on the
+// ground: one that lifts it has no sliding check. combScorr 0: no combination was checked.
 struct InviluppoScorrimento {
     double rapportoScorrMin = 0, ksScorrRichiesto = 0, deltaScorr = 0, caScorr = 0;
     double aEffScorr = 0, nTotScorr = 0, ksScorr = 0, hScorr = 0;
     int32_t combScorr = 0;
     IdCombinazione idCombScorr;
+
+    // The start of a pass: no combination kept, any ratio governs.
+    static InviluppoScorrimento nessuno();
+    void scriviIn(RisulQuz& r) const;
 };
 
 // The uplift nearest to lifting the footing, and the water's pressure on the base.

@@ -91,7 +91,9 @@ public:
     // then cracking rare, quasi-permanent, frequent.
     std::array<double, 6> momentiServizio = {};
     std::array<int32_t, 6> combServizio = {};
-    std::array<int32_t, 3> verTensioni = {};     // concrete rare, quasi-permanent, steel rare
+    // concrete rare, quasi-permanent, steel rare: 1 passed, 0 failed, -1 not made (a
+    // combination cracks the section with no bar on its stretched side)
+    std::array<int32_t, 3> verTensioni = {};
     std::array<double, 3> tensServizio = {};     // tensCalcRaraMax, tensAccRaraMin, tensCalcQPMax
     std::array<double, 3> tensMinServizio = {};  // frequent, quasi-permanent, rare
     std::array<int32_t, 3> verFess = {};         // frequent, quasi-permanent, rare

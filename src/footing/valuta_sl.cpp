@@ -234,7 +234,9 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
         piegaRibaltamentoBordi(v.ribaltamentoBordi, e.rib, Fr, id.indice, id.agf);
         double H = std::hypot(tab.Tx[i], tab.Ty[i]);
         scorrimento(R, e, Fsr, delta, ca, H, id);
-        if (Fsr != 0 && e.scorr.fs / Fsr < v.scorrimento.rapportoScorrMin)
+        // A footing off the ground does not slide on it: a lifted combination has no
+        // sliding check and never governs one.
+        if (!sollevata && Fsr != 0 && e.scorr.fs / Fsr < v.scorrimento.rapportoScorrMin)
             scorrimento(v.scorrimento, e, Fsr, delta, ca, H, id);
 
         if (!sollevata)

@@ -101,15 +101,16 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
             nonEseguita(doc, 1, "Comb. rara: nessuna combinazione, verifica della tensione nell'acciaio non eseguita");
         if (!c[1])
             nonEseguita(doc, 1, "Comb. q. per.: nessuna combinazione, verifica della tensione nel cls non eseguita");
-        // A check on a cracked section with no bar in tension prints why, and fails.
-        bool senzaFerri = false;
+        // A combination that cracks a section with no bar on its stretched side has no
+        // stresses: the check was not made, which says why and names the combination.
         auto nessunFerroTeso = [&](const char* nome, int k, const char* tensione) {
-            if (!senzaFerriTesi(d, mom[static_cast<size_t>(k)]))
+            const size_t j = static_cast<size_t>(k);
+            if (ok[j] != -1)
                 return false;
-            doc->scriviParagrafo(1, "%s n.ro %d: M=%.*f %sm; momento negativo senza armatura superiore (Af'=0): nessuna barra "
-                                    "tesa nella sezione fessurata, %s non si può calcolare",
-                                 nome, c[static_cast<size_t>(k)], decimaliForze, momento(mom[static_cast<size_t>(k)]), u, tensione);
-            senzaFerri = true;
+            const char* perche = senzaFerriTesi(d, mom[j]) ? "momento negativo senza armatura superiore (Af'=0): " : "";
+            nonEseguita(doc, 1, formatta("%s n.ro %d: M=%.*f %sm; %snessuna barra tesa nella sezione fessurata, %s non si può "
+                                         "calcolare: verifica non eseguita",
+                                         nome, c[j], decimaliForze, momento(mom[j]), u, perche, tensione));
             return true;
         };
         if (c[0] && !nessunFerroTeso("Comb. rara", 0, "la tensione nel cls"))
@@ -136,8 +137,8 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
                                           : "Comb. q. per n.ro %d: M=%.*f %sm;   Tens. cls= %.2f > %.2f•fck = %.2f %s",
                                  c[1], decimaliForze, momento(mom[1]), u, T(s[2]), lim.clsQPerm, T(lim.clsQPerm * m->fck),
                                  umTensione);
-        const bool fallita = senzaFerri || (c[0] && !ok[0]) || (c[1] && !ok[1]) || (c[2] && !ok[2]);
-        const int eseguite = (c[0] != 0) + (c[1] != 0) + (c[2] != 0);
+        const bool fallita = (c[0] && !ok[0]) || (c[1] && !ok[1]) || (c[2] && !ok[2]);
+        const int eseguite = (c[0] && ok[0] != -1) + (c[1] && ok[1] != -1) + (c[2] && ok[2] != -1);
         if (fallita) {
             negativa(doc, 1);
             esito = 1;

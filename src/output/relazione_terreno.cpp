@@ -415,12 +415,21 @@ double OutQuzetRtf::fattoreAcquaScorr(const IdCombinazione& id) const
 // The sliding check; 1 when it failed.
 int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
 {
+    const bool ta = metodoRisultati() == MetodoCalcolo::tensioniAmmissibili;
+    // No combination kept: every one lifted the footing, which then has nothing to slide on.
+    // The check was not made, and no figure stands for it.
+    if (r.combScorr == 0) {
+        const std::string titolo = ta ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento S.L.U.";
+        nonEseguita(doc, 1, titolo + (sollevata(r) ? " non eseguita: il plinto si solleva in tutte le combinazioni"
+                                                  : " non eseguita: nessuna combinazione è stata verificata"));
+        return 0;
+    }
     std::string etD;
     if (r.ksScorr != 1000) {
         const auto& is = r.idCombScorr;
         nomeCombinazione(etD, r.combScorr, is);
     }
-    doc->scriviParagrafo(1, metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
+    doc->scriviParagrafo(1, ta ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento  S.L.U.");
     // Under a water table the vertical force is the weights' less the water's pressure with
     // its unfavourable factor.
     const double U = r.acquaSullaBase();

@@ -356,11 +356,23 @@ private:
     using PianiServizio =
         std::unordered_map<ChiavePianoServizio, PianoServizioFatto, HashPianoServizio>;
     std::optional<PianiServizio> pianiServizio;
-    int modoAnalisiRare(const DatiSoll& rare);
-    // false when the analysis of some combination had no solution: the check of the set
-    // was not made.
+    // The stresses of one service combination: made (the largest concrete stress and the
+    // most stretched bar), or not, because its elastic section has no solution or because
+    // it cracks a section that has no bar on its stretched side.
+    struct TensioniServizio {
+        enum Esito { fatte, senzaSoluzione, senzaFerriTesi } esito = fatte;
+        double cls = 0, acc = 0;
+    };
+    TensioniServizio tensioniCombinazione(const DatiSoll& t, int i);
+    // What a service set's stresses came to: false when some combination's elastic section
+    // had no solution; the first combination (from 1) whose cracked section has no
+    // stretched bar, 0 when none.
+    struct InsiemeServizio {
+        bool risolte = true;
+        int32_t senzaFerriTesi = 0;
+    };
     template <class Esito>
-    bool scorriCombinazioni(const DatiSoll& t, int modo, Esito esito);
+    InsiemeServizio scorriCombinazioni(const DatiSoll& t, Esito esito);
     bool senzaFerri();
     TaglioPiuTorsione taglioPiuTorsione(const UltimiTaglioTorsione& u) const;
     double cercaDecompressione(double n, double mx, double my);

@@ -85,48 +85,65 @@ CalcSl::PianoServizioFatto CalcSl::pianoServizio(int modo, double n, double mx, 
     return std::make_shared<const PianoServizio>(std::move(s));
 }
 
-// Cracked analysis when the material asks for it, or when some characteristic
-// combination stretches the uncracked concrete beyond its tensile strength; one whose
-// uncracked section has no solution is taken as cracking it, the side of the larger
-// stresses.
-int CalcSl::modoAnalisiRare(const DatiSoll& rare)
+// The stresses of combination i of a service set, in the state the combination leaves the
+// section in. The cracked section where the material takes every section as cracked or
+// where the combination's own uncracked stress passes fct (fcfm under a moment, fctm
+// without); one whose uncracked section has no solution is taken as cracking it. A
+// cracked section must hang its tension on the bars of its stretched side: where no bar is
+// stretched on the uncracked section (the top of a face the moment hogs, with no top bars)
+// the cracked one has none, and its only "solution" hangs the section on the concrete under
+// the bars. There the combination that does not crack the section has the uncracked
+// section's stresses (EN 1992-1-1 7.1(2)); the one that cracks it has none. A face section
+// carries no axial force that the concrete alone could hold.
+CalcSl::TensioniServizio CalcSl::tensioniCombinazione(const DatiSoll& t, int i)
 {
     const MaterialeSezione& m = *materiale;
-    if (m.sezioneFessurata)
-        return 2;
-    for (int i = 0; i < rare.numComb; ++i) {
-        double fct = senzaMomento(rare, i) ? m.fctm : m.fcfm;
-        const auto t = tensioniEsercizio(1, rare.N[i], rare.Mx[i], rare.My[i]);
-        if (!t || *std::min_element(t->vertici.begin(), t->vertici.end()) < -fct)
-            return 2;
-    }
-    return 1;
+    const double fct = senzaMomento(t, i) ? m.fctm : m.fcfm;
+    const auto intera = tensioniEsercizio(1, t.N[i], t.Mx[i], t.My[i]);
+    const double minimo = intera ? *std::min_element(intera->vertici.begin(), intera->vertici.end()) : 0;
+    const bool fessura = !intera || minimo < -fct;
+    const bool senzaFerriTesi = intera && minimo < 0 &&
+                                std::none_of(intera->ferri.begin(), intera->ferri.end(), [](double s) { return s < 0; });
+    if (senzaFerriTesi && fessura)
+        return {TensioniServizio::senzaFerriTesi};
+    const PianoServizioFatto p =
+        !senzaFerriTesi && (fessura || m.sezioneFessurata) ? tensioniEsercizio(2, t.N[i], t.Mx[i], t.My[i]) : intera;
+    if (!p)
+        return {TensioniServizio::senzaSoluzione};
+    TensioniServizio s;
+    s.cls = *std::max_element(p->vertici.begin(), p->vertici.end());
+    s.acc = p->ferri.empty() ? inizioMin : *std::min_element(p->ferri.begin(), p->ferri.end());
+    return s;
 }
 
-// Every combination with actions (the last one when none has them) in the given mode:
+// Every combination with actions (the last one when none has them), each in its own state:
 // the largest concrete stress and the most stretched bar.
 // A combination whose elastic section has no solution gives no stresses: the checks of its
 // set were not made, which the user is told with the combination.
 template <class Esito>
-bool CalcSl::scorriCombinazioni(const DatiSoll& t, int modo, Esito esito)
+CalcSl::InsiemeServizio CalcSl::scorriCombinazioni(const DatiSoll& t, Esito esito)
 {
-    bool fatta = false, tutte = true;
+    InsiemeServizio insieme;
+    bool fatta = false;
     for (int i = 0; i < t.numComb; ++i) {
         bool ultima = i == t.numComb - 1;
         if (t.N[i] == nSenzaAzioni && !(ultima && !fatta))
             continue;
         fatta = true;
-        const auto p = tensioniEsercizio(modo, t.N[i], t.Mx[i], t.My[i]);
-        if (!p) {
+        const TensioniServizio s = tensioniCombinazione(t, i);
+        if (s.esito == TensioniServizio::senzaSoluzione) {
             diagnostiche.errore("tensioni", 20069, i + 1);
-            tutte = false;
+            insieme.risolte = false;
             continue;
         }
-        double cls = *std::max_element(p->vertici.begin(), p->vertici.end());
-        double acc = p->ferri.empty() ? inizioMin : *std::min_element(p->ferri.begin(), p->ferri.end());
-        esito(i, cls, acc);
+        if (s.esito == TensioniServizio::senzaFerriTesi) {
+            if (insieme.senzaFerriTesi == 0)
+                insieme.senzaFerriTesi = i + 1;
+            continue;
+        }
+        esito(i, s.cls, s.acc);
     }
-    return tutte;
+    return insieme;
 }
 
 int CalcSl::verifCombSLETens(int progetto)
@@ -143,20 +160,17 @@ int CalcSl::verifCombSLETens(int progetto)
         marcaSenzaAzioni(*sollRare);
     if (conQp)
         marcaSenzaAzioni(*sollQuasiPerm);
-    // Cracked when a characteristic combination cracks the section; without those, when a
-    // quasi-permanent one does.
-    int modo = modoAnalisiRare(conRare ? *sollRare : *sollQuasiPerm);
     TensioniGovernanti g;
-    bool rareFatte = true, qpFatte = true;
+    InsiemeServizio rare, qp;
     if (conRare)
-        rareFatte = scorriCombinazioni(*sollRare, modo, [&g](int i, double cls, double acc) {
+        rare = scorriCombinazioni(*sollRare, [&g](int i, double cls, double acc) {
             if (cls > g.clsRara)
                 g.clsRara = cls, g.combClsRara = i + 1;
             if (acc < g.accRara)
                 g.accRara = acc, g.combAcc = i + 1;
         });
     if (conQp)
-        qpFatte = scorriCombinazioni(*sollQuasiPerm, modo, [&g](int i, double cls, double) {
+        qp = scorriCombinazioni(*sollQuasiPerm, [&g](int i, double cls, double) {
             if (cls > g.clsQp)
                 g.clsQp = cls, g.combQp = i + 1;
         });
@@ -174,10 +188,22 @@ int CalcSl::verifCombSLETens(int progetto)
         controllaTensioni(g, 0.6 * m.fck * f, -0.8 * m.fyk * f, 0.45 * m.fck * f);
     }
     // A check that was not made for every combination of its set has not passed.
-    if (!rareFatte)
+    if (!rare.risolte)
         r.esitoSleTensioniRara = r.esitoSleTensioniAcciaio = 0;
-    if (!qpFatte)
+    if (!qp.risolte)
         r.esitoSleTensioniQp = 0;
+    // A combination whose stresses cannot be worked leaves its check not made (-1), which
+    // names it, unless another combination of the set fails the check.
+    auto nonFatta = [](int32_t& esito, double& tensione, int32_t& comb, double inizio, int32_t senzaFerri) {
+        if (senzaFerri == 0 || esito != 1)
+            return;
+        esito = -1;
+        tensione = inizio;
+        comb = senzaFerri;
+    };
+    nonFatta(r.esitoSleTensioniRara, g.clsRara, g.combClsRara, inizioMax, rare.senzaFerriTesi);
+    nonFatta(r.esitoSleTensioniAcciaio, g.accRara, g.combAcc, inizioMin, rare.senzaFerriTesi);
+    nonFatta(r.esitoSleTensioniQp, g.clsQp, g.combQp, inizioMax, qp.senzaFerriTesi);
     // A set without a governing combination keeps the one the record holds, and 0 stresses.
     r.maxTensioneClsRara = g.clsRara == inizioMax ? 0 : g.clsRara;   // tensCalcRaraMax
     r.minTensioneAcciaio = g.accRara == inizioMin ? 0 : g.accRara;   // tensAccRaraMin

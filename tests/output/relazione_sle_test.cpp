@@ -45,6 +45,28 @@ TEST_F(Sle, StressesAgainstTheCodesFractions)
     EXPECT_NE(t.find(caricaTesto(20782)), std::string::npos);
 }
 
+// A quasi-permanent combination that cracks a hogged face without top bars has no stress:
+// the line says why, the check is counted as not made, the others' verdict is of the checks
+// made, and the block is no failure.
+TEST_F(Sle, AStressThatCannotBeWorkedIsNotMade)
+{
+    d.combServizio = {2, 3, 2, 1, 1, 1};
+    d.momentiServizio = {150000, -100000, 150000, 0, 0, 0};
+    d.verTensioni = {1, -1, 1};
+    d.verFess = {1, 1, 1};
+    d.tensServizio = {60, -2000, 0};
+    const Materiale& m = lavoro.materiale();
+    EXPECT_EQ(writer.scriviVerificheSLE(&doc, d, &m, 0), 0);
+    const std::string t = testo();
+    EXPECT_NE(t.find("Comb. q. per. n.ro 3: M=-1000 Kgm; momento negativo senza armatura superiore (Af'=0): nessuna barra "
+                     "tesa nella sezione fessurata, la tensione nel cls non si può calcolare: verifica non eseguita"),
+              std::string::npos) << t;
+    EXPECT_EQ(t.find("Tens. cls= 0.00"), std::string::npos) << t;
+    EXPECT_NE(t.find("VERIFICHE ESEGUITE POSITIVE"), std::string::npos) << t;
+    EXPECT_EQ(t.find(caricaTesto(20782)), std::string::npos) << t;
+    EXPECT_EQ(doc.verificheNonEseguite, 1);
+}
+
 // 1.9e6 kg·cm = 19000 kg·m = 186390 N·m (× 9.81), in the stress lines and the crack lines.
 TEST_F(Sle, ServiceMomentsPerMetreInEitherUnitSystem)
 {

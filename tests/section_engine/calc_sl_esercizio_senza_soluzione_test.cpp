@@ -51,19 +51,20 @@ TEST(CalcSlEsercizioSenzaSoluzione, LAnalisiFessurataNonDaTensioni)
     EXPECT_EQ(t.esito, -1);
     EXPECT_TRUE(t.vertici.empty());
     // A new engine's work stresses are 0, which the checks once read as stresses within
-    // 0.6 fck and 0.45 fck: the stress checks passed.
+    // 0.6 fck and 0.45 fck: the stress checks passed. The combination cracks a section with
+    // no bar to stretch: its stress checks are not made (-1), neither passed nor failed.
     c.verifCombSLETens(0);
-    EXPECT_EQ(s.risul.esitoSleTensioniRara, 0);
-    EXPECT_EQ(s.risul.esitoSleTensioniQp, 0);
-    EXPECT_EQ(s.risul.esitoSleTensioniAcciaio, 0);
+    EXPECT_EQ(s.risul.esitoSleTensioniRara, -1);
+    EXPECT_EQ(s.risul.esitoSleTensioniQp, -1);
+    EXPECT_EQ(s.risul.esitoSleTensioniAcciaio, -1);
+    EXPECT_EQ(s.risul.combSleTensioniRara, 1);
     EXPECT_EQ(s.risul.maxTensioneClsRara, 0);
     EXPECT_EQ(s.risul.maxTensioneClsQp, 0);
-    EXPECT_EQ(nonFatte(c.messaggi(), "tensioni"), 2);   // the rare and the quasi-permanent set
 }
 
 // Through the whole verification, which left the strains of its last ultimate plane (about
-// 0.002, read as kg/cm²) where the stresses were missing; the crack checks, not made
-// either, say so too.
+// 0.002, read as kg/cm²) where the stresses were missing: the stress checks are not made,
+// and the crack checks, not made either, say so.
 TEST(CalcSlEsercizioSenzaSoluzione, LaVerificaDiceCheNonSonoFatte)
 {
     SezioneSenzaFerri s;
@@ -73,13 +74,12 @@ TEST(CalcSlEsercizioSenzaSoluzione, LaVerificaDiceCheNonSonoFatte)
                                            OpzioniCalcSl{}, s.opz);
     ASSERT_EQ(v.esito, 1);
     const RisulSez2& r = v.risultati;
-    EXPECT_EQ(r.esitoSleTensioniRara, 0);
-    EXPECT_EQ(r.esitoSleTensioniQp, 0);
+    EXPECT_EQ(r.esitoSleTensioniRara, -1);
+    EXPECT_EQ(r.esitoSleTensioniQp, -1);
     EXPECT_EQ(r.maxTensioneClsRara, 0);
     EXPECT_EQ(r.fessure[sleFrequente].esito, 0);
     EXPECT_EQ(r.fessure[sleQuasiPermanente].esito, 0);
     EXPECT_EQ(r.fessure[sleFrequente].apertura, 0);
-    EXPECT_EQ(nonFatte(v.messaggi, "tensioni"), 2);
     EXPECT_EQ(nonFatte(v.messaggi, "fessure"), 2);   // the frequent and quasi-permanent sets
 }
 

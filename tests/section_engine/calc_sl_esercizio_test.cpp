@@ -471,3 +471,66 @@ TEST(CalcSlEsercizio, OgniCombinazioneFessuraConIPropriTermini)
             EXPECT_NEAR(f.tensMin, cs.tensMin, 1e-3);
         }
 }
+
+// The 30 x 50 section with its 3 bars of 20 mm at the bottom (y = -20) under a moment that
+// stretches its top, where it has no bar. Uncracked (n = 15): A = 1500 + 15 x 9.42478 =
+// 1641.372 cm², centroid at y = -1.72260, I = 364,178.1 cm⁴. Mx = 0.1 t m does not crack it:
+// sigma_top = -10,000 x 26.72260 / I = -0.7338 kg/cm², within fcfm; its stresses are the
+// uncracked section's, sigma_c = M (25 - 1.72260) / I = 0.63918 kg/cm² at the bottom
+// (EN 1992-1-1 7.1(2)), and no bar is stretched. Mx = 10 t m cracks it (sigma_top = -73.4
+// kg/cm²) with no bar on its stretched side: its stresses cannot be worked and the checks
+// of its sets are not made (-1), naming it; a sagging combination beside it that fails a
+// check still fails it.
+TEST(CalcSlEsercizio, LaSezioneFessurataSenzaFerriTesiNonHaTensioni)
+{
+    auto sezione = [](SezioneEsercizio& s) {
+        s.rettangolo(30, 50);
+        s.materialeNtc2008();
+        s.mat.fcfm = 1.2 * s.mat.fctm;
+        for (double x : {-10.0, 0.0, 10.0})
+            s.ferro(x, -20, 20);
+    };
+    {
+        SezioneEsercizio s;
+        sezione(s);
+        ASSERT_TRUE(s.mat.sezioneFessurata);
+        s.servizio(0, 10000);
+        auto c = s.crea();
+        c->verifCombSLETens(0);
+        EXPECT_NEAR(s.risul.maxTensioneClsRara, 0.63918, 1e-4);
+        EXPECT_NEAR(s.risul.maxTensioneClsQp, 0.63918, 1e-4);
+        EXPECT_GT(s.risul.minTensioneAcciaio, 0);
+        EXPECT_EQ(s.risul.esitoSleTensioniRara, 1);
+        EXPECT_EQ(s.risul.esitoSleTensioniQp, 1);
+        EXPECT_EQ(s.risul.esitoSleTensioniAcciaio, 1);
+    }
+    {
+        SezioneEsercizio s;
+        sezione(s);
+        SezioneEsercizio::aggiungi(s.rare, 0, -100000);
+        SezioneEsercizio::aggiungi(s.rare, 0, 1000000);
+        SezioneEsercizio::aggiungi(s.quasiPerm, 0, 1000000);
+        auto c = s.crea();
+        c->verifCombSLETens(0);
+        EXPECT_EQ(s.risul.esitoSleTensioniRara, -1);
+        EXPECT_EQ(s.risul.esitoSleTensioniAcciaio, -1);
+        EXPECT_EQ(s.risul.esitoSleTensioniQp, -1);
+        EXPECT_EQ(s.risul.combSleTensioniRara, 2);
+        EXPECT_EQ(s.risul.combSleTensioniAcciaio, 2);
+        EXPECT_EQ(s.risul.combSleTensioniQp, 1);
+        EXPECT_EQ(s.risul.maxTensioneClsQp, 0);
+    }
+    {
+        // 30 t m sagging: sigma_c = 3 x 102.750 = 308.25 kg/cm² > 0.6 fck.
+        SezioneEsercizio s;
+        sezione(s);
+        SezioneEsercizio::aggiungi(s.rare, 0, -3000000);
+        SezioneEsercizio::aggiungi(s.rare, 0, 1000000);
+        SezioneEsercizio::aggiungi(s.quasiPerm, 0, -100000);
+        auto c = s.crea();
+        c->verifCombSLETens(0);
+        EXPECT_EQ(s.risul.esitoSleTensioniRara, 0);
+        EXPECT_EQ(s.risul.combSleTensioniRara, 1);
+        EXPECT_NEAR(s.risul.maxTensioneClsRara, 308.25, 1e-2);
+    }
+}

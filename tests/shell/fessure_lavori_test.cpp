@@ -17,9 +17,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
+
+// A job of the fault reports, as it came (tests/shell/servizio/).
+std::string riproduzione(const std::string& nome)
+{
+    const std::filesystem::path f =
+        std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell/servizio" / (nome + ".job");
+    std::ifstream in(f);
+    std::ostringstream s;
+    s << in.rdbuf();
+    EXPECT_FALSE(s.str().empty()) << f;
+    return s.str();
+}
 
 std::string lavoro(int normativa)
 {
@@ -205,3 +220,41 @@ TEST(FessureLavori, UnaFacciaTesaSenzaFerriNonHaAmpiezza)
         EXPECT_FALSE(w.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << w.riepilogo;
     }
 }
+
+// The footing above with bars not sensitive (senza_ferri_sopra): its quasi-permanent
+// combination pulls the column (N = -35,704 kg) and hogs both faces, whose top has no bars.
+// The stress check took every combination on the cracked section, and printed "la tensione
+// nel cls non si può calcolare *** VERIFICA NEGATIVA ***" two lines above the same
+// combination's "Sezione non fessurata". A combination that does not crack the section has
+// the uncracked section's stress (EN 1992-1-1 7.1(2)), checked against 0.45 fck (NTC 2008
+// 4.1.2.2.5.1): sigma = M / W at the compressed bottom. The gross face section along x is
+// 450 cm wide at the bottom, 55 cm high at its edges and 100 cm under the top face (y from
+// -25 to +30): A = 36,112.5 cm², its centroid 41.3863 cm up, I = 22,933,567 cm⁴, W = I /
+// 41.3863 = 554,134 cm³; along y, 380 wide, top face x from -35 to +40: A = 31,137.5 cm²,
+// 42.2862 cm, I = 20,635,322 cm⁴, W = 487,992 cm³. The bottom bars, homogenized with n = 15,
+// add to W: the stress lies under the gross section's M / W, within a tenth of it (27 Ø20 at
+// 4 cm give W = 614,536 cm³ by hand, 43 Ø12 at 5.6 cm 521,025).
+TEST(FessureLavori, UnaCombinazioneCheNonFessuraHaLaTensioneDellaSezioneIntera)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(riproduzione("senza_ferri_sopra"), t / "lavoro/");
+    ASSERT_TRUE(e.risultati);
+    const double W[2] = {554134.37, 487991.52};
+    int k = 0;
+    for (const RisulDir* d : {&e.risul.risulDirX, &e.risul.risulDirY}) {
+        SCOPED_TRACE(k);
+        const double M = d->momentiServizio[1], grossa = -M / W[k++];
+        ASSERT_LT(M, 0);
+        EXPECT_EQ(d->areaSup, 0);
+        EXPECT_EQ(d->verTensioni[1], 1);
+        EXPECT_LT(d->tensServizio[2], grossa);
+        EXPECT_GT(d->tensServizio[2], 0.9 * grossa);
+    }
+    // x: M = -1,200,974 kg·cm = -117,816 Nm, 1,200,974 / 554,134 = 2.167 kg/cm² on the gross
+    // section, 1.963 = 0.19 N/mm² with the bars.
+    EXPECT_TRUE(e.nelRiepilogo("Comb. q. per. n.ro 1: M=-117816 Nm;   Tens. cls= 0.19 < 0.45•fck = 9.34 N/mm²")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("non si può calcolare: verifica non eseguita")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("la tensione nel cls non si può calcolare")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("wk=0.0   Sezione non fessurata")) << e.riepilogo;
+}
+

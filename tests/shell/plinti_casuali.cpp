@@ -447,9 +447,12 @@ void controlliDirezioneSL(const PlintoCasuale& p, const EsitoCasuale& e, int k, 
         return;
     // Stress checks: rare concrete, quasi-permanent concrete, rare steel.
     const int combTens[3] = {d.combServizio[0], d.combServizio[1], d.combServizio[2]};
+    // 0 failed, -1 not made (a combination cracks a face with no stretched bar): neither passes.
     for (int j = 0; j < 3; ++j)
         if (combTens[j] != 0 && d.verTensioni[static_cast<size_t>(j)] == 0)
             f.push_back("tensioni di esercizio " + n + " (" + std::to_string(j) + ")");
+        else if (combTens[j] != 0 && d.verTensioni[static_cast<size_t>(j)] == -1)
+            f.push_back("tensioni di esercizio " + n + " (" + std::to_string(j) + ") non eseguita");
     // Crack checks: frequent, quasi-permanent, rare in the results' order.
     const int combFess[3] = {d.combServizio[5], d.combServizio[4], d.combServizio[3]};
     for (int j = 0; j < 3; ++j)
@@ -549,7 +552,9 @@ void controlliTerreno(const PlintoCasuale& p, const EsitoCasuale& e, std::vector
         if (d.krRichiesto != 0 && !(d.krRibaltamento >= d.krRichiesto))
             f.push_back("ribaltamento " + nomeDir(k));
     }
-    if (r.ksScorrRichiesto != 0 && !(r.ksScorr >= r.ksScorrRichiesto))
+    if (r.combScorr == 0)
+        f.push_back("scorrimento non eseguito");
+    else if (r.ksScorrRichiesto != 0 && !(r.ksScorr >= r.ksScorrRichiesto))
         f.push_back("scorrimento");
 }
 

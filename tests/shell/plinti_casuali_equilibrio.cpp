@@ -309,6 +309,11 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
     if (!p.equilibrioVerificabile())
         return v;
     double minKr[2] = {1500, 1500}, minKs = 1500;
+    // Sliding only where the footing stands on the ground: a combination that lifts it by hand
+    // has no sliding check; one within a part in a million of lifting leaves the sliding kept
+    // unjudged. The combination kept is never a lifted one.
+    bool scorrimentoIncerto = false, nessunaAppoggiata = true;
+    int combinazioni = 0;
     std::array<double, 4> minBordi = {1500, 1500, 1500, 1500};
     for (const Valutata& c : valutate(p)) {
         const double g = fattoreFavorevole(p, e, c.famiglia, c.gruppo);
@@ -329,7 +334,15 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
             minKr[k] = std::min(minKr[k], direzione / kr);
         }
         const double H = std::hypot(c.c->Tx, c.c->Ty);
-        if (ks == 0)
+        const double tiene = gEqu * (w.cls + w.terra()), spinge = -c.c->N + gU * w.acqua;
+        const bool sollevata = tiene < spinge - 1e-6 * tiene, incerta = !sollevata && tiene <= spinge + 1e-6 * tiene;
+        scorrimentoIncerto = scorrimentoIncerto || incerta;
+        nessunaAppoggiata = nessunaAppoggiata && (sollevata || incerta);
+        ++combinazioni;
+        if (sollevata && r.combScorr == c.indice && r.idCombScorr.famiglia == c.famiglia &&
+            (c.famiglia != FamigliaCarichi::slu || r.idCombScorr.gruppo == c.gruppo))
+            v.push_back("scorrimento dalla combinazione " + std::to_string(c.indice) + ", che solleva il plinto a mano");
+        if (ks == 0 || sollevata)
             continue;
         // tan δ with γφ' of M2 in group 2 of Approach 1 past the 1996 code, M1 otherwise.
         const bool m2 = p.metodo == 1 && p.normativa != 0 && c.gruppo == 2;
@@ -345,8 +358,17 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
                         numero(d.rapportoKrMin) + ", a mano " + numero(minKr[k]));
     }
     bordiViolati(r, l.riepilogo, minBordi, v);
-    if (r.ksScorrRichiesto != 0 && e.equilibrio.aderenza == 0 && !vicini(r.rapportoScorrMin, minKs, 1e-6))
+    if (!scorrimentoIncerto && r.ksScorrRichiesto != 0 && e.equilibrio.aderenza == 0 && !vicini(r.rapportoScorrMin, minKs, 1e-6))
         v.push_back("scorrimento diverso dal calcolo a mano: Ks/Ks,rich " + numero(r.rapportoScorrMin) + ", a mano " +
                     numero(minKs));
+    // Every combination lifts the footing: no sliding is kept, and the summary says the check
+    // was not made.
+    if (combinazioni > 0 && nessunaAppoggiata && !scorrimentoIncerto) {
+        if (r.combScorr != 0)
+            v.push_back("scorrimento tenuto dove ogni combinazione solleva il plinto a mano: comb. " + std::to_string(r.combScorr));
+        if (l.riepilogo.find("scorrimento non eseguita: il plinto si solleva in tutte le combinazioni") == std::string::npos &&
+            l.riepilogo.find("scorrimento S.L.U. non eseguita: il plinto si solleva in tutte le combinazioni") == std::string::npos)
+            v.push_back("ogni combinazione solleva il plinto a mano, senza la riga di scorrimento non eseguita");
+    }
     return v;
 }

@@ -687,8 +687,9 @@ TEST_F(Punzonamento, VerificheNonEseguiteSenzaNumeri)
         "pareti 6 6 26 21\naltezze 120 120\ncopriferro 3\nbarre x 27 20\nbarre y 43 12\nstaffoni x 0 12\n"
         "staffoni y 0 12\nchiusi 0\nsle 1\nambiente 2\nsensibile 1\n");
     ASSERT_TRUE(servizio.risultati);
-    EXPECT_TRUE(servizio.nelRiepilogo("momento negativo senza armatura superiore (Af'=0): nessuna barra tesa nella "
-                                      "sezione fessurata, la tensione nel cls non si può calcolare"))
+    // Its quasi-permanent combination does not crack the hogged faces: their stress is the
+    // uncracked section's.
+    EXPECT_TRUE(servizio.nelRiepilogo("Comb. q. per. n.ro 1: M=-153183 Nm;   Tens. cls= 0.30 < 0.45•fck = 9.34 N/mm²"))
         << servizio.riepilogo;
     EXPECT_TRUE(servizio.nelRiepilogo("σs e l'ampiezza delle fessure non si possono calcolare")) << servizio.riepilogo;
     for (const char* nessuno : {"σs=-8", "Tens. cls= 60.89", "Tens. cls= 55.51"})

@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -399,4 +401,75 @@ TEST_F(Sollevamento, TheBearingCapacityUnderWaterTakesTheWatersPressureOffTheLoa
     EXPECT_NEAR(r.rapportoCarLim, 1.03152, 1e-4);
     EXPECT_TRUE(e.nelRiepilogo("< N=355142.25 N")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+}
+
+// Sliding is a check of a footing standing on the ground (NTC 2018 6.4.2.1, GEO): a
+// combination that lifts it has none, and never governs it. Combination 1 presses 30 t with
+// Tx = 2 t; combination 2 pulls 3,300 kg with Tx = 1 t and lifts the footing (0.9 x 2,866.97 =
+// 2,580.28 kg < 3,300 by limit states, 2,866.97 < 3,300 by allowable stresses and in a
+// seismic combination). Its "sliding", V = -3,300 + 2,866.97 = -433.03 kg, Ks = -433.03 tan
+// 25° / 1,000 = -0.20, was the smallest and was printed as the governing one. Combination 1
+// with the weights favourable x 1.0: V = 32,866.97 kg = 322,425.00 N, Ks = 322,425.00 tan 25°
+// / 19,620 = 150,349.25 / 19,620 = 7.66 (R3 1.1; 1.3 by allowable stresses and in the foreign
+// codes' options), on Aeff = (150 - 2 x 2,000 x 50 / 32,866.97) x 150 = 21,587.23 cm².
+TEST_F(Sollevamento, ALiftedCombinationNeverGovernsTheSliding)
+{
+    struct Caso {
+        const char* codice;
+        const char* combinazioni;
+        FamigliaCarichi famiglia;
+        const char* riga;   // the governing line's figures, "" where the code takes its own δ
+    };
+    const Caso casi[] = {
+        {ntc2018.c_str(), "comb 2 30000 0 0 2000 0\ncomb 2 -3300 0 0 1000 0", FamigliaCarichi::slu,
+         "(comb. 1 SLU A1+M1+R3; Ntot=322425.00 N, Aeff=21587.23 cm², H=19620.00 N):"},
+        {ntc2018.c_str(), "sismico 1\nkh 0.1 0.9\ncomb 2 30000 0 0 2000 0\ncomb 4 -3300 0 0 1000 0", FamigliaCarichi::slu,
+         "Ks = (V•tang(δ) + ca•Aeff)/ H = 150349.25/19620.00 N = 7.66 > 1.10  => VERIFICA POSITIVA"},
+        {"metodo 0\nnormativa 0\napproccio 0\ncls 30", "comb 2 30000 0 0 2000 0\ncomb 2 -3300 0 0 1000 0",
+         FamigliaCarichi::ta, "Ks = (V•tang(δ) + ca•Aeff)/ H = 150349.25/19620.00 N = 7.66 > 1.30  => VERIFICA POSITIVA"},
+        {"metodo 1\nnormativa 108\napproccio 1\nestero 28 60", "comb 2 30000 0 0 2000 0\ncomb 2 -3300 0 0 1000 0",
+         FamigliaCarichi::slu, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice + std::string("\n") + c.combinazioni);
+        const EsitoLavoro e = esegui(plinto(c.codice, c.combinazioni));
+        ASSERT_TRUE(e.risultati);
+        const RisulQuz& r = e.risul;
+        EXPECT_TRUE(e.nelRiepilogo("il plinto si solleva")) << e.riepilogo;
+        EXPECT_EQ(r.combScorr, 1);
+        EXPECT_EQ(r.idCombScorr.famiglia, c.famiglia);
+        EXPECT_NEAR(r.nTotScorr, 30000 + 28125 / 9.81, 1e-6);
+        EXPECT_GT(r.ksScorr, 0);
+        if (*c.riga) {
+            EXPECT_NEAR(r.ksScorr, (30000 + 28125 / 9.81) * std::tan(25 * std::numbers::pi / 180) / 2000, 1e-9);
+        }
+        EXPECT_TRUE(e.nelRiepilogo(c.riga)) << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo("= -0.20 <")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+    }
+}
+
+// Every combination lifts the footing: no sliding check can be made. It is said, counted
+// apart from the failures, and no Ks is printed for it.
+TEST_F(Sollevamento, SlidingIsNotMadeWhenEveryCombinationLifts)
+{
+    struct Caso {
+        const char* codice;
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {ntc2018.c_str(), "- Verifica allo scorrimento S.L.U. non eseguita: il plinto si solleva in tutte le combinazioni"},
+        {"metodo 0\nnormativa 0\napproccio 0\ncls 30",
+         "- Verifica allo scorrimento non eseguita: il plinto si solleva in tutte le combinazioni"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice);
+        const EsitoLavoro e = esegui(plinto(c.codice, "comb 2 -3300 0 0 1000 0\ncomb 2 -4000 0 0 0 500"));
+        ASSERT_TRUE(e.risultati);
+        EXPECT_EQ(e.risul.combScorr, 0);
+        EXPECT_TRUE(e.nelRiepilogo(c.riga)) << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo("Ks = (V")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Inoltre")) << e.riepilogo;
+    }
 }
