@@ -93,6 +93,27 @@ Disposizione giro(const DatiArmaturaPunz& a, double d, double asw, double sr, do
     }
     return r;
 }
+
+// u_out (EN 1992-1-1 6.4.5(4), eq. 6.54: u_out = beta VEd / (vRd,c d)) is the farther of
+// the perimeter where vEd with its own beta falls to vRd,c and the one where it falls so
+// with the beta given on every perimeter (the larger of the critical perimeter's and the
+// basic perimeter u1's): a perimeter farther out takes a smaller beta of its own, and the
+// rows would stop short of what eq. 6.54 asks. The block is left on the perimeter kept;
+// 0 when either search finds bars needed out to the base's edge (the block on that one).
+int uOutPiuLontano(DatiPerimPunz& b, double aCrit, double aMax, double beta)
+{
+    b.calcolaBeta = 1;
+    if (!cercaPerimetroUout(b, aCrit, aMax))
+        return 0;
+    const RisulPunz proprio = b.perimetro;
+    b.calcolaBeta = 0;
+    b.betaDato = beta;
+    const int esito = cercaPerimetroUout(b, aCrit, aMax);
+    if (esito && proprio.aSuD > b.perimetro.aSuD)
+        b.perimetro = proprio;
+    b.calcolaBeta = 1;
+    return esito;
+}
 } // namespace
 
 FilePunz filePunzonamento(double d, double copriferro, double aOut)
@@ -201,20 +222,20 @@ int verificaPerimetri(DatiPerimPunz& b, double aMax, double fcd, double fywd,
         return 0;
 
     b.modoU0 = 0;
-    // From here each perimeter is checked with its own beta, as the critical one was: the
-    // bars a perimeter needs are those of its own vEd (EN 1992-1-1 eq. 6.52 with the vEd of
-    // eq. 6.38 on that perimeter), and u_out is where that vEd no longer needs them. The
-    // basic perimeter's beta, which u0 takes, can be the smaller: with it the rows fell
-    // short of the critical perimeter's demand, or were not laid at all.
-    b.calcolaBeta = 1;
     // Bars are needed: without a perimeter where they stop no layout can be made. The
     // combination keeps as its u_out the farthest perimeter within the base, where they are
     // still needed: the envelope keeps the farthest u_out of all, so a combination that
     // needs bars beyond the base fails the check whatever u_out the others found.
-    if (!cercaPerimetroUout(b, aCrit, aMax)) {
+    if (!uOutPiuLontano(b, aCrit, aMax, std::max(comb.punzU.beta, u1.beta))) {
         comb.punzUout.copiaValori(b.perimetro);
         return 2;
     }
+    // From here each perimeter is checked with its own beta, as the critical one was: the
+    // bars a perimeter needs are those of its own vEd (EN 1992-1-1 eq. 6.52 with the vEd of
+    // eq. 6.38 on that perimeter). The basic perimeter's beta, which u0 takes, can be the
+    // smaller: with it the rows fell short of the critical perimeter's demand, or were not
+    // laid at all.
+    b.calcolaBeta = 1;
     comb.punzUout.copiaValori(b.perimetro);
     FilePunz f = filePunzonamento(b.d, arm.copriferro, b.perimetro.aSuD * b.d);
     b.fywdEf = fywdEfficace(b.d, fywd);

@@ -71,13 +71,15 @@ struct Beta {
                            r.vEdRid);
     }
     // k M u / (VEd,red W) of eq. 6.39 along axis i, k of the sizes c1 along the
-    // eccentricity (halved along an edge by eq. 6.44, meta) and c2 across it; 0 without a
-    // moment, -1 when W has no value. Kept with the reading being worked.
-    double termine(int i, double M, double c1, double c2, bool meta = false)
+    // eccentricity and c2 across it: Table 6.1's of c1/c2, or towards eq. 6.44's of c1/2c2
+    // by meta (along an edge, metaLungoIlBordo); 0 without a moment, -1 when W has no
+    // value. Kept with the reading being worked.
+    double termine(int i, double M, double c1, double c2, double meta = 0)
     {
         if (!(M > trascurabile))
             return 0;
-        r.k12[i] = fattoreKPunz(meta ? 0.5 * c1 : c1, c2, 1);
+        const double kPieno = fattoreKPunz(c1, c2, 1), kMeta = fattoreKPunz(0.5 * c1, c2, 1);
+        r.k12[i] = !(meta > 0) ? kPieno : meta >= 1 ? kMeta : kPieno + meta * (kMeta - kPieno);
         r.w12[i] = wAsse(i);
         if (!(r.w12[i] > 0))
             return -1;
@@ -92,6 +94,7 @@ struct Beta {
         }
         return t;
     }
+    double metaLungoIlBordo(int i) const;
     // The reading out (none: not recorded) is worked now: its terms and value start afresh.
     void inizia(LetturaBeta* out)
     {
@@ -145,20 +148,53 @@ double Beta::interno(int posizione, LetturaBeta* out)
     return fine(out, beta);
 }
 
+// An edge column's term along its edge (edge i: along x for i = 0, along y for i = 1):
+// where the load turns towards a side edge the column stands near (within that edge's
+// limit of the near edges: a corner column's other edge) k is Table 6.1's of c1/c2, eq.
+// 6.39 as it stands for an eccentricity towards a free edge; where that side edge is two
+// limits off or more, eq. 6.44's of c1/2c2; between, straight with the gap, so that a
+// corner column that moves off its other edge meets the edge column it turns into with
+// no step in beta. Returns the weight of c1/2c2's k (0 to 1).
+double Beta::metaLungoIlBordo(int i) const
+{
+    const int j = 1 - i;
+    // The load along the edge about the perimeter's centroid: towards +x or +y when positive.
+    const double s = -momenti(pilastroAngolo)[j];
+    const Punti& base = b.baseIntera.n() > 0 ? b.baseIntera : b.base;
+    if (!(std::fabs(s) > trascurabile) || base.n() != 5)
+        return 1;
+    int verso = -1, opposto = -1;
+    for (int e = 0; e < 4; ++e) {
+        const double dx = base.x[e + 1] - base.x[e], dy = base.y[e + 1] - base.y[e];
+        if (j == 1 ? !(std::fabs(dy) > std::fabs(dx)) : !(std::fabs(dx) > std::fabs(dy)))
+            continue;
+        const double dove = j == 1 ? base.x[e] - xc : base.y[e] - yc;
+        ((dove > 0) == (s > 0) ? verso : opposto) = e;
+    }
+    if (verso < 0 || opposto < 0)
+        return 1;
+    const double luce = std::max(luceDalBordo(b.pilastro, base, verso), 0.0),
+                 limite = limiteBordoVicino(b.d, luceDalBordo(b.pilastro, base, opposto));
+    return limite > 0 ? std::clamp(luce / limite - 1, 0.0, 1.0) : 1;
+}
+
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the
 // base towards +y) or across c2 (i = 1: y along it, the base towards +x): the eccentricity
 // towards the inside gives u/u*, one outwards eq. 6.39; beta is the larger, so that it is
 // continuous in the moment and never below either reading. A moment along the edge adds
 // its own term (eq. 6.44), either way. Towards the edge k is Table 6.1's of c1/c2 (eq.
 // 6.39 as it stands: 6.4.3(4) replaces c1/c2 by c1/2c2 for the eccentricity parallel to
-// the edge only); along the edge k of c1/2c2.
+// the edge only); along the edge k of c1/2c2 unless the load turns towards a side edge
+// nearby (metaLungoIlBordo).
 double Beta::bordo(int i, LetturaBeta* out)
 {
     inizia(out);
     const std::array<double, 2> fuori = momenti(pilastroAngolo), ovunque = momenti(pilastroInterno);
     std::array<double, 2> M = ovunque;
     M[i] = fuori[i];
-    const double t[2] = {termine(0, M[0], b.cy, b.cx, i != 0), termine(1, M[1], b.cx, b.cy, i != 1)};
+    const double meta = metaLungoIlBordo(i);
+    const double t[2] = {termine(0, M[0], b.cy, b.cx, i != 0 ? meta : 0),
+                         termine(1, M[1], b.cx, b.cy, i != 1 ? meta : 0)};
     if (t[0] < 0 || t[1] < 0)
         return fine(out, 0);
     return fine(out, std::max(r.u / r.uRidotto, 1 + t[i]) + t[1 - i]);

@@ -49,6 +49,10 @@ struct DatiPerimPunz {
     double fck = 0;
     double d = 0;                // mean effective depth
     Punti base;                  // base outline, closed, clockwise
+    // The footing's whole base where base is one taken for the basic perimeter u1 (its far
+    // edges moved out): the gaps to the side edges of an edge column come from it. Empty:
+    // base.
+    Punti baseIntera;
     // The base taken back to the column's face along the edges the column stands near, and
     // the edges the column touches on it: the outline u0 is measured in. Empty: base.
     Punti baseAlFilo;

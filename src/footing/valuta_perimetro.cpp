@@ -98,6 +98,8 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
     c.perimetri = b.forma ? &b.forma->perimetriU1 : nullptr;
     if (c.pesiStaccato.empty())
         c.pesiStaccato = b.forma ? b.forma->pesiU1 : pesiStaccato(b.pilastro, b.base, b.d);
+    if (c.baseIntera.n() == 0)
+        c.baseIntera = b.base;
     c.base = b.forma ? b.forma->baseU1 : baseDeiBordiToccati(b.base, b.bordiToccati, b.d, b.cx, b.cy);
     for (double a : {2 * b.d, aMax}) {
         GeometriaPerimetro locale;

@@ -3,6 +3,7 @@
 #include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_punz.h"
+#include "footing/valuta_perimetro.h"
 #include "output/file_rtf.h"
 
 #include <array>
@@ -86,8 +87,9 @@ void scriviBetaCircolare(FileRtf* doc, const BetaStampato& b, const LettureBeta&
 // The terms k M u / (V W) of eq. 6.39 of one reading, as its formula names them
 // ("+k1_i*|M1|*u/(VEd rid*W1)"), with their values and units, and the sides each k of
 // Table 6.1 comes from: modulo whether the formula names it |M| (taken either way) or M
-// (only outwards), pedice the readings' k ("i", "b"), meta whether Table 6.1 takes
-// c1/2c2 (an edge column's k along its edge, eq. 6.44) for c1/c2.
+// (only outwards), pedice the readings' k ("i", "b"), meta whether the term runs along an
+// edge, where k goes from Table 6.1's of c1/c2 (towards a side edge nearby) to eq. 6.44's
+// of c1/2c2 (farther than twice its limit), as the k the reading keeps says.
 struct Termini {
     std::string simboli[2], valori[2], fattori;
 };
@@ -103,8 +105,19 @@ Termini termini(const BetaStampato& b, const Forze& fr, const TerminiBeta& t, co
                                   b.u, b.azione, n);
         out.valori[i] = formatta("+%.6g*%.1f %smm*%.2f mm/(%.2f %s*%.0f mm²)", t.k[i], fr.daN(t.M[i]), fr.u, b.p.letture.lunghezza,
                                  fr.daN(b.p.letture.azione), fr.u, b.p.w12[i]);
-        out.fattori += meta[i] ? formatta(", k%d_%s di c%d/(2c%d)=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], 2 * t.c2[i])
-                            : formatta(", k%d_%s di c%d/c%d=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], t.c2[i]);
+        // Along an edge k is eq. 6.44's of c1/2c2, Table 6.1's of c1/c2 towards a side edge
+        // nearby, or between them by m = g/L - 1, g the gap to that side edge and L its
+        // limit of the near edges: m comes back from the k kept.
+        const double kPieno = fattoreKPunz(t.c1[i], t.c2[i], 1), kMeta = fattoreKPunz(0.5 * t.c1[i], t.c2[i], 1);
+        if (!meta[i] || (t.k[i] == kPieno && kPieno != kMeta))
+            out.fattori += formatta(", k%d_%s di c%d/c%d=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], t.c2[i]);
+        else if (t.k[i] == kMeta)
+            out.fattori += formatta(", k%d_%s di c%d/(2c%d)=%.1f/%.1f mm", n, pedice, n, 3 - n, t.c1[i], 2 * t.c2[i]);
+        else
+            out.fattori += formatta(", k%d_%s=k(c%d/c%d)+m*(k(c%d/(2c%d))-k(c%d/c%d))=%.4f+%.4f*(%.4f-%.4f), c%d/c%d=%.1f/%.1f "
+                                    "mm, m=g/L-1 (g dal bordo laterale verso cui gira il carico, L il suo limite dei bordi vicini)",
+                                    n, pedice, n, 3 - n, n, 3 - n, n, 3 - n, kPieno, (t.k[i] - kPieno) / (kMeta - kPieno), kMeta,
+                                    kPieno, n, 3 - n, t.c1[i], t.c2[i]);
     }
     return out;
 }
@@ -133,10 +146,10 @@ std::string testoBetaInterno(const BetaStampato& b, const Forze& fr, const Lettu
 // The edge column's reading a corner column off its edges weighs where it keeps the edge
 // across c(j + 1) (EN 1992-1-1 6.4.3(4)): eq. 6.39 for the eccentricity towards it (k of
 // c1/c2), u/u* towards the inside, the larger, and the one along the edge by its own term
-// (eq. 6.44, k of c1/2c2).
+// (eq. 6.39 towards the corner's other edge, eq. 6.44 with k of c1/2c2 away from it).
 std::string testoBetaBordo(const BetaStampato& b, const Forze& fr, int j, const LetturaBeta& l)
 {
-    // Along the edge: taken either way, k of c1/2c2.
+    // Along the edge: taken either way.
     const bool lungo[2] = {j != 0, j != 1};
     const Termini t = termini(b, fr, l.termini, lungo, "b", lungo);
     const std::string rs = formatta("%s/%s*", b.u, b.u), rv = formatta("%.2f mm/%.2f mm", b.p.letture.lunghezza, b.p.letture.ridotto);

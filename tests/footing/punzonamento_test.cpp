@@ -658,7 +658,7 @@ TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
             double termini = 0;
             for (int i = 0; i < 2; ++i) {
                 ASSERT_TRUE(y.termini.presi[i]) << i;
-                EXPECT_NEAR(y.termini.k[i], x == 3 || i == x - 1 ? 0.6 : 0.45, 1e-12);
+                EXPECT_NEAR(y.termini.k[i], 0.6, 1e-12);
                 EXPECT_EQ(y.termini.t[i], std::fabs(y.termini.k[i] * y.termini.M[i] * l.lunghezza /
                                                     (l.azione * r->w12[i])));
                 termini += y.termini.t[i];
@@ -672,12 +672,71 @@ TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
         }
         EXPECT_NEAR(r->beta, std::max(somma, l.rapporto), 1e-12);
         EXPECT_EQ(l.rapporto, l.lunghezza / l.ridotto);
+        // Not below eq. 6.39 towards both edges with k = 0.6, nor below the corner and the
+        // inner reading it runs between.
+        double eq639 = 1;
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_GT(l.M[i], 0) << i;
+            eq639 += 0.6 * l.M[i] * l.lunghezza / (l.azione * r->w12[i]);
+        }
+        EXPECT_GE(r->beta, eq639 * (1 - 1e-12));
+        EXPECT_GE(r->beta, std::min(l.letture[0].valore, l.letture[3].valore) * (1 - 1e-12));
     }
     const RisulPunz& u0 = p.comb.punzU0;
     EXPECT_EQ(u0.letture.lunghezza, u0.uBeta);
     EXPECT_EQ(u0.letture.ridotto, u0.uRidotto);
     EXPECT_EQ(u0.letture.azione, u0.vEd);
     EXPECT_EQ(p.comb.punzU.letture.azione, p.comb.punzU.vEdRid);
+}
+
+// A 300 x 300 column on the top edge of a 315 x 315 x 50 base (d = 444 mm), g off its left
+// edge, the right one 2850 mm off: the limit of the near edges on the left is L = min(2d,
+// 2850/2) = 888 mm. Up to L a corner column, past it an edge column, whose load along the
+// edge turns towards the left edge (My) or away from it (-My). Along the edge k goes from
+// Table 6.1's of c1/c2 = 1, 0.6 (eq. 6.39 towards a free edge), at g = L to eq. 6.44's of
+// c1/2c2 = 0.5, 0.45, at g = 2L, straight between: at g = 1.5 L = 1332 mm, k = 0.6 + 0.5
+// (0.45 - 0.6) = 0.525; away from the left edge, towards the right one 2850 mm off, past
+// twice its own limit min(2d, 1332/2) = 666 mm, 0.45. So beta does not step where the corner column turns into the
+// edge column: across the limit (887.5 -> 888.5 mm) it moves as little as a millimetre
+// moves it inside the band (886.5 -> 887.5), and within the band it is never below eq.
+// 6.39 towards the edges it turns to with k = 0.6.
+TEST(Punzonamento, BetaAlongAnEdgeHasNoStepWhereACornerColumnTurnsIntoAnEdgeColumn)
+{
+    auto u1 = [](double gMm, double My) {
+        Plinto p(300, 50, 30);
+        p.dati.dimensioni.Bs = 15;
+        p.dati.dimensioni.As = 15 + gMm / 10;
+        p.dettagliata(50000, 0, My);
+        EXPECT_NEAR(p.risul.dPunz, 444, 1e-9);
+        return p.comb.punzU0;
+    };
+    const RisulPunz verso = u1(1332, 5000), via = u1(1332, -5000);
+    EXPECT_EQ(verso.posizione, pilastroBordo);
+    EXPECT_NEAR(std::max(verso.k12[1], via.k12[1]), 0.525, 1e-12);
+    EXPECT_NEAR(std::min(verso.k12[1], via.k12[1]), 0.45, 1e-12);
+    const double My = verso.k12[1] > via.k12[1] ? 5000 : -5000;
+    EXPECT_NEAR(u1(1776, My).k12[1], 0.45, 1e-12);
+    EXPECT_NEAR(u1(888.5, My).k12[1], 0.6 + (888.5 / 888 - 1) * (0.45 - 0.6), 1e-12);
+    for (double m : {My, -My}) {
+        SCOPED_TRACE(m);
+        const RisulPunz a = u1(886.5, m), b = u1(887.5, m), c = u1(888.5, m);
+        EXPECT_EQ(b.posizione, pilastroAngolo);
+        EXPECT_EQ(c.posizione, pilastroBordo);
+        EXPECT_LT(std::fabs(c.beta - b.beta), 2 * std::fabs(b.beta - a.beta) + 1e-4) << a.beta << " " << b.beta << " " << c.beta;
+    }
+    for (double g : {0.0, 222.0, 444.0, 666.0, 887.5}) {
+        SCOPED_TRACE(g);
+        const RisulPunz r = u1(g, My);
+        const LettureBeta& l = r.letture;
+        ASSERT_TRUE(l.registrate);
+        ASSERT_EQ(r.posizione, pilastroAngolo);
+        double eq639 = 1;
+        for (int i = 0; i < 2; ++i)
+            if (l.M[i] > 0)
+                eq639 += 0.6 * l.M[i] * l.lunghezza / (l.azione * r.w12[i]);
+        EXPECT_GT(eq639, 1.1);
+        EXPECT_GE(r.beta, eq639 * (1 - 1e-12));
+    }
 }
 
 TEST(PunzonamentoSemplificato, AllowableStresses)

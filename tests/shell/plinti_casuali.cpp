@@ -981,8 +981,8 @@ double kTabella61(double r)
     return std::min(0.6 + 0.1 * (r - 1), 0.8);
 }
 
-// Where the moment about a perimeter's centroid turns an edge column's load, or a corner
-// column's on its edges, towards a free edge, beta is not below eq. 6.39 for that eccentricity with Table 6.1's
+// Where the moment about a perimeter's centroid turns an edge or corner column's load
+// towards a free edge it stands on or near, beta is not below eq. 6.39 for that eccentricity with Table 6.1's
 // k of c1/c2 (EN 1992-1-1 6.4.3(3)): 1 + k M u / (V W) for each such edge, from the moments,
 // W and the column's sides the record keeps (a rectangle along the edges' frame).
 void betaVersoIlBordo(const RisulQuz& r, std::vector<std::string>& v)
@@ -990,11 +990,8 @@ void betaVersoIlBordo(const RisulQuz& r, std::vector<std::string>& v)
     for (const auto& [nome, p] : {std::pair{"u", &r.punzU}, std::pair{"u0 (beta di u1)", &r.punzU0}}) {
         const LettureBeta& l = p->letture;
         const bool angolo = p->posizione == pilastroAngolo;
-        // A corner column off its edges blends readings whose k along an edge is eq. 6.44's
-        // (c1/2c2): it is held to eq. 6.39 on its edges only.
-        const bool staccato = l.classe.staccato[0] || l.classe.staccato[1];
-        if (p->comb == 0 || !l.registrate || !l.classe.lati || (p->posizione != pilastroBordo && !angolo) ||
-            (angolo && staccato))
+        // On its edges and off them within the limit of the near edges alike.
+        if (p->comb == 0 || !l.registrate || !l.classe.lati || (p->posizione != pilastroBordo && !angolo))
             continue;
         const double lati[2][2] = {{l.classe.cy, l.classe.cx}, {l.classe.cx, l.classe.cy}};
         double eq639 = 1;

@@ -422,12 +422,15 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
         // u0 meets across both limits; the old limit is within the band, where the two sides
         // meet in every figure. At the band's limit the perimeter steps from Fig. 6.15's to
         // the whole outline, as the clause's "near" does: the near side asks the more.
-        if (c.luce == 444.1)
+        if (c.luce == 444.1) {
             EXPECT_NEAR(u.rapporto, rapporto, 1e-3 * rapporto);
-        if (c.luce == 733.5)
+        }
+        if (c.luce == 733.5) {
             EXPECT_LT(u.rapporto, rapporto);
-        if (c.luce == 444.1 || c.luce == 733.5)
+        }
+        if (c.luce == 444.1 || c.luce == 733.5) {
             EXPECT_NEAR(p0.u, u0, 0.2);
+        }
         rapporto = u.rapporto;
         u0 = p0.u;
     }
@@ -451,10 +454,13 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 // 592.70), VEd,red = VEd - p A = 383,990 N; W1 = int |y - 592.70| = 1,477,143 mm², W2 =
 // int |x - 48.84| = 2,016,020 mm² (to 0.02 %). The column stands 392.70 mm off the
 // centroid towards the edge, eq. 6.39 outwards (6.4.3(3), Table 6.1's k of c1/c2 = 1: 0.6):
-// 1 + 0.6 x 392.70 u / W1 = 1.48773 > u/u*, and along the edge 48.84 mm, k of c1/2c2 =
-// 0.5: 0.45 x 48.84 u / W2 = 0.0333 (eq. 6.44): beta = 1.52108, vEd = beta VEd,red / (u d)
-// = 0.430183 MPa, ratio 1.14014. (With k of c1/2c2 towards the edge too, as before: beta
-// 1.39914, ratio 1.04874.)
+// 1 + 0.6 x 392.70 u / W1 = 1.48773 > u/u*, and along the edge 48.84 mm towards the left
+// edge, which stands just past its limit: k goes from Table 6.1's of c1/c2 (0.6) at the
+// limit to eq. 6.44's of c1/2c2 (0.45) at twice it, 0.6 - 0.15 (733.5/733.25 - 1) =
+// 0.599949: 0.599949 x 48.84 u / W2 = 0.044446: beta = 1.53218, vEd = beta VEd,red / (u d)
+// = 0.433319 MPa, ratio 1.14845. (With k of c1/2c2 along the edge: beta 1.52108, ratio
+// 1.14014, and the corner column 0.3 mm closer took as much, under eq. 6.39 towards the
+// left edge it stands near; with k of c1/2c2 towards the bottom edge too: beta 1.39914.)
 // Its face 733.2 mm off (limit 733.4): a corner column, w = 0.999727 off the left edge and
 // 0 off the bottom one. Its beta weighs the corner reading (6.4.3(5)) by (1 - w) and the
 // edge column's of the bottom edge by w, on Fig. 6.15's perimeter towards the left edge
@@ -476,8 +482,8 @@ TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
         EXPECT_NEAR(ub.aSuD, 2, 1e-3);
         EXPECT_NEAR(ub.u, 3058.00, 0.5);
         EXPECT_NEAR(ub.uRidotto, 2858.00, 0.5);
-        EXPECT_NEAR(ub.beta, 1.52108, 2e-4);
-        EXPECT_NEAR(ub.rapporto, 1.14014, 2e-4);
+        EXPECT_NEAR(ub.beta, 1.53218, 2e-4);
+        EXPECT_NEAR(ub.rapporto, 1.14845, 2e-4);
         // Near the left edge the corner column takes Fig. 6.15's perimeter towards it (EN
         // 1992-1-1 6.4.2(4)), the shorter: straight from the column's sides to the edge,
         // the column's far side and a quarter arc, at a = 2d: 400 + (733.2 + 400) + 888
