@@ -1,9 +1,10 @@
 // Design then verification of a footing from the Calculation menu's driver: limit states,
 // NTC 2018, Approach 1 in a seismic zone with service checks, eight load tables of 50
 // combinations each, every question answered yes; and the same with 800 combinations a
-// table, whose per-combination files outgrow what a small job keeps from run to run; and the
+// table, whose per-combination files outgrow what a small job keeps from run to run; the
 // small job with its column near a corner of the base, off both edges, whose punching check
-// weighs the corner, edge and inner readings of beta.
+// weighs the corner, edge and inner readings of beta; and the small job with its column near
+// one edge, whose control perimeters reach far across the base to the opposite edge.
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
@@ -43,8 +44,11 @@ void riempi(DatiSoll& t, double scala, int n)
     }
 }
 
+// Where the column stands on the base.
+enum class Posizione { centro, angolo, bordo };
+
 struct Lavoro : ProgQuzeto {
-    Lavoro(const std::string& cartella, int combinazioni, bool angolo)
+    Lavoro(const std::string& cartella, int combinazioni, Posizione posizione)
     {
         nomeProgramma = "Quzeto";
         dirProgramma = cartella;
@@ -64,9 +68,14 @@ struct Lavoro : ProgQuzeto {
             riempi(*datiSoll[i], i >= 5 ? 0.7 : 1.0, combinazioni);
         // The 30 x 30 column's faces 150 mm from the left and bottom edges of the 140 x 140
         // base: within the limit of both near edges, not on them.
-        if (angolo) {
+        if (posizione == Posizione::angolo) {
             datiDime->As = datiDime->Bg = 30;
             datiDime->Ad = datiDime->Bs = 110;
+        }
+        // The column's left face 150 mm from the left edge, centred along it.
+        if (posizione == Posizione::bordo) {
+            datiDime->As = 30;
+            datiDime->Ad = 110;
         }
     }
 };
@@ -92,7 +101,7 @@ std::string mancante(const std::string& dirLavoro)
     return "";
 }
 
-void progettoEVerifica(benchmark::State& stato, int combinazioni, bool angolo = false)
+void progettoEVerifica(benchmark::State& stato, int combinazioni, Posizione posizione = Posizione::centro)
 {
     InterfacciaRegistrata ui;
     ui.rispostaDomanda = IDYES;
@@ -100,7 +109,7 @@ void progettoEVerifica(benchmark::State& stato, int combinazioni, bool angolo = 
     metodoCalcolo = MetodoCalcolo::statiLimite;
     CartellaTemporanea cartella;
     {
-        Lavoro lavoro(cartella.percorso(), combinazioni, angolo);
+        Lavoro lavoro(cartella.percorso(), combinazioni, posizione);
         progettaVerifica(lavoro.calcoli, 1);
         // One footing after another in one process, as an engineer designs them: what the
         // first run leaves allocated is there for the next.
@@ -133,8 +142,14 @@ BENCHMARK(ProgettoEVerificaPlinto16)->Unit(benchmark::kMillisecond);
 
 void ProgettoEVerificaPlintoAngolo(benchmark::State& stato)
 {
-    progettoEVerifica(stato, 50, true);
+    progettoEVerifica(stato, 50, Posizione::angolo);
 }
 BENCHMARK(ProgettoEVerificaPlintoAngolo)->Unit(benchmark::kMillisecond);
+
+void ProgettoEVerificaPlintoBordo(benchmark::State& stato)
+{
+    progettoEVerifica(stato, 50, Posizione::bordo);
+}
+BENCHMARK(ProgettoEVerificaPlintoBordo)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
-// Bounds the memory when the searches wander; the distances every combination visits
-// come back after a clear.
-constexpr size_t maxPerimetri = 256;
+// Bounds the memory when the searches wander. Each combination asks again for the distances
+// of the grids its searches start from, and for many more of its own that no other asks
+// for: those asked for least lately go first, so that the grids stay.
+constexpr size_t maxPerimetri = 2048;
 
 bool stessiBit(const Punti& a, const Punti& b)
 {
@@ -55,12 +57,26 @@ GeometriaPerimetro& PerimetriTenuti::perimetro(double a, const DatiPerimPunz& b)
         costruisciGeometria(a, b, nonTenuto);
         return nonTenuto;
     }
-    if (perimetri.size() >= maxPerimetri)
-        perimetri.clear();
     auto [it, nuovo] = perimetri.try_emplace({a, b.modoU0 != 0});
-    if (nuovo)
-        costruisciGeometria(a, b, it->second);
-    return it->second;
+    it->second.chiesto = ++richieste;
+    if (nuovo) {
+        costruisciGeometria(a, b, it->second.geometria);
+        if (perimetri.size() > maxPerimetri)
+            sfoltisci();
+    }
+    return it->second.geometria;
+}
+
+void PerimetriTenuti::sfoltisci()
+{
+    std::vector<uint64_t> chiesti;
+    chiesti.reserve(perimetri.size());
+    for (const auto& [chiave, t] : perimetri)
+        chiesti.push_back(t.chiesto);
+    auto meta = chiesti.begin() + static_cast<std::ptrdiff_t>(chiesti.size() / 2);
+    std::nth_element(chiesti.begin(), meta, chiesti.end());
+    // The stamps are all different: the one just asked for is the latest and stays.
+    std::erase_if(perimetri, [soglia = *meta](const auto& p) { return p.second.chiesto < soglia; });
 }
 
 FormaPunzonamento FormaPunzonamento::di(const DatiPerimPunz& b)

@@ -7,6 +7,7 @@
 #include "footing/letture_beta.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,7 +29,15 @@ public:
     std::optional<std::array<double, 2>> pesiBeta;
 
 private:
-    std::map<std::pair<double, bool>, GeometriaPerimetro> perimetri;
+    struct Tenuto {
+        GeometriaPerimetro geometria;
+        uint64_t chiesto = 0;       // when last asked for, in asks of this set
+    };
+    // Past the bound, the half asked for least lately goes.
+    void sfoltisci();
+
+    std::map<std::pair<double, bool>, Tenuto> perimetri;
+    uint64_t richieste = 0;
     GeometriaPerimetro nonTenuto;   // a distance that is no number is never kept
 };
 

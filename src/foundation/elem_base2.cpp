@@ -1,5 +1,6 @@
 #include "foundation/elem_base2.h"
 
+#include "foundation/colori_elementi.h"
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
 
@@ -29,6 +30,12 @@ void ElemBase2::nuovoColore()
     int verde = std::rand() % 250 + 2;
     int blu = std::rand() % 250 + 2;
     coloreElemento = rosso | (verde << 8) | (blu << 16);
+}
+
+void ricominciaColoriElementi()
+{
+    // The C library's generator starts as if seeded with 1.
+    std::srand(1);
 }
 
 void ElemBase2::impostaNome(const std::string& nuovo)

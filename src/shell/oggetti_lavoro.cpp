@@ -7,6 +7,7 @@
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "data/bicchiere_elem_quze.h"
+#include "foundation/colori_elementi.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
@@ -20,6 +21,7 @@ constexpr int ordineSoll[8] = {2, 3, 4, 0, 1, 5, 6, 7};
 
 OggettiLavoro::OggettiLavoro(Proprietario& p) : p_(p)
 {
+    ricominciaColoriElementi();
     gestFormaSez_ = std::make_unique<GestFormaSez>(&p);
     p.gestFormaSez = gestFormaSez_.get();
     gestMateriali_ = std::make_unique<GestMateriali>(&p);
