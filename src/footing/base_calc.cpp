@@ -21,7 +21,23 @@ BaseCalc::BaseCalc(const DatiCalcolo& dati)
 AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p)
 {
     gammaPesi = N < 0 ? p.gammaPesiFav : p.gammaPesiSfav;
-    return azioniAlCentro(N, Mx, My, Tx, Ty, p);
+    AzioniBase a = azioniAlCentro(N, Mx, My, Tx, Ty, p);
+    const PesiEquilibrio& w = p.equilibrio;
+    if (!dati.conPesoProprio || !(w.acqua > 0))
+        return a;
+    // Under a water table the soil over the base weighs its saturated unit weight under the
+    // water, with the water that stands over the ground (where the column pulls, azioniAlCentro
+    // has it so already); the water's pressure on the base is an action of its own, taken off
+    // with the favourable factor as the bearing capacity takes it (EN 1997-1 6.5.2.1, NTC 2018
+    // Tab. 6.2.I γG1,fav): the pressures of the grains are worked on what is left, the water's
+    // pressure goes back at the vertices.
+    if (N >= 0)
+        a.N += p.gammaPesiSfav * (w.terraBase + w.sovraccarico) - p.pesoTerraSfav;
+    const Dimensioni& d = dimensioni;
+    const double area = (d.As + d.Ad) * (d.Bs + d.Bg);
+    a.N -= p.gammaPesiFav * w.acqua;
+    a.pressioneAcqua = area > 0 ? p.gammaPesiFav * w.acqua / area : 0;
+    return a;
 }
 
 AzioniBase BaseCalc::azioniAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p) const
@@ -71,7 +87,7 @@ EsitoSollevamento BaseCalc::calcSollevamento(double N, const PesiPropri& p)
     return e;
 }
 
-TensioniTerreno BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot) const
+TensioniTerreno BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, double Ntot, double pressioneAcqua) const
 {
     const Dimensioni& d = dimensioni;
     TensioniTerreno t;
@@ -83,7 +99,8 @@ TensioniTerreno BaseCalc::calcTensioniTerreno(double MxBase, double MyBase, doub
         return t;
     }
     if (c.equilibrio) {
-        std::copy(c.vertici, c.vertici + 5, t.vertici);
+        for (int k = 0; k < 5; ++k)
+            t.vertici[k] = c.vertici[k] + pressioneAcqua;
         t.nPunti = c.nPunti;
         std::copy(c.xPunti, c.xPunti + c.nPunti, t.xPunti);
         std::copy(c.yPunti, c.yPunti + c.nPunti, t.yPunti);
@@ -139,7 +156,8 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
 
     // A footing the column and the water lift more than its weights hold down rests on no
     // edge.
-    const bool preme = N + quzetoFav + g * (p.terra() + p.sovraccarico) - acqua > 0;
+    // The surcharge on the footing holds nothing down (PesiEquilibrio::sovraccarico).
+    const bool preme = N + quzetoFav + g * p.terra() - acqua > 0;
     // About one edge: the weights with their arms, the soil the footprint takes the place of
     // off at the column axis, the water's pressure off at the base centre, a column that
     // presses; against the column's moment where it turns the footing towards the edge and
@@ -151,7 +169,7 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
             if (!(rib > soglia))
                 continue;
             const double stab = quzetoFav * b.quzeto +
-                                g * ((p.terraBase + p.sovraccarico) * b.centro - p.terraImpronta * b.pilastro) -
+                                g * (p.terraBase * b.centro - p.terraImpronta * b.pilastro) -
                                 acqua * b.centro + std::max(0.0, N) * b.pilastro;
             const double kr = preme ? std::max(0.0, stab) / rib : 0.0;
             e.fsBordi[b.indice] = kr;
@@ -178,8 +196,10 @@ EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, doubl
                                            double MyBase, double B, double L, const PesiPropri& p) const
 {
     // The weights resist sliding: their favourable values, the safe side; the water's
-    // pressure on the base takes its part off, with its unfavourable factor.
-    double V = dati.conPesoProprio ? N + p.pesoQuzetoFav + p.pesoTerraFav - p.fattoreAcquaScorr * p.equilibrio.acqua : N;
+    // pressure on the base takes its part off, with its unfavourable factor. The surcharge on
+    // the footing holds nothing down (PesiEquilibrio::sovraccarico).
+    const double terra = p.pesoTerraFav - p.gammaPesiFav * p.equilibrio.sovraccarico;
+    double V = dati.conPesoProprio ? N + p.pesoQuzetoFav + terra - p.fattoreAcquaScorr * p.equilibrio.acqua : N;
     double Bp = B, Lp = L;
     if (dati.riduciEcc && std::fabs(V) > 0.01) {
         Lp = L - 2 * std::fabs(MxBase / V);

@@ -24,6 +24,9 @@
 // One load combination moved to the centre of the base, weights included.
 struct AzioniBase {
     double Mx = 0, My = 0, N = 0;   // kg·cm, kg·cm, kg
+    // The water's pressure on the base (kg/cm²) the soil pressures carry besides N, where N
+    // has it taken off as an action (riduciAlCentro); 0 without water on the base.
+    double pressioneAcqua = 0;
 };
 
 // The partial factors a family's bearing capacity takes: on tan φ', c', cu and the soil's
@@ -163,8 +166,11 @@ public:
     // Column loads N (kg), Mx, My (kg·m), Tx, Ty (kg) at the column axis, moved to the
     // base centre with the weights: unfavourable where they press the soil with the
     // column's load, favourable where they hold down a footing the column pulls (N < 0),
-    // as the overturning takes them. The factor taken becomes the one of the combination
-    // in work (gammaPesi).
+    // as the overturning takes them. Under a water table, as the bearing capacity takes
+    // them: the soil over the base at its saturated unit weight under the water, with the
+    // water that stands over the ground, less the water's pressure on the base, which the
+    // pressures at the vertices carry back (pressioneAcqua). The factor taken becomes the
+    // one of the combination in work (gammaPesi).
     AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p);
     // The same without changing the factor in work: where the column pulls, the favourable
     // weights, the soil over the whole base at its centre less the soil its footprint
@@ -176,22 +182,26 @@ public:
     static EsitoSollevamento calcSollevamento(double N, const PesiPropri& p);
 
     // The soil stresses of the loads at the base centre and the check of the allowable
-    // soil stress and of the axial-load limit.
-    TensioniTerreno calcTensioniTerreno(double MxBase, double MyBase, double Ntot) const;
+    // soil stress and of the axial-load limit. Ntot is what the soil's grains carry; the
+    // water's pressure on the base (kg/cm², AzioniBase::pressioneAcqua) is added at every
+    // vertex, so that the pressures are the whole pressure under the base, which the
+    // allowable one (qamm = (qlim - q)/γR + q + qw) is too.
+    TensioniTerreno calcTensioniTerreno(double MxBase, double MyBase, double Ntot, double pressioneAcqua = 0) const;
     // M1 is the column moment Mx with its sign changed. Each edge of the base is checked
     // where something turns the footing over it: the column's moment and shears where they
     // turn it towards that edge, the column's pull about every edge. The weights stabilise
     // (the soil that rests on the footing), the water's pressure on the base takes its part
     // off them, each with its factor of the uplift check (a loss of equilibrium as a rigid
-    // body); a column that presses stabilises too. A net
+    // body), the surcharge on the footing left out as the uplift leaves it; a column that
+    // presses stabilises too. A net
     // vertical force that does not press the footing down stabilises nothing: the footing
     // lifts, Kr is 0.
     EsitoRibaltamento calcRibaltamento(double N, double M1, double My, double Tx, double Ty,
                                        const PesiPropri& p) const;
     // The friction tan δ and the adhesion of the base enter with the soil's partial factors
     // of the weights' group (gPhiScorr, gCoesScorr); the vertical force is N with the
-    // favourable weights less the water's pressure on the base with its unfavourable factor
-    // (fattoreAcquaScorr).
+    // favourable weights (the surcharge on the footing left out) less the water's pressure on
+    // the base with its unfavourable factor (fattoreAcquaScorr).
     EsitoScorrimento calcScorrimento(double N, double Tx, double Ty, double MxBase,
                                      double MyBase, double B, double L, const PesiPropri& p) const;
     // The design friction angle of the base (degrees) and the design adhesion (kg/cm²):

@@ -110,7 +110,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     usaPesi(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi);
-        const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N);
+        const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N, b.pressioneAcqua);
         diagnostiche.accoda(t.messaggi);
         const double* vertici = t.vertici;
         RisulQuz R = RisulQuz::nuovo();

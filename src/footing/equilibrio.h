@@ -22,7 +22,10 @@ struct PesiEquilibrio {
     // to the socket's top) from the footing up to the ground, or up to the water's surface
     // above it, at the column axis.
     double terraImpronta = 0;
-    // The permanent surcharge on the footing, at the base centre.
+    // The permanent surcharge on the footing, at the base centre. A non-structural permanent
+    // load: where it would hold the footing down, uplift, overturning and sliding alike leave
+    // it out (NTC 2018 Tab. 2.6.I and Tab. 6.2.III, γG2 = 0 where favourable); it presses the
+    // soil.
     double sovraccarico = 0;
     // The water's pressure on the base: γw times the depth of the base below the water
     // table (the water's surface where it stands above the ground) times the base's area, at

@@ -93,7 +93,7 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
     const AzioniBase base = riduciAlCentro(N, Mx, My, Tx, Ty, pesi);
     const EsitoRibaltamento rib = calcRibaltamento(N, -Mx, My, Tx, Ty, pesi);
     const EsitoScorrimento sc = calcScorrimento(N, Tx, Ty, base.Mx, base.My, d.As + d.Ad, d.Bs + d.Bg, pesi);
-    const TensioniTerreno t = calcTensioniTerreno(base.Mx, base.My, base.N);
+    const TensioniTerreno t = calcTensioniTerreno(base.Mx, base.My, base.N, base.pressioneAcqua);
     diagnostiche.accoda(t.messaggi);
     r.lati = t.lati;
     const double* vertici = t.vertici;

@@ -18,7 +18,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     e.area = 0;
     if (e.soll.solleva())
         return;
-    const TensioniTerreno t = calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N);
+    const TensioniTerreno t = calcTensioniTerreno(e.base.Mx, e.base.My, e.base.N, e.base.pressioneAcqua);
     diagnostiche.accoda(t.messaggi);
     e.tensMax = t.tensMax;
     std::copy(t.vertici, t.vertici + 5, e.vertici);

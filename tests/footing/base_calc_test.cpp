@@ -452,3 +452,97 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     ta.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 2);
     EXPECT_EQ(ta.pesi.gPhiScorr, 1);
 }
+
+namespace {
+
+// The fixture's 200 x 200 x 60 cm base, its top 100 cm below the ground, soil 1800 kg/m³,
+// saturated 2000 kg/m³, with the weights a pass works out (usaPesi), no column section, by
+// allowable stresses (every weight and the water unfactored).
+DatiCalcolo datiSottoFalda(double profFalda)
+{
+    DatiCalcolo d = datiBase();
+    d.metodo = MetodoCalcolo::tensioniAmmissibili;
+    d.profBaseSup = 100;
+    d.gammaTerr = 1800;
+    d.gammaTerrSat = 2000;
+    d.presFalda = 1;
+    d.profFalda = profFalda;
+    d.tensAmmTerr = 10;
+    return d;
+}
+
+}  // namespace
+
+// The water 100 cm above the ground. Concrete 40,000 cm² x 60 x 0.0025 = 6,000 kg; the soil
+// on the base all under the water, 40,000 x 100 x 0.002 = 8,000 kg, and the water over the
+// ground 40,000 x 100 x 0.001 = 4,000 kg; the water's pressure on the base, 160 cm down,
+// U = 0.001 x 260 x 40,000 = 10,400 kg, u = 0.26 kg/cm². The grains carry N' = N + 6,000 +
+// 12,000 - 10,400 (EN 1997-1 6.5.2.1: the water's pressure an action), the base the whole
+// pressure σ' + u: centred, N = 30,000 kg gives 37,600 / 40,000 + 0.26 = 1.20 kg/cm², all
+// that stands on the soil (48,000 kg) over the base, where the soil at its natural weight
+// and no water gave 43,200 / 40,000 = 1.08. A moment of 18,800 kg·m sets N' 50 cm off the
+// centre, beyond the core: the grains react over 3 x (100 - 50) = 150 cm with σ'max = 2 x
+// 37,600 / (3 x 50 x 200) = 2.5067 kg/cm², σmax = 2.7667 (2.630 taking the whole load
+// without U, 2.5495 dry).
+TEST(BaseCalc, SoilPressuresUnderWaterAboveTheGround)
+{
+    CalcProva c(datiSottoFalda(-100));
+    c.nLimite = 1e9;
+    c.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
+    AzioniBase a = c.riduciAlCentro(30000, 0, 0, 0, 0, c.pesi);
+    EXPECT_NEAR(a.N, 37600, 1e-6);
+    EXPECT_NEAR(a.pressioneAcqua, 0.26, 1e-12);
+    Tensioni t = c.calcTensioniTerreno(a.Mx, a.My, a.N, a.pressioneAcqua);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(t.vertici[k], 1.2, 1e-9) << k;
+
+    a = c.riduciAlCentro(30000, 0, 18800, 0, 0, c.pesi);
+    t = c.calcTensioniTerreno(a.Mx, a.My, a.N, a.pressioneAcqua);
+    EXPECT_EQ(t.nPunti, 2);
+    EXPECT_NEAR(t.tensMax, 2 * 37600.0 / (3 * 50 * 200) + 0.26, 1e-6);
+    EXPECT_NEAR(t.vertici[2], t.tensMax, 1e-12);
+    EXPECT_NEAR(t.vertici[3], t.tensMax, 1e-12);
+}
+
+// The water below the base leaves the soil at its natural weight and nothing to add:
+// 30,000 + 6,000 + 40,000 x 100 x 0.0018 = 43,200 kg over 40,000 cm².
+TEST(BaseCalc, SoilPressuresWithTheWaterBelowTheBase)
+{
+    CalcProva c(datiSottoFalda(160));
+    c.nLimite = 1e9;
+    c.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
+    const AzioniBase a = c.riduciAlCentro(30000, 0, 0, 0, 0, c.pesi);
+    EXPECT_NEAR(a.N, 43200, 1e-6);
+    EXPECT_EQ(a.pressioneAcqua, 0);
+    EXPECT_NEAR(c.calcTensioniTerreno(a.Mx, a.My, a.N, a.pressioneAcqua).tensMax, 1.08, 1e-12);
+}
+
+// The surcharge on the footing, 500 kg/m² over 4 m² = 2,000 kg, holds nothing down in any
+// equilibrium check (NTC 2018 Tab. 2.6.I and 6.2.III, γG2 = 0 where favourable). NTC 2018
+// A1, 6,000 kg of concrete, no soil on the footing: uplift 0.9 x 6,000 = 5,400 kg against a
+// pull of 5,400, which lifts the footing; then it rests on no edge either (Kr 0; with the
+// surcharge at 0.9 it rested on 1,800 kg). N = 10,000 kg, My = 5,000 kg·m: about the +x edge
+// Kr = (0.9 x 6,000 x 100 + 10,000 x 100) / 500,000 = 3.08 (3.44 with the surcharge). Sliding:
+// V = 10,000 + 1.0 x 6,000 = 16,000 kg (18,000 with it), H 5,000, tan 30°.
+TEST(BaseCalc, TheSurchargeHoldsNothingDownInEveryEquilibriumCheck)
+{
+    DatiCalcolo d = datiBase();
+    d.normativa = normativa::ntc2018;
+    d.delta = 30;
+    d.sovrQuzeto = 500;
+    CalcProva c(d);
+    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
+    ASSERT_NEAR(c.pesi.pesoQuzetoCar, 6000, 1e-9);
+    ASSERT_NEAR(c.pesi.equilibrio.sovraccarico, 2000, 1e-9);
+
+    EXPECT_TRUE(c.calcSollevamento(-5400, c.pesi).solleva());
+    EsitoRibaltamento e = c.calcRibaltamento(-5400, 0, 0, 0, 0, c.pesi);
+    EXPECT_EQ(e.fsX, 0);
+    EXPECT_EQ(e.fsY, 0);
+
+    e = c.calcRibaltamento(10000, 0, 5000, 0, 0, c.pesi);
+    EXPECT_NEAR(e.fsX, 3.08, 1e-12);
+    const EsitoScorrimento s = c.calcScorrimento(10000, 3000, 4000, 0, 0, 200, 200, c.pesi);
+    EXPECT_NEAR(s.nTot, 16000, 1e-9);
+    EXPECT_NEAR(s.fs, 16000 * std::tan(M_PI / 6) / 5000, 1e-12);
+}

@@ -722,24 +722,28 @@ const PlintoCasuale::Comb* combinazioneGovernante(const PlintoCasuale& p, const 
 // a parallelepiped: concrete and soil above, factored in the static limit-state family,
 // unfavourable where the column presses and favourable where it pulls (they hold the
 // footing down: the soil that is there, without the column's footprint, which goes with the
-// column's N to its axis).
+// column's N to its axis). Under a water table, at the level typed: the soil under it
+// saturated and the water over the ground with it, the water's pressure on the base taken off
+// N with the favourable factor and given back at every vertex (u, kg/cm²).
 void azioniAllaBase(const PlintoCasuale& p, const EsitoCasuale& e, const PlintoCasuale::Comb& c, FamigliaCarichi famiglia,
-                    int gruppo, double& N, double& Mx, double& My)
+                    int gruppo, double& N, double& Mx, double& My, double& u)
 {
     const double X = p.As + p.Ad, Y = p.Bs + p.Bg, V = X * Y * p.Htot;
-    double g = 1;
+    double g = 1, gFav = 1;
     if (p.metodo == 1 && famiglia == FamigliaCarichi::slu) {
         const int k = p.normativa == 0 ? 0 : (p.approccio == 1 || gruppo == 1) ? 1 : 2;
         g = c.N < 0 ? e.gammaGFav[k] : e.gammaG[k];
+        gFav = e.gammaGFav[k];
     }
+    const PesiAMano w = pesiAMano(p, e);
     double peso = e.gammaCls * V + p.gammaTerra * 1e-6 * X * Y * p.quota, impronta = 0;
-    if (c.N < 0) {
-        const PesiAMano w = pesiAMano(p, e);
+    if (c.N < 0 || w.acqua > 0)
         peso = w.cls + w.terraBase + w.sovraccarico;
+    if (c.N < 0)
         impronta = w.impronta;
-    }
     const double o = (p.Bs - p.Bg) / 2, l = (p.Ad - p.As) / 2, Nc = c.N - g * impronta;
-    N = Nc + g * peso;
+    N = Nc + g * peso - gFav * w.acqua;
+    u = gFav * w.acqua / (X * Y);
     Mx = p.Htot * c.Ty - 100 * c.Mx - Nc * o;
     My = p.Htot * c.Tx + 100 * c.My - Nc * l;
 }
@@ -1070,9 +1074,13 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
         FamigliaCarichi famiglia = FamigliaCarichi::nessuna;
         int gruppo = 0;
         if (const PlintoCasuale::Comb* c = combinazioneGovernante(p, l.risul, famiglia, gruppo)) {
-            double N = 0, Mx = 0, My = 0, n = 0, mx = 0, my = 0;
-            azioniAllaBase(p, e, *c, famiglia, gruppo, N, Mx, My);
-            integraPressioni(p, l.risul.tensVertici, n, mx, my);
+            double N = 0, Mx = 0, My = 0, u = 0, n = 0, mx = 0, my = 0;
+            azioniAllaBase(p, e, *c, famiglia, gruppo, N, Mx, My, u);
+            // The grains' pressures: the whole ones less the water's at the level typed.
+            std::array<double, 4> grani = l.risul.tensVertici;
+            for (double& s : grani)
+                s -= u;
+            integraPressioni(p, grani, n, mx, my);
             const double L = std::max(p.As + p.Ad, p.Bs + p.Bg);
             // The pressures push up: their resultant and its moments are those of the actions
             // with the sign changed, each moment with its own sign.

@@ -145,13 +145,13 @@ std::array<std::optional<double>, 2> krBordiAMano(const PlintoCasuale& p, const 
     const double meno = dir == 0 ? p.As : p.Bg, piu = dir == 0 ? p.Ad : p.Bs;
     const double M = dir == 0 ? p.Htot * c.Tx + 100 * c.My : p.Htot * c.Ty - 100 * c.Mx;
     const double centro = (meno + piu) / 2;
-    const bool preme = c.N + g * (w.cls + w.terra() + w.sovraccarico) - gU * w.acqua > 0;
+    const bool preme = c.N + g * (w.cls + w.terra()) - gU * w.acqua > 0;
     std::array<std::optional<double>, 2> kr;
     int j = 0;
     for (const auto& [braccio, verso] : {std::pair{meno, -1.0}, std::pair{piu, 1.0}}) {
         const double rib = std::max(0.0, verso * M) + std::max(0.0, -c.N) * braccio;
         if (rib > (dir == 0 ? 0.1 : 1.0)) {
-            const double stab = g * ((w.cls + w.terraBase + w.sovraccarico) * centro - w.impronta * braccio) -
+            const double stab = g * ((w.cls + w.terraBase) * centro - w.impronta * braccio) -
                                 gU * w.acqua * centro + std::max(0.0, c.N) * braccio;
             kr[j] = preme ? std::max(0.0, stab) / rib : 0;
         }
@@ -347,7 +347,7 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
         // tan δ with γφ' of M2 in group 2 of Approach 1 past the 1996 code, M1 otherwise.
         const bool m2 = p.metodo == 1 && p.normativa != 0 && c.gruppo == 2;
         const double tanDelta = std::tan(p.delta * M_PI / 180) / (p.metodo == 1 && p.normativa != 0 ? e.equilibrio.tanPhiM[m2] : 1);
-        const double V = c.c->N + g * (w.cls + w.terra() + w.sovraccarico) - acquaScorrimento(p, e, c.famiglia, c.gruppo) * w.acqua;
+        const double V = c.c->N + g * (w.cls + w.terra()) - acquaScorrimento(p, e, c.famiglia, c.gruppo) * w.acqua;
         if (e.equilibrio.aderenza == 0)
             minKs = std::min(minKs, (H > 0.1 ? V * tanDelta / H : 1000) / ks);
     }

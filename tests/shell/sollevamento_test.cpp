@@ -473,3 +473,19 @@ TEST_F(Sollevamento, SlidingIsNotMadeWhenEveryCombinationLifts)
         EXPECT_TRUE(e.nelRiepilogo("Inoltre")) << e.riepilogo;
     }
 }
+
+// falda_meno_100, combination 1 (30 t, centred), NTC 2018 A1: the soil pressures take the
+// water at the level typed, as the other checks do. The grains carry N' = 30,000 + 1.3 x
+// (2,866.97 + 4,500 + 2,250) - 1.0 x 5,625 = 36,877.06 kg (the soil saturated over the whole
+// base, the water 1 m over the ground, U = 0.001 x 250 x 22,500 = 5,625 kg taken off with
+// γG1,fav), σ' = 1.63898 kg/cm²; the base sees σ' + u = 1.63898 + 0.25 = 1.88898 kg/cm², all
+// that stands on the soil over the base. It read 1.73298: the soil at its natural weight and
+// no water over the ground.
+TEST_F(Sollevamento, TheSoilPressuresTakeTheWaterAboveTheGround)
+{
+    const EsitoLavoro e = esegui(riproduzione("falda_meno_100"));
+    ASSERT_TRUE(e.risultati);
+    const double sigma = (30000 + 1.3 * (28125 / 9.81 + 4500 + 2250)) / 22500;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(e.risul.tensVertici[static_cast<size_t>(k)], sigma, 1e-9) << k;
+}
