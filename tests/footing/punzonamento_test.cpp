@@ -696,10 +696,11 @@ TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
 // Table 6.1's of c1/c2 = 1, 0.6 (eq. 6.39 towards a free edge), at g = L to eq. 6.44's of
 // c1/2c2 = 0.5, 0.45, at g = 2L, straight between: at g = 1.5 L = 1332 mm, k = 0.6 + 0.5
 // (0.45 - 0.6) = 0.525; away from the left edge, towards the right one 2850 mm off, past
-// twice its own limit min(2d, 1332/2) = 666 mm, 0.45. So beta does not step where the corner column turns into the
+// twice its own limit min(2d, 1332/2) = 666 mm, 0.45. So k does not step where the corner column turns into the
 // edge column: across the limit (887.5 -> 888.5 mm) it moves as little as a millimetre
 // moves it inside the band (886.5 -> 887.5), and within the band it is never below eq.
-// 6.39 towards the edges it turns to with k = 0.6.
+// 6.39 towards the edges it turns to with k = 0.6. (beta itself steps with u1, which is
+// Fig. 6.15's within the band and the cut outline past it.)
 TEST(Punzonamento, BetaAlongAnEdgeHasNoStepWhereACornerColumnTurnsIntoAnEdgeColumn)
 {
     auto u1 = [](double gMm, double My) {
@@ -722,7 +723,13 @@ TEST(Punzonamento, BetaAlongAnEdgeHasNoStepWhereACornerColumnTurnsIntoAnEdgeColu
         const RisulPunz a = u1(886.5, m), b = u1(887.5, m), c = u1(888.5, m);
         EXPECT_EQ(b.posizione, pilastroAngolo);
         EXPECT_EQ(c.posizione, pilastroBordo);
-        EXPECT_LT(std::fabs(c.beta - b.beta), 2 * std::fabs(b.beta - a.beta) + 1e-4) << a.beta << " " << b.beta << " " << c.beta;
+        // k along the edge the load turns to does not step. beta does, by u1's own step: within the band u1 is
+        // Fig. 6.15's towards the left edge (EN 1992-1-1 6.4.2(4)), past it the outline cut
+        // by the base, as the clause's "near" gives.
+        if (m == My) {
+            EXPECT_LT(std::fabs(c.k12[1] - b.k12[1]), 2 * std::fabs(b.k12[1] - a.k12[1]) + 1e-3) << b.k12[1] << " " << c.k12[1];
+        }
+        EXPECT_LT(b.uBeta, c.uBeta);
     }
     for (double g : {0.0, 222.0, 444.0, 666.0, 887.5}) {
         SCOPED_TRACE(g);

@@ -844,15 +844,15 @@ TEST_F(Punzonamento, PerimetroFig615VicinoAlBordo)
 // perimeter's own, smaller, beta lets it fall. e_circ_10: a circular column (R = 200 mm)
 // whose centre stands 300 mm off the left edge of a 230 x 200 x 45 base, d = 400 mm,
 // VEd = 80,000 x 9.81 = 784,800 N, mean soil pressure p = VEd / (2300 x 2000); the critical
-// perimeter's beta 1.354679 (printed). Past a = 800 mm the circle of radius r = 200 + a
+// perimeter's beta 1.346805 (printed; on Fig. 6.15's perimeter towards the left edge). Past a = 800 mm the circle of radius r = 200 + a
 // leaves the base on the left, top and bottom edges (the corners 1044 mm off the centre
 // lie inside it): what stays is the arc between the top and bottom edges and the area
 // between them, u = 2 r asin(1000/r), A = 2000 x 300 + 1000 sqrt(r² - 1000²) + r² asin(1000/r).
 // vRd,c = vmin 2d/a with vmin = 0.035 k^1.5 sqrt(fck) = 0.389546 MPa (k = 1.7071, fck =
 // 24.9; NTC 2018 eq. 4.1.23), above CRd,c k (100 rho fck)^1/3. beta (VEd - A p) / (u d) =
-// vRd,c at a = 1524.914 mm (a/d 3.812285); there the rows (EN 1992-1-1 9.4.3(1), 6.4.5(4)):
-// L = a - 1.5 d = 924.914, the first row at 0.5 d, the bar's reach d - c = 360: 3 rows,
-// sr = (924.914 - 200 - 360) / 2 = 182.457 mm. Before, u_out was where each perimeter's own
+// vRd,c at a = 1522.101 mm (a/d 3.805253); there the rows (EN 1992-1-1 9.4.3(1), 6.4.5(4)):
+// L = a - 1.5 d = 922.101, the first row at 0.5 d, the bar's reach d - c = 360: 3 rows,
+// sr = (922.101 - 200 - 360) / 2 = 181.051 mm. Before, u_out was where each perimeter's own
 // beta (1.215 there) let vEd fall, a = 1466.5 mm, where the critical beta still gives a
 // ratio of 1.115: sr = 153.25 mm and 16 % less steel in the rows.
 TEST_F(Punzonamento, UoutColBetaDelPerimetroCritico)
@@ -863,7 +863,7 @@ TEST_F(Punzonamento, UoutColBetaDelPerimetroCritico)
     const double d = 400, V = 80000 * 9.81, p = V / (2300 * 2000.0), beta = r.punzU.beta;
     const double vMin = 0.035 * std::pow(1 + std::sqrt(200 / d), 1.5) * std::sqrt(24.9);
     ASSERT_NEAR(r.dPunz, d, 1e-9);
-    EXPECT_NEAR(beta, 1.354679, 1e-6);
+    EXPECT_NEAR(beta, 1.346805, 1e-6);
     auto rapporto = [&](double a) {
         const double raggio = 200 + a, s = std::asin(1000 / raggio);
         const double u = 2 * raggio * s, A = 600000 + 1000 * std::sqrt(raggio * raggio - 1e6) + raggio * raggio * s;
@@ -872,13 +872,13 @@ TEST_F(Punzonamento, UoutColBetaDelPerimetroCritico)
     double lo = 1000, hi = 1900;
     for (int i = 0; i < 100; ++i)
         (rapporto((lo + hi) / 2) >= 1 ? lo : hi) = (lo + hi) / 2;
-    EXPECT_NEAR(lo, 1524.914, 1e-3);
+    EXPECT_NEAR(lo, 1522.101, 1e-3);
     EXPECT_NEAR(r.punzUout.aSuD, lo / d, 2e-4);
     EXPECT_NEAR(r.punzUout.beta, beta, 1e-12);
     EXPECT_LT(r.punzUout.rapporto, 1);
     EXPECT_EQ(r.nFilePunz, 3);
     EXPECT_NEAR(r.srPunz, (r.punzUout.aSuD * d - 1.5 * d - 0.5 * d - (d - 40)) / 2, 1e-6);
-    EXPECT_NEAR(r.srPunz, 182.457, 0.1);
+    EXPECT_NEAR(r.srPunz, 181.051, 0.1);
     EXPECT_NEAR(r.aswTotale, 3 * r.aswFila, 1e-9 * r.aswTotale);
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
 }
