@@ -104,7 +104,7 @@ void passo()
 constexpr const char* suffissoInsieme = ".insieme~";
 
 // The rename goes to the disk with the folder's flush; files written together flush it
-// once after the last of their changes (see scriviFileSicuri).
+// once after the last of theirs, since until their list goes each rename can be done again.
 bool rinominaInPosto(const std::string& percorso, bool sincronizza = true)
 {
     passo();
@@ -118,11 +118,6 @@ bool rinominaInPosto(const std::string& percorso, bool sincronizza = true)
 }
 }  // namespace
 
-// A group costs one flush per file, its list's included, and one of the folder at the end.
-// Each file's bytes reach the disk before its name does. The folder's changes need no flush
-// of their own between them: the journalled file systems the program runs on (ext4, XFS,
-// btrfs) bring them back after a power loss as a prefix of the order they were made in, so
-// that the list is there before any of the renames it guards and goes only after them.
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
 {
     // The list names its files by name alone, relative to its own folder: they lie there.
@@ -145,7 +140,7 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
                                    }
                                    return true;
                                }}) &&
-             rinominaInPosto(elenco, false);
+             rinominaInPosto(elenco);
         if (!ok)
             rimuoviTemporaneo(elenco);
     }
@@ -161,6 +156,7 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
             rimuoviTemporaneo(d.percorso);
     }
     if (!elenco.empty()) {
+        sincronizzaCartella(cartellaDi(elenco));
         passo();
         std::remove(elenco.c_str());
         sincronizzaCartella(cartellaDi(elenco));
