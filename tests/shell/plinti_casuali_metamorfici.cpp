@@ -474,10 +474,13 @@ void azioniAumentate(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
         return;
     // A design answers larger actions with more bars: only the soil's checks are held. The
     // socket's bars are designed in every run (these jobs store none).
+    // A combination the larger actions lift has no sliding check (it fails uplift instead):
+    // the sliding of the others may pass.
     const std::set<std::string> dopo = falliti(q, m);
+    const bool sollevaDopo = dopo.count("sollevamento") > 0;
     for (const std::string& c : falliti(p, e))
         if ((p.progetto == 0 || diTerreno(c)) && c.rfind("bicchiere", 0) != 0 && !sollevato(c) &&
-            !fallisceAncora(c, dopo))
+            !(c == "scorrimento" && sollevaDopo) && !fallisceAncora(c, dopo))
             v.push_back("azioni x1.15, verdetto: " + c + " non passa con le azioni date e passa con le maggiori");
 }
 
@@ -505,10 +508,13 @@ void faldaPiuBassa(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
                         numero(da->rapportoKrMin) + " a " + numero(db->rapportoKrMin));
         ++k;
     }
-    if (a.ksScorrRichiesto != 0 && b.ksScorrRichiesto != 0 && peggio(a.rapportoScorrMin, b.rapportoScorrMin))
+    // A combination the higher water lifts has no sliding check: with the water lower it may
+    // stand on the ground again and govern the sliding.
+    const std::set<std::string> prima = falliti(p, e);
+    if (a.ksScorrRichiesto != 0 && b.ksScorrRichiesto != 0 && !prima.count("sollevamento") &&
+        peggio(a.rapportoScorrMin, b.rapportoScorrMin))
         v.push_back("falda più bassa, scorrimento: Ks/Ks,rich da " + numero(a.rapportoScorrMin) + " a " +
                     numero(b.rapportoScorrMin));
-    const std::set<std::string> prima = falliti(p, e);
     for (const std::string& c : falliti(q, m))
         if (c == "sollevamento" && !prima.count(c))
             v.push_back("falda più bassa, sollevamento: il plinto si solleva con la falda più bassa e non con quella data");
