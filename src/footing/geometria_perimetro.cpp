@@ -5,13 +5,14 @@
 
 #include "footing/dati_perim_punz.h"
 #include "footing/regioni_tratti.h"
+#include "foundation/inviluppo_convesso.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 
 namespace {
 constexpr double pi = std::numbers::pi;
@@ -373,41 +374,22 @@ bool soloPezziTagliati(const DatiPerimPunz& b, const Tratti& tratti)
     return true;
 }
 
-// The convex outline round the points, clockwise and closed (Andrew's monotone chain,
-// points in line left out); the points to a nanometre, so that a point and its projection
-// that meet do not leave a side of no length.
-Punti involucroConvesso(std::vector<std::array<double, 2>> q)
+// The convex outline round the points, clockwise and closed; the points to a nanometre, so
+// that a point and its projection that meet do not leave a side of no length.
+Punti involucroConvesso(std::vector<Punto2D> q)
 {
-    for (auto& v : q)
-        v = {std::round(v[0] * 1e6) / 1e6 + 0.0, std::round(v[1] * 1e6) / 1e6 + 0.0};
-    std::sort(q.begin(), q.end());
-    q.erase(std::unique(q.begin(), q.end()), q.end());
+    for (Punto2D& v : q)
+        v = {std::round(v.x * 1e6) / 1e6 + 0.0, std::round(v.y * 1e6) / 1e6 + 0.0};
+    const std::vector<Punto2D> h = inviluppoConvesso(std::move(q));
     Punti p;
-    if (q.size() < 3) {
-        for (const auto& v : q)
-            p.aggiungi(v[0], v[1]);
-        p.chiudi();
-        return p;
+    if (h.size() < 3) {
+        for (const Punto2D& v : h)
+            p.aggiungi(v.x, v.y);
+    } else {
+        // Anticlockwise as built: read backwards.
+        for (auto it = h.rbegin(); it != h.rend(); ++it)
+            p.aggiungi(it->x, it->y);
     }
-    auto croce = [](const std::array<double, 2>& o, const std::array<double, 2>& a, const std::array<double, 2>& c) {
-        return (a[0] - o[0]) * (c[1] - o[1]) - (a[1] - o[1]) * (c[0] - o[0]);
-    };
-    std::vector<std::array<double, 2>> h(2 * q.size());
-    size_t k = 0;
-    for (size_t i = 0; i < q.size(); ++i) {
-        while (k >= 2 && croce(h[k - 2], h[k - 1], q[i]) <= 0)
-            --k;
-        h[k++] = q[i];
-    }
-    for (size_t i = q.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && croce(h[k - 2], h[k - 1], q[i]) <= 0)
-            --k;
-        h[k++] = q[i];
-    }
-    h.resize(k - 1);
-    // Anticlockwise as built: read backwards.
-    for (auto it = h.rbegin(); it != h.rend(); ++it)
-        p.aggiungi((*it)[0], (*it)[1]);
     p.chiudi();
     return p;
 }
@@ -419,7 +401,7 @@ Punti involucroConvesso(std::vector<std::array<double, 2>> q)
 // taken out alike.
 Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi)
 {
-    std::vector<std::array<double, 2>> q;
+    std::vector<Punto2D> q;
     double r = a;
     if (cerchio(b)) {
         double xc, yc, area;
@@ -437,7 +419,7 @@ Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, std::initializer_list
         if (!(l2 > 0))
             return {};
         for (size_t k = 0; k < nPilastro; ++k) {
-            const double f = ((q[k][0] - x1) * dx + (q[k][1] - y1) * dy) / l2;
+            const double f = ((q[k].x - x1) * dx + (q[k].y - y1) * dy) / l2;
             q.push_back({x1 + f * dx, y1 + f * dy});
         }
     }

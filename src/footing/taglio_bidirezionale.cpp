@@ -1,49 +1,26 @@
 #include "footing/taglio_bidirezionale.h"
 
 #include "foundation/geometria_piana.h"
+#include "foundation/inviluppo_convesso.h"
 #include "materials/formule_aci.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct Punto {
-    double x, y;
-};
-
-double croce(const Punto& o, const Punto& a, const Punto& b)
-{
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
+using Punto = Punto2D;
 
 // The convex hull of the outline, counter-clockwise, without repeating its first point.
-std::vector<Punto> inviluppoConvesso(const Punti& p)
+std::vector<Punto> inviluppoPilastro(const Punti& p)
 {
     std::vector<Punto> q;
     for (int i = 0; i < p.n(); ++i)
         q.push_back({p.x[i], p.y[i]});
-    std::sort(q.begin(), q.end(), [](const Punto& a, const Punto& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    q.erase(std::unique(q.begin(), q.end(), [](const Punto& a, const Punto& b) { return a.x == b.x && a.y == b.y; }),
-            q.end());
-    if (q.size() < 3)
-        return q;
-    std::vector<Punto> h(2 * q.size());
-    size_t k = 0;
-    for (size_t i = 0; i < q.size(); ++i) {
-        while (k >= 2 && croce(h[k - 2], h[k - 1], q[i]) <= 0)
-            --k;
-        h[k++] = q[i];
-    }
-    for (size_t i = q.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && croce(h[k - 2], h[k - 1], q[i]) <= 0)
-            --k;
-        h[k++] = q[i];
-    }
-    h.resize(k - 1);
-    return h;
+    return inviluppoConvesso(std::move(q));
 }
 
 // A hull of four sides each along an axis of the frame: a rectangular column.
@@ -152,7 +129,7 @@ MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonn
 
 Punti sezioneCriticaADMezzi(const Punti& pilastro, double d)
 {
-    const std::vector<Punto> h = inviluppoConvesso(pilastro);
+    const std::vector<Punto> h = inviluppoPilastro(pilastro);
     Punti p;
     const double a = d / 2;
     if (rettangoloAssi(h)) {
