@@ -148,6 +148,24 @@ double Beta::interno(int posizione, LetturaBeta* out)
     return fine(out, beta);
 }
 
+// How far the column stands off each edge of the four-sided base, kept with the set of
+// perimeters: the same for every perimeter and combination, and asked at every reading.
+std::array<double, 4> luciDaiBordi(const DatiPerimPunz& b, const Punti& base)
+{
+    auto calcola = [&] {
+        std::array<double, 4> l;
+        for (int e = 0; e < 4; ++e)
+            l[e] = luceDalBordo(b.pilastro, base, e);
+        return l;
+    };
+    if (!b.perimetri)
+        return calcola();
+    auto& tenute = b.perimetri->luciBeta;
+    if (!tenute || !(tenute->first == base))
+        tenute = std::pair{base, calcola()};
+    return tenute->second;
+}
+
 // An edge column's term along its edge (edge i: along x for i = 0, along y for i = 1):
 // where the load turns towards a side edge the column stands near (within that edge's
 // limit of the near edges: a corner column's other edge) k is Table 6.1's of c1/c2, eq.
@@ -173,8 +191,8 @@ double Beta::metaLungoIlBordo(int i) const
     }
     if (verso < 0 || opposto < 0)
         return 1;
-    const double luce = std::max(luceDalBordo(b.pilastro, base, verso), 0.0),
-                 limite = limiteBordoVicino(b.d, luceDalBordo(b.pilastro, base, opposto));
+    const std::array<double, 4> luci = luciDaiBordi(b, base);
+    const double luce = std::max(luci[verso], 0.0), limite = limiteBordoVicino(b.d, luci[opposto]);
     return limite > 0 ? std::clamp(luce / limite - 1, 0.0, 1.0) : 1;
 }
 

@@ -27,6 +27,9 @@ public:
     // How far an edge or corner column stands off the edges beta weighs
     // (pesiStaccatoPilastro), once worked: every perimeter of the set takes the same.
     std::optional<std::array<double, 2>> pesiBeta;
+    // How far the column stands off each edge of the base beta reads the load's turn
+    // against (luceDalBordo), once worked for that base.
+    std::optional<std::pair<Punti, std::array<double, 4>>> luciBeta;
 
 private:
     struct Tenuto {

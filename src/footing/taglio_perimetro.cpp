@@ -33,19 +33,33 @@ bool bordoToccato(const Punti& pil, const Punti& base, int j)
     return false;
 }
 
-// Distance of column vertex k from the line of base edge j, positive inside the base.
-double dalBordo(const Punti& pil, int k, const Punti& base, int j)
-{
-    double t = std::atan2(base.y[j + 1] - base.y[j], base.x[j + 1] - base.x[j]) - std::numbers::pi;
-    return (pil.y[k] - base.y[j]) * std::cos(t) - (pil.x[k] - base.x[j]) * std::sin(t);
-}
+// The frame of base edge j: the turn whose cosine and sine measure a point's distance from
+// its line, positive inside the base. Worked once per edge, not per column vertex: the
+// gaps are asked for at every reading of beta.
+struct RiferimentoBordo {
+    double x0, y0, c, s;
+
+    RiferimentoBordo(const Punti& base, int j)
+        : x0(base.x[j]), y0(base.y[j])
+    {
+        const double t = std::atan2(base.y[j + 1] - base.y[j], base.x[j + 1] - base.x[j]) - std::numbers::pi;
+        c = std::cos(t), s = std::sin(t);
+    }
+
+    // Distance of column vertex k from the edge's line, positive inside the base.
+    double dalBordo(const Punti& pil, int k) const
+    {
+        return (pil.y[k] - y0) * c - (pil.x[k] - x0) * s;
+    }
+};
 
 // Depth of the column from base edge j, measured inwards.
 double profonditaDalBordo(const Punti& pil, const Punti& base, int j)
 {
+    const RiferimentoBordo bordo(base, j);
     double sMax = 0, sMin = 0;
     for (int k = 0; k + 1 < pil.n(); ++k) {
-        double s = dalBordo(pil, k, base, j);
+        double s = bordo.dalBordo(pil, k);
         sMax = std::max(sMax, s);
         sMin = std::min(sMin, s);
     }
@@ -67,9 +81,10 @@ void ruotaContorno(Punti& p, double theta)
 
 double luceDalBordo(const Punti& pil, const Punti& base, int j)
 {
+    const RiferimentoBordo bordo(base, j);
     double e = 1e30;
     for (int k = 0; k + 1 < pil.n(); ++k)
-        e = std::min(e, dalBordo(pil, k, base, j));
+        e = std::min(e, bordo.dalBordo(pil, k));
     return e;
 }
 
