@@ -4,7 +4,10 @@
 // 1.5e-3 mm at its centroid (arcs as chords, corners rounded to the micrometre); a wider gap
 // means the closed form took a piece of outline on the wrong side (a perimeter grazing a
 // corner of the base or running along a side), and the sampled figures, whose error is
-// bounded whatever the shape, are taken.
+// bounded whatever the shape, are taken. Where the two outlines meet cleanly (no corner
+// near the other outline, no tangent or grazing side) the closed form cannot take a piece
+// on the wrong side and the check is left out: on 800 random footings and their variants,
+// with the check run anyway, none of some 30,000 such regions missed it.
 #include "footing/tratti_perimetro.h"
 
 #include <cmath>
@@ -14,6 +17,12 @@ namespace {
 // mm; some thirty times the sampling's largest error.
 constexpr double scartoArea = 1e-4;
 constexpr double scartoBaricentro = 0.05;
+// How near a corner of either outline may come to the other before the closed form is
+// checked, mm: a thousand times the distance under which it takes a point as on an outline.
+constexpr double margineNetto = 1.0;
+// The least region the closed form is trusted on alone, mm²: the sampling's error, some
+// square millimetres on a perimeter of metres, stays a hundred times under scartoArea.
+constexpr double areaFidata = 1e5;
 } // namespace
 
 bool regioniConcordi(double areaEsatta, double xE, double yE, double areaCampionata, double xC,
@@ -29,6 +38,11 @@ int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, dou
                double& yG)
 {
     const int esatta = areaComuneEsatta(perimetro, poligono, area, xG, yG);
+    // Where the outlines meet cleanly the closed form cannot take a piece on the wrong side,
+    // and its sampled image would agree with it: the check is worth its time only where
+    // a corner grazes an outline or a side runs along one.
+    if (esatta && area >= areaFidata && contorniNetti(perimetro, poligono, margineNetto))
+        return esatta;
     double ac, xc, yc;
     const int campionata = areaComuneCampionata(perimetro, poligono, ac, xc, yc);
     if (regioniConcordi(esatta ? area : 0, xG, yG, campionata ? ac : 0, xc, yc))

@@ -203,6 +203,33 @@ double versoDi(const Tratti& contorno)
 {
     return sommaGreen(contorno).a < 0 ? -1 : 1;
 }
+
+// Whether the arc and the base side's line come within margine of touching without a clean
+// crossing: the circle's distance from the line within margine of its radius.
+bool quasiTangente(const TrattoPerimetro& arc, const TrattoPerimetro& lato, double margine)
+{
+    const double dx = lato.x2 - lato.x1, dy = lato.y2 - lato.y1, l = std::hypot(dx, dy);
+    if (!(l > 0))
+        return true;
+    const double e = std::fabs((arc.xc - lato.x1) * dy - (arc.yc - lato.y1) * dx) / l;
+    return std::fabs(e - arc.r) <= margine;
+}
+
+// Whether two straight stretches cross, or nearly, at so small an angle that the crossing
+// is ill defined.
+bool quasiParalleli(const TrattoPerimetro& t, const TrattoPerimetro& lato, double margine)
+{
+    const double ax = t.x2 - t.x1, ay = t.y2 - t.y1, bx = lato.x2 - lato.x1, by = lato.y2 - lato.y1;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (!(la > 0) || !(lb > 0))
+        return true;
+    if (std::fabs(ax * by - ay * bx) > 1e-3 * la * lb)
+        return false;
+    // Nearly parallel: ill defined only where the two come near each other.
+    const double vicino = std::min({distanza(lato, t.x1, t.y1), distanza(lato, t.x2, t.y2),
+                                    distanza(t, lato.x1, lato.y1), distanza(t, lato.x2, lato.y2)});
+    return vicino <= margine + 1e-3 * std::max(la, lb);
+}
 } // namespace
 
 int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG)
@@ -231,4 +258,18 @@ int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& are
     // To a square micrometre, for the reason the centroid is rounded.
     area = std::round(area * 1e6) / 1e6;
     return 1;
+}
+
+bool contorniNetti(const Tratti& perimetro, const Punti& poligono, double margine)
+{
+    const Tratti base = lati(poligono);
+    for (const TrattoPerimetro& lato : base) {
+        for (const TrattoPerimetro& t : perimetro) {
+            if (distanza(t, lato.x1, lato.y1) <= margine || distanza(lato, t.x1, t.y1) <= margine)
+                return false;
+            if (arco(t) ? quasiTangente(t, lato, margine) : quasiParalleli(t, lato, margine))
+                return false;
+        }
+    }
+    return true;
 }

@@ -58,11 +58,16 @@ int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG);
 // the polygon's part inside the perimeter:
 int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                      double& yG);
+// Whether the perimeter and the polygon meet cleanly: no corner of either within margine of
+// the other's outline, no arc near tangent to a side's line, no straight stretch near
+// parallel to a side it comes near. Then the closed form takes every piece of either
+// outline on its right side.
+bool contorniNetti(const Tratti& perimetro, const Punti& poligono, double margine);
 // with the perimeter's arcs sampled and the polygons clipped by the clipping library:
 int areaComuneCampionata(const Tratti& perimetro, const Punti& poligono, double& area,
                          double& xG, double& yG);
-// and the closed form's figures, checked against the sampled ones: 2 when they disagree and
-// the sampled ones are taken.
+// and the closed form's figures, checked against the sampled ones where the outlines do not
+// meet cleanly: 2 when they disagree and the sampled ones are taken.
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG);
 // Whether a region in closed form and its sampled image agree to the sampling's error.

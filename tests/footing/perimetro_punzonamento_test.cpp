@@ -355,6 +355,38 @@ TEST(PerimetroPunz, RegionCutByTheBaseInClosedForm)
     }
 }
 
+TEST(PerimetroPunz, OnlyOutlinesThatMeetCleanlySkipTheSampledCheck)
+{
+    // The sampled check is left out where the two outlines meet cleanly: there the closed
+    // form takes every piece on its side, and the sampled region agrees with it. A side
+    // along an outline, a base corner on an arc and an arc tangent to a side are where it
+    // can miss, and are checked.
+    const bool netti[] = {true, true, true, true, false, false, false};
+    const std::vector<RegioneAttesa> casi = regioniAttese();
+    ASSERT_EQ(casi.size(), std::size(netti));
+    for (size_t i = 0; i < casi.size(); ++i) {
+        const RegioneAttesa& c = casi[i];
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(contorniNetti(c.perimetro, c.base, 1.0), netti[i]);
+        double area, xG, yG, ac, xc, yc;
+        areaComuneEsatta(c.perimetro, c.base, area, xG, yG);
+        areaComuneCampionata(c.perimetro, c.base, ac, xc, yc);
+        if (netti[i]) {
+            EXPECT_TRUE(regioniConcordi(area, xG, yG, ac, xc, yc));
+        }
+    }
+    // quadrato300's top-right arc, radius 300 round (200, 200), with a base corner on it at
+    // 45°; its right side x = 500 half a millimetre from the base's; the circle of 500
+    // round a circular column touching the base's top side y = 500, and crossing it at
+    // 480: only the last clean.
+    const double k = 200 + 300 / std::sqrt(2.0);
+    const Tratti cerchio = trattiContorno(contornoCircolare(300, 0, 0, 200));
+    EXPECT_FALSE(contorniNetti(quadrato300(), rettangolo(6000, 6000, k - 3000, k - 3000), 1.0));
+    EXPECT_FALSE(contorniNetti(quadrato300(), rettangolo(6000, 6000, 500.5 - 3000, 0), 1.0));
+    EXPECT_FALSE(contorniNetti(cerchio, rettangolo(6000, 6000, 0, 500 - 3000), 1.0));
+    EXPECT_TRUE(contorniNetti(cerchio, rettangolo(6000, 6000, 0, 480 - 3000), 1.0));
+}
+
 TEST(PerimetroPunz, TheSampledRegionOverrulesAClosedFormThatMissesIt)
 {
     // Region of 1e6 mm² with its centroid at (100, 0) as sampled; the closed form's figures
