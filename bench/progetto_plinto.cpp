@@ -126,6 +126,7 @@ void progettoEVerifica(benchmark::State& stato, int combinazioni, Posizione posi
                 std::fprintf(stderr, "%s\n", e.testo.c_str());
         lavoro.distruggiOggettiLavoro();
     }
+    FaultPagina::registraResidente(stato);
     impostaInterfacciaUtente(nullptr);
 }
 void ProgettoEVerificaPlinto(benchmark::State& stato)

@@ -5,7 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 class FaultPagina {
 public:
@@ -15,6 +18,19 @@ public:
     {
         stato.counters["fault_pagina"] =
             benchmark::Counter(static_cast<double>(minori() - inizio_), benchmark::Counter::kAvgIterations);
+    }
+
+    // Sets the counter "residente_MB" to the memory the process holds at the end, MB: what a
+    // run leaves held stays with the program through the runs after it.
+    static void registraResidente(benchmark::State& stato)
+    {
+        long pagine = 0, residenti = 0;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pagine, &residenti) != 2)
+                residenti = 0;
+            std::fclose(f);
+        }
+        stato.counters["residente_MB"] = static_cast<double>(residenti) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
     }
 
 private:

@@ -6,7 +6,7 @@ namespace {
 
 // A run of eight tables of 50 combinations holds 18 files of 353 KB at once, one of 800
 // combinations a table 16 times as much: the room kept is what the larger of the last two
-// runs held at once, at least 64 MB and at most 512 MB, so that a job of long tables finds
+// runs held at once, at least 8 MB and at most 512 MB, so that a job of long tables finds
 // its room again and a job after it does not hold on to that peak for good. The room is
 // given as it was left, bytes and all: the files' writer writes every byte of a file
 // (FileRisulComb). Never destroyed: records destroyed at the program's exit still give their
@@ -14,7 +14,7 @@ namespace {
 Scorta<uint8_t>& scortaImmagini()
 {
     static Scorta<uint8_t>* scorta =
-        new Scorta<uint8_t>(64u << 20, Scorta<uint8_t>::Contenuto::comeLasciato, 512u << 20);
+        new Scorta<uint8_t>(8u << 20, Scorta<uint8_t>::Contenuto::comeLasciato, 512u << 20);
     return *scorta;
 }
 

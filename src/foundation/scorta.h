@@ -5,6 +5,8 @@
 // afresh by the next one, a page at a time, which cost more than the arithmetic that filled
 // it. A buffer taken from the store is empty, with the room of one handed back before.
 // A run is the time from a buffer taken with none in use to all handed back.
+#include "foundation/memoria_libera.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <mutex>
@@ -24,7 +26,10 @@ public:
         : massimo_(massimoByte), tetto_(tettoByte), contenuto_(contenuto) {}
 
     // A buffer with room for at least n (empty, or as left): the smallest kept one that holds
-    // n, else the largest kept one grown to n, else a new one.
+    // n, else the largest kept one grown to n, else a new one. A kept one far larger than n
+    // (by more than a megabyte and four times n) is left for a larger request: handed to
+    // small ones, the room of a long job would count as in use run after run, and never go
+    // back.
     std::vector<T> prendi(size_t n = 0)
     {
         std::vector<T> v;
@@ -41,9 +46,11 @@ public:
                         return aBasta;
                     return aBasta ? a.capacity() < b.capacity() : a.capacity() > b.capacity();
                 });
-                v.swap(*scelto);
-                tenuti_.erase(scelto);
-                byte_ -= v.capacity() * sizeof(T);
+                if (!troppoGrande(scelto->capacity(), n)) {
+                    v.swap(*scelto);
+                    tenuti_.erase(scelto);
+                    byte_ -= v.capacity() * sizeof(T);
+                }
             }
         }
         v.reserve(n);
@@ -64,20 +71,50 @@ public:
         const std::lock_guard<std::mutex> blocco(mutex_);
         inUso_ -= std::min(inUso_, byte);
         const size_t limite = limite_();
+        size_t andati = 0;
+        // Where it does not fit, a kept buffer far larger than it (a long job's) makes way.
+        if (byte_ + byte > limite && !tenuti_.empty()) {
+            auto grande = std::max_element(tenuti_.begin(), tenuti_.end(),
+                                           [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+            if (troppoGrande(grande->capacity(), v.capacity())) {
+                byte_ -= grande->capacity() * sizeof(T);
+                andati += grande->capacity() * sizeof(T);
+                tenuti_.erase(grande);
+            }
+        }
         if (byte_ + byte <= limite) {
             byte_ += byte;
             tenuti_.push_back(std::move(v));
+        } else {
+            andati += byte;
+            v = std::vector<T>();
         }
         // The room beyond a bound that has come down goes, the largest buffers first.
         while (byte_ > limite) {
             auto grande = std::max_element(tenuti_.begin(), tenuti_.end(),
                                            [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
             byte_ -= grande->capacity() * sizeof(T);
+            andati += grande->capacity() * sizeof(T);
             tenuti_.erase(grande);
         }
+        // A large room gone is handed back to the system, not held by the C library.
+        if (andati >= (size_t{1} << 20))
+            restituisciMemoriaLibera();
+    }
+
+    // The room kept, bytes.
+    size_t tenuti() const
+    {
+        const std::lock_guard<std::mutex> blocco(mutex_);
+        return byte_;
     }
 
 private:
+    static bool troppoGrande(size_t stanza, size_t n)
+    {
+        return n > 0 && (stanza - std::min(stanza, n)) * sizeof(T) > (size_t{1} << 20) && stanza > 4 * n;
+    }
+
     size_t limite_() const
     {
         if (tetto_ <= massimo_)
@@ -85,7 +122,7 @@ private:
         return std::max(massimo_, std::min(tetto_, std::max(picco_, piccoPrecedente_)));
     }
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::vector<std::vector<T>> tenuti_;
     size_t byte_ = 0;
     // The room handed out and not yet back, its largest in this run and in the one before.

@@ -90,4 +90,36 @@ TEST(Scorta, TieneIlPiccoDelleUltimeDuePasseEntroIlTetto)
     EXPECT_EQ(passata(fisso, {1, 1}), (Stanze{2000, 1}));
 }
 
+// A long job's room does not stay with the smaller jobs after it: its buffers, far larger
+// than their requests, are not handed to them (so they stop counting as in use), and after
+// two runs of small requests no more than those runs held is kept.
+TEST(Scorta, LaStanzaDiUnLavoroLungoNonRestaAiLavoriPiccoli)
+{
+    constexpr size_t mega = size_t{1} << 20, piccolo = 100000;
+    Scorta<uint8_t> s(mega, Scorta<uint8_t>::Contenuto::vuoto, 64 * mega);
+    auto passata = [&s](size_t n, int quanti) {
+        std::vector<std::vector<uint8_t>> presi;
+        size_t stanza = 0;
+        for (int k = 0; k < quanti; ++k) {
+            presi.push_back(s.prendi(n));
+            presi.back().resize(n);
+            stanza = std::max(stanza, presi.back().capacity());
+        }
+        for (std::vector<uint8_t>& v : presi)
+            s.rendi(std::move(v));
+        return stanza;
+    };
+    passata(4 * mega, 4);
+    EXPECT_EQ(s.tenuti(), 16 * mega);
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        // Each small request gets room of its own size, not a 4 MB buffer.
+        EXPECT_EQ(passata(piccolo, 4), piccolo);
+    }
+    // Within the bound of 1 MB: the four small buffers, none of the long job's.
+    EXPECT_EQ(s.tenuti(), 4 * piccolo);
+    // Small requests still reuse buffers of their size.
+    EXPECT_EQ(passata(piccolo - 10, 4), piccolo);
+}
+
 }  // namespace
