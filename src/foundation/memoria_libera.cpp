@@ -1,5 +1,8 @@
 #include "foundation/memoria_libera.h"
 
+// Any header of the C library names it (__GLIBC__) before the test below.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -8,5 +11,12 @@ void restituisciMemoriaLibera()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void impostaMemoriaProcesso()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
