@@ -350,9 +350,10 @@ public:
         double M = 0, V = 0;
         std::array<double, nStrisce> taglio = {};
     };
-    // The actions at the face of overhang lato under the soil pressures sigma, as
-    // sollecitazioniSezione gives them; worked out once per run.
-    AzioniFacciaSbalzo azioniFaccia(int lato, const double* sigma);
+    // The actions at the face of overhang lato under the soil pressures sigma, with the
+    // factor gammaPesi of the weights of their combination, as sollecitazioniSezione gives
+    // them; worked out once per run.
+    AzioniFacciaSbalzo azioniFaccia(int lato, const double* sigma, double gammaPesi);
     // A pass starts asking for the face actions from the first.
     void iniziaAzioniFacce();
 
@@ -374,7 +375,7 @@ private:
     // stored, by a hash of those values: a table asked for again within a pass (the seismic
     // table in both groups of Approach 1, under the same unfactored weights) reads them back.
     std::unordered_multimap<size_t, size_t> indiceFacce;
-    const AzioniFaccia* cercaFaccia(int lato, const double* sigma, size_t chiave) const;
+    const AzioniFaccia* cercaFaccia(int lato, const double* sigma, double gammaPesi, size_t chiave) const;
     // The side whose strip shears give each direction's bent-bar force (0: none yet).
     int latoPiegati[2] = {};
     // The section designs of the design pass without bottom areas, for the one with them.

@@ -89,7 +89,6 @@ int BaseCalc::usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, i
 {
     pesi = pesiPropri(famiglia, approccio, gruppo);
     risul.volumeQuzeto = pesi.volume;
-    gammaPesi = pesi.gammaPesiSfav;
     return 1;
 }
 

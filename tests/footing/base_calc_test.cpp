@@ -268,10 +268,10 @@ TEST(BaseCalc, APullingColumnLeavesTheWeightsFavourable)
     c.pesi.gammaPesiSfav = 1.3;
     AzioniBase a = c.riduciAlCentro(-8000, 0, 0, 0, 0, c.pesi);
     EXPECT_DOUBLE_EQ(a.N, -1000);
-    EXPECT_EQ(c.gammaPesi, 1);
+    EXPECT_EQ(a.gammaPesi, 1);
     a = c.riduciAlCentro(8000, 0, 0, 0, 0, c.pesi);
     EXPECT_DOUBLE_EQ(a.N, 17100);
-    EXPECT_EQ(c.gammaPesi, 1.3);
+    EXPECT_EQ(a.gammaPesi, 1.3);
 
     // Of the 1,000 kg of soil over the base 300 kg stand where the column does: the soil that
     // holds the footing down is the 700 kg left, the 1,000 at the base centre less the 300 at
