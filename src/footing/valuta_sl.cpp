@@ -137,7 +137,7 @@ std::pair<double, double> fattoriRichiesti(const DatiCalcolo& dati, int gruppo)
 ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, ApproccioTabelle tabelle)
 {
     ValutazioneSL v;
-    v.inviluppi = InviluppiSL::inizio(risul);
+    v.inviluppi = InviluppiSL::inizio();
     // The simplified check's cone is the footing's, whatever the combinations.
     if (dati.normativa == normativa::dm1996)
         v.inviluppi.superficiePunz = conoPunzonamento().superficie;
