@@ -138,17 +138,13 @@ struct PesoSbalzo {
 
 // What a calculation works out and reads back as it goes, kept apart from its input: the
 // dimensions in work (a sizing's, or the input's with the edge height of a parallelepiped),
-// the adopted allowable soil stress and the axial-load limit of the bearing capacity, the
-// weights of the family in work, and the sides a sizing enlarges.
+// the adopted allowable soil stress and the axial-load limit of the bearing capacity. The
+// weights of a family reach the checks that take them as an argument (PesiPropri).
 struct StatoCalcolo {
     Dimensioni dimensioni;
     double tensAmmTerr = 0;
     // 0 until the bearing capacity gives it: no load is within it.
     double nLimite = 0;
-    // The weights of the family in work, for the passes that work on one family at a time
-    // (usaPesi): the allowable-stress pass, the sizing, the bearing capacity, the service
-    // tables.
-    PesiPropri pesi;
 };
 
 // The calculator reads its input (dati, copied at construction and read only) and works on
@@ -223,9 +219,9 @@ public:
     // down and lifts it with the family's uplift factors, and the soil's partial factors of
     // the group for sliding.
     PesiPropri pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo) const;
-    // The same made the weights in work (pesi), the factor of the combination in work the
-    // unfavourable one, and the concrete's volume written into the results; 1.
-    int usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
+    // The same, with the concrete's volume written into the results: the weights of the
+    // family a pass or a table works on.
+    PesiPropri usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
     // The vertical load at the base centre a drained base under a water table carries: the
     // column's N, the weights with the soil over the whole base (saturated under the water)
     // and the surcharge, with the factor of the combination's weights, less the water's

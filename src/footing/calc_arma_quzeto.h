@@ -316,8 +316,9 @@ public:
     // 0 done; -1 a combination without soil equilibrium, a refused bearing-capacity run
     // or a section that could not be designed.
     int calcolaTA(int progetto, int verifica);
-    int valutaCombinazioniTA(double (*strisce)[50]);
-    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, double& tensMax,
+    // The static and the seismic table, both under the weights of the static family.
+    int valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50]);
+    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi, double& tensMax,
                         double (*strisce)[50]);
     // The governing values of one direction kept from a combination: overturning, face
     // moment, face shear and its stress, bent-bar force with its strip shears.
@@ -326,7 +327,8 @@ public:
     // The shear stress and the bent bars' force of direction k (0: x) worked again on the
     // depth of the bars a design laid, from the governing face shear and strip shears.
     void taglioSulleBarrePosate(int k, const double* strisce);
-    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H) const;
+    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H,
+                               const PesiPropri& pesi) const;
     // The overturning check of direction k (0: x) of a combination into its record.
     void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);

@@ -107,7 +107,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     FileRisulComb file(tab.numComb);
     static constexpr FamigliaCarichi famiglie[] = {FamigliaCarichi::sleRara, FamigliaCarichi::sleFrequente,
                                                    FamigliaCarichi::sleQuasiPermanente};
-    usaPesi(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
+    const PesiPropri pesi = usaPesi(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi);
         const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N, b.pressioneAcqua);

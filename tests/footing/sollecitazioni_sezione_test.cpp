@@ -170,17 +170,15 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
     for (const Caso& k : {Caso{0.4, 0, -60800}, Caso{0.6, 0, 172800}, Caso{0.55, 500, -12800}}) {
         d.sovrQuzeto = k.sovr;
         CalcProva c(d);
-        c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
-        EXPECT_EQ(c.pesi.gammaPesiSfav, 1.5);
+        const PesiPropri pesi = c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
+        EXPECT_EQ(pesi.gammaPesiSfav, 1.5);
         const double sig[5] = {k.sigma, k.sigma, k.sigma, k.sigma, k.sigma};
-        const double M = c.sollecitazioniSezione(3, sig, 50, 0, c.pesi.gammaPesiSfav).M;
+        const double M = c.sollecitazioniSezione(3, sig, 50, 0, pesi.gammaPesiSfav).M;
         EXPECT_NEAR(M, k.M, 1e-6 * 640000) << k.sigma;
     }
     // The seismic family and allowable stresses keep the weights unfactored.
     CalcProva c(d);
-    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
-    c.usaPesi(FamigliaCarichi::slv, ApproccioGeotecnico::approccio1, 1);
-    EXPECT_EQ(c.pesi.gammaPesiSfav, 1);
+    EXPECT_EQ(c.usaPesi(FamigliaCarichi::slv, ApproccioGeotecnico::approccio1, 1).gammaPesiSfav, 1);
 }
 
 // Right at the soil pressure that the factored weights balance (0.495 kg/cm², as above) an
@@ -191,11 +189,11 @@ TEST(SollecitazioniSezione, HoggingDecidedRightAtTheFactoredWeights)
     DatiCalcolo d = datiSbalzo();
     d.gGSfavDM96 = 1.5;
     CalcProva c(d);
-    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
+    const PesiPropri pesi = c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
     for (double scarto : {-1e-6, -1e-10, -1e-13, 1e-13, 1e-10, 1e-6}) {
         const double sigma = 0.495 * (1 + scarto);
         const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
-        const double M = c.sollecitazioniSezione(3, sig, 50, 0, c.pesi.gammaPesiSfav).M;
+        const double M = c.sollecitazioniSezione(3, sig, 50, 0, pesi.gammaPesiSfav).M;
         if (scarto < 0)   // M = (sigma - 0.495) x 640,000
             EXPECT_NEAR(M, 0.495 * scarto * 640000, 1e-7) << scarto;
         else              // M = (sigma - 0.33) x 640,000
