@@ -120,6 +120,13 @@ struct ValutazioneSL {
     void scriviIn(RisulQuz& r) const;
 };
 
+// What the allowable-stress pass folds from its static table into its seismic one, from
+// the start values of the pass: the uplift and the overturning about each edge.
+struct InviluppiTA {
+    InviluppoSollevamento sollevamento;
+    std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
+};
+
 // What one ultimate table hands on: 0, or -1 for a combination without soil equilibrium;
 // the envelopes with its combinations folded in.
 struct EsitoTabellaSL {
@@ -319,7 +326,7 @@ public:
     // The static and the seismic table, both under the weights of the static family.
     int valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50]);
     int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi, double& tensMax,
-                        double (*strisce)[50]);
+                        InviluppiTA& inviluppi, double (*strisce)[50]);
     // The governing values of one direction kept from a combination: overturning, face
     // moment, face shear and its stress, bent-bar force with its strip shears.
     void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,

@@ -84,7 +84,7 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
 }
 
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
-                                    double& tensMax, double (*strisce)[50])
+                                    double& tensMax, InviluppiTA& inviluppi, double (*strisce)[50])
 {
     // The static and the seismic table keep one record per combination on file, for the
     // soil-stress list; made whole at the end, as far as it got. A table without
@@ -102,7 +102,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (suFile)
             fileCombinazioni.scrivi(percorso, file.prendiByte());
     };
-    RibaltamentoBordi bordi = ribaltamentoBordiDi(risul).value_or(ribaltamentoBordiIniziali());
+    RibaltamentoBordi& bordi = inviluppi.ribaltamentoBordi;
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))
             continue;
@@ -121,8 +121,9 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         }
         const IdCombinazione id{ApproccioGeotecnico::approccio1, 1, famiglia};
         copiaSollevamento(R, e.soll, indice, id);
-        piegaSollevamento(InviluppoSollevamento::di(risul), e.soll, indice, id, dati.metodo, dati.normativa)
-            .scriviIn(risul);
+        inviluppi.sollevamento =
+            piegaSollevamento(inviluppi.sollevamento, e.soll, indice, id, dati.metodo, dati.normativa);
+        inviluppi.sollevamento.scriviIn(risul);
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]), pesi);
@@ -230,12 +231,15 @@ int CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi, double (*strisc
     risul.combPunzTA = 0;
     risul.risulDirX.areaPunzSempl = risul.risulDirY.areaPunzSempl = 0;
     InviluppoScorrimento::nessuno().scriviIn(risul);
-    risul.combSollevamento = 0;
-    scriviRibaltamentoBordi(ribaltamentoBordiIniziali(), risul);
+    // Nothing of an earlier pass is folded in.
+    InviluppiTA inviluppi{InviluppoSollevamento::nessuno(), ribaltamentoBordiIniziali()};
+    inviluppi.sollevamento.scriviIn(risul);
+    scriviRibaltamentoBordi(inviluppi.ribaltamentoBordi, risul);
     double tensMax = -1000.0;
-    if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, tensMax, strisce) < 0)
+    if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, tensMax, inviluppi, strisce) < 0)
         return -1;
-    if (dati.inZonaSismica && valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, tensMax, strisce) < 0)
+    if (dati.inZonaSismica &&
+        valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, tensMax, inviluppi, strisce) < 0)
         return -1;
     return 0;
 }

@@ -92,13 +92,6 @@ void scriviFaccia(const InviluppoFaccia& f, RisulDir& r)
     coppieFaccia(f, r, scrivi);
 }
 
-InviluppoSollevamento InviluppoSollevamento::di(const RisulQuz& r)
-{
-    InviluppoSollevamento s;
-    coppieSollevamento(s, r, leggi);
-    return s;
-}
-
 void InviluppoSollevamento::scriviIn(RisulQuz& r) const
 {
     coppieSollevamento(*this, r, scrivi);

@@ -72,7 +72,6 @@ struct InviluppoSollevamento {
 
     // The start of a pass: no combination lifts the footing, no water on the base (-1000).
     static InviluppoSollevamento nessuno();
-    static InviluppoSollevamento di(const RisulQuz& r);
     void scriviIn(RisulQuz& r) const;
 };
 
