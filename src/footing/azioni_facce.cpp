@@ -45,7 +45,8 @@ void CalcArmaQuzeto::iniziaAzioniFacce()
     prossimaFaccia = 0;
 }
 
-const CalcArmaQuzeto::AzioniFaccia* CalcArmaQuzeto::cercaFaccia(int lato, const double* sigma, size_t chiave) const
+const CalcArmaQuzeto::AzioniFaccia* CalcArmaQuzeto::cercaFaccia(int lato, const double* sigma, double gammaPesi,
+                                                                 size_t chiave) const
 {
     const auto [primo, ultimo] = indiceFacce.equal_range(chiave);
     for (auto i = primo; i != ultimo; ++i) {
@@ -57,7 +58,7 @@ const CalcArmaQuzeto::AzioniFaccia* CalcArmaQuzeto::cercaFaccia(int lato, const 
     return nullptr;
 }
 
-CalcArmaQuzeto::AzioniFacciaSbalzo CalcArmaQuzeto::azioniFaccia(int lato, const double* sigma)
+CalcArmaQuzeto::AzioniFacciaSbalzo CalcArmaQuzeto::azioniFaccia(int lato, const double* sigma, double gammaPesi)
 {
     if (prossimaFaccia == azioniFacce.size())
         azioniFacce.emplace_back();
@@ -76,13 +77,13 @@ CalcArmaQuzeto::AzioniFacciaSbalzo CalcArmaQuzeto::azioniFaccia(int lato, const 
                     break;
                 }
         }
-        if (const AzioniFaccia* fatta = cercaFaccia(lato, sigma, chiave)) {
+        if (const AzioniFaccia* fatta = cercaFaccia(lato, sigma, gammaPesi, chiave)) {
             a = *fatta;
         } else {
             a.lato = lato;
             std::copy(sigma, sigma + 4, a.sigma);
             a.gammaPesi = gammaPesi;
-            const AzioniSbalzo s = sollecitazioniSezione(lato, sigma, nStrisce);
+            const AzioniSbalzo s = sollecitazioniSezione(lato, sigma, nStrisce, 0, gammaPesi);
             a.azioni.M = s.M;
             a.azioni.V = s.V;
             std::copy_n(s.taglio.begin(), std::min<size_t>(s.strisce, a.azioni.taglio.size()), a.azioni.taglio.begin());

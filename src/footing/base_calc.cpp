@@ -18,10 +18,10 @@ BaseCalc::BaseCalc(const DatiCalcolo& dati)
     risul.metodo = numeroMetodoCalcolo(dati.metodo);
 }
 
-AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p)
+AzioniBase BaseCalc::riduciAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p) const
 {
-    gammaPesi = N < 0 ? p.gammaPesiFav : p.gammaPesiSfav;
     AzioniBase a = azioniAlCentro(N, Mx, My, Tx, Ty, p);
+    a.gammaPesi = N < 0 ? p.gammaPesiFav : p.gammaPesiSfav;
     const PesiEquilibrio& w = p.equilibrio;
     if (!dati.conPesoProprio || !(w.acqua > 0))
         return a;

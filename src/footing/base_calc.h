@@ -27,6 +27,10 @@ struct AzioniBase {
     // The water's pressure on the base (kg/cm²) the soil pressures carry besides N, where N
     // has it taken off as an action (riduciAlCentro); 0 without water on the base.
     double pressioneAcqua = 0;
+    // The factor the weights took (riduciAlCentro): a hogging overhang takes its own weight
+    // and the soil on it with it, as the soil pressure does (EN 1990 A1.3.1(4): one source,
+    // one factor).
+    double gammaPesi = 1;
 };
 
 // The partial factors a family's bearing capacity takes: on tan φ', c', cu and the soil's
@@ -134,21 +138,13 @@ struct PesoSbalzo {
 
 // What a calculation works out and reads back as it goes, kept apart from its input: the
 // dimensions in work (a sizing's, or the input's with the edge height of a parallelepiped),
-// the adopted allowable soil stress and the axial-load limit of the bearing capacity, the
-// weights of the family in work, and the sides a sizing enlarges.
+// the adopted allowable soil stress and the axial-load limit of the bearing capacity. The
+// weights of a family reach the checks that take them as an argument (PesiPropri).
 struct StatoCalcolo {
     Dimensioni dimensioni;
     double tensAmmTerr = 0;
     // 0 until the bearing capacity gives it: no load is within it.
     double nLimite = 0;
-    // The weights of the family in work, for the passes that work on one family at a time
-    // (usaPesi): the allowable-stress pass, the sizing, the bearing capacity, the service
-    // tables.
-    PesiPropri pesi;
-    // The factor of the weights of the combination in work (riduciAlCentro): a hogging
-    // overhang takes its own weight and the soil on it with it, as the soil pressure does
-    // (EN 1990 A1.3.1(4): one source, one factor).
-    double gammaPesi = 1;
 };
 
 // The calculator reads its input (dati, copied at construction and read only) and works on
@@ -169,10 +165,10 @@ public:
     // as the overturning takes them. Under a water table, as the bearing capacity takes
     // them: the soil over the base at its saturated unit weight under the water, with the
     // water that stands over the ground, less the water's pressure on the base, which the
-    // pressures at the vertices carry back (pressioneAcqua). The factor taken becomes the
-    // one of the combination in work (gammaPesi).
-    AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p);
-    // The same without changing the factor in work: where the column pulls, the favourable
+    // pressures at the vertices carry back (pressioneAcqua), with the factor taken
+    // (gammaPesi).
+    AzioniBase riduciAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p) const;
+    // The same with no water on the base: where the column pulls, the favourable
     // weights, the soil over the whole base at its centre less the soil its footprint
     // takes the place of at the column axis.
     AzioniBase azioniAlCentro(double N, double Mx, double My, double Tx, double Ty, const PesiPropri& p) const;
@@ -223,9 +219,9 @@ public:
     // down and lifts it with the family's uplift factors, and the soil's partial factors of
     // the group for sliding.
     PesiPropri pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo) const;
-    // The same made the weights in work (pesi), the factor of the combination in work the
-    // unfavourable one, and the concrete's volume written into the results; 1.
-    int usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
+    // The same, with the concrete's volume written into the results: the weights of the
+    // family a pass or a table works on.
+    PesiPropri usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo);
     // The vertical load at the base centre a drained base under a water table carries: the
     // column's N, the weights with the soil over the whole base (saturated under the water)
     // and the surcharge, with the factor of the combination's weights, less the water's
@@ -250,13 +246,10 @@ public:
     // base integrated over n strips (1 to strisceSbalzoMassime, n taken into that range),
     // less the soil above and the concrete (AzioniSbalzo).
     // The sagging moment takes the weights unfactored (the larger moment); the weights
-    // that make an overhang hog take the factor of the combination's weights (gammaPesi),
-    // the surcharge on the footing with them. With da > 0 the same of the section cut da cm
-    // out from the face (none beyond the edge); of a truncated pyramid only where the top
-    // face still covers the cut.
-    AzioniSbalzo sollecitazioniSezione(int lato, const double* sigma, int n, double da = 0) const;
-    // The same with the hogging weights' factor given: that of the combination whose soil
-    // pressures these are.
+    // that make an overhang hog take the factor of the weights of the combination whose soil
+    // pressures these are (gammaPesi, AzioniBase::gammaPesi), the surcharge on the footing
+    // with them. With da > 0 the same of the section cut da cm out from the face (none
+    // beyond the edge); of a truncated pyramid only where the top face still covers the cut.
     AzioniSbalzo sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi) const;
     // Weight of the overhang's concrete net of the soil it displaces: its moment about
     // the column face and its force; with da > 0, of the part beyond the section da cm out

@@ -120,6 +120,13 @@ struct ValutazioneSL {
     void scriviIn(RisulQuz& r) const;
 };
 
+// What the allowable-stress pass folds from its static table into its seismic one, from
+// the start values of the pass: the uplift and the overturning about each edge.
+struct InviluppiTA {
+    InviluppoSollevamento sollevamento;
+    std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
+};
+
 // What one ultimate table hands on: 0, or -1 for a combination without soil equilibrium;
 // the envelopes with its combinations folded in.
 struct EsitoTabellaSL {
@@ -316,9 +323,10 @@ public:
     // 0 done; -1 a combination without soil equilibrium, a refused bearing-capacity run
     // or a section that could not be designed.
     int calcolaTA(int progetto, int verifica);
-    int valutaCombinazioniTA(double (*strisce)[50]);
-    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, double& tensMax,
-                        double (*strisce)[50]);
+    // The static and the seismic table, both under the weights of the static family.
+    int valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50]);
+    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi, double& tensMax,
+                        InviluppiTA& inviluppi, double (*strisce)[50]);
     // The governing values of one direction kept from a combination: overturning, face
     // moment, face shear and its stress, bent-bar force with its strip shears.
     void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
@@ -326,7 +334,8 @@ public:
     // The shear stress and the bent bars' force of direction k (0: x) worked again on the
     // depth of the bars a design laid, from the governing face shear and strip shears.
     void taglioSulleBarrePosate(int k, const double* strisce);
-    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H) const;
+    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H,
+                               const PesiPropri& pesi) const;
     // The overturning check of direction k (0: x) of a combination into its record.
     void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
@@ -350,9 +359,10 @@ public:
         double M = 0, V = 0;
         std::array<double, nStrisce> taglio = {};
     };
-    // The actions at the face of overhang lato under the soil pressures sigma, as
-    // sollecitazioniSezione gives them; worked out once per run.
-    AzioniFacciaSbalzo azioniFaccia(int lato, const double* sigma);
+    // The actions at the face of overhang lato under the soil pressures sigma, with the
+    // factor gammaPesi of the weights of their combination, as sollecitazioniSezione gives
+    // them; worked out once per run.
+    AzioniFacciaSbalzo azioniFaccia(int lato, const double* sigma, double gammaPesi);
     // A pass starts asking for the face actions from the first.
     void iniziaAzioniFacce();
 
@@ -374,7 +384,7 @@ private:
     // stored, by a hash of those values: a table asked for again within a pass (the seismic
     // table in both groups of Approach 1, under the same unfactored weights) reads them back.
     std::unordered_multimap<size_t, size_t> indiceFacce;
-    const AzioniFaccia* cercaFaccia(int lato, const double* sigma, size_t chiave) const;
+    const AzioniFaccia* cercaFaccia(int lato, const double* sigma, double gammaPesi, size_t chiave) const;
     // The side whose strip shears give each direction's bent-bar force (0: none yet).
     int latoPiegati[2] = {};
     // The section designs of the design pass without bottom areas, for the one with them.

@@ -107,7 +107,7 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
     FileRisulComb file(tab.numComb);
     static constexpr FamigliaCarichi famiglie[] = {FamigliaCarichi::sleRara, FamigliaCarichi::sleFrequente,
                                                    FamigliaCarichi::sleQuasiPermanente};
-    usaPesi(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
+    const PesiPropri pesi = usaPesi(famiglie[tabella - 1], ApproccioGeotecnico::approccio1, 1);
     for (int i = 0; i < tab.numComb; ++i) {
         AzioniBase b = riduciAlCentro(tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi);
         const TensioniTerreno t = calcTensioniTerreno(b.Mx, b.My, b.N, b.pressioneAcqua);
@@ -122,10 +122,10 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
         file.scrivi(i, R);
         // Sides 1 and 3 load direction 1, sides 2 and 4 direction 2; every pass asks in this
         // order, in which the face actions are kept.
-        const double M1a = azioniFaccia(1, vertici).M;
-        M1[i] = std::max(M1a, azioniFaccia(3, vertici).M);
-        const double M2a = azioniFaccia(2, vertici).M;
-        M2[i] = std::max(M2a, azioniFaccia(4, vertici).M);
+        const double M1a = azioniFaccia(1, vertici, b.gammaPesi).M;
+        M1[i] = std::max(M1a, azioniFaccia(3, vertici, b.gammaPesi).M);
+        const double M2a = azioniFaccia(2, vertici, b.gammaPesi).M;
+        M2[i] = std::max(M2a, azioniFaccia(4, vertici, b.gammaPesi).M);
     }
     if (!percorso.empty())
         fileCombinazioni.scrivi(percorso, file.prendiByte());

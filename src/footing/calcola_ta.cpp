@@ -72,7 +72,7 @@ void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k
 // Overturning and sliding of one combination, as the governing ones are kept; none where
 // the code asks no factor.
 void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                                           double H) const
+                                           double H, const PesiPropri& pesi) const
 {
     for (int k = 0; k < 2 && dati.fsRibalt != 0; ++k)
         ribaltamento(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia);
@@ -83,8 +83,8 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
     r.idCombScorr.famiglia = famiglia;
 }
 
-int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, double& tensMax,
-                                    double (*strisce)[50])
+int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
+                                    double& tensMax, InviluppiTA& inviluppi, double (*strisce)[50])
 {
     // The static and the seismic table keep one record per combination on file, for the
     // soil-stress list; made whole at the end, as far as it got. A table without
@@ -102,7 +102,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (suFile)
             fileCombinazioni.scrivi(percorso, file.prendiByte());
     };
-    RibaltamentoBordi bordi = ribaltamentoBordiDi(risul).value_or(ribaltamentoBordiIniziali());
+    RibaltamentoBordi& bordi = inviluppi.ribaltamentoBordi;
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))
             continue;
@@ -121,11 +121,12 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         }
         const IdCombinazione id{ApproccioGeotecnico::approccio1, 1, famiglia};
         copiaSollevamento(R, e.soll, indice, id);
-        piegaSollevamento(InviluppoSollevamento::di(risul), e.soll, indice, id, dati.metodo, dati.normativa)
-            .scriviIn(risul);
+        inviluppi.sollevamento =
+            piegaSollevamento(inviluppi.sollevamento, e.soll, indice, id, dati.metodo, dati.normativa);
+        inviluppi.sollevamento.scriviIn(risul);
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
-        sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]));
+        sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]), pesi);
         piegaRibaltamentoBordi(bordi, e.rib, dati.fsRibalt, indice, id);
         file.scrivi(i, R);
         if (!sollevata && e.tensMax > tensMax) {
@@ -214,7 +215,7 @@ void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const double* strisce)
     }
 }
 
-int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
+int CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50])
 {
     latoPiegati[0] = latoPiegati[1] = 0;
     for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
@@ -230,12 +231,15 @@ int CalcArmaQuzeto::valutaCombinazioniTA(double (*strisce)[50])
     risul.combPunzTA = 0;
     risul.risulDirX.areaPunzSempl = risul.risulDirY.areaPunzSempl = 0;
     InviluppoScorrimento::nessuno().scriviIn(risul);
-    risul.combSollevamento = 0;
-    scriviRibaltamentoBordi(ribaltamentoBordiIniziali(), risul);
+    // Nothing of an earlier pass is folded in.
+    InviluppiTA inviluppi{InviluppoSollevamento::nessuno(), ribaltamentoBordiIniziali()};
+    inviluppi.sollevamento.scriviIn(risul);
+    scriviRibaltamentoBordi(inviluppi.ribaltamentoBordi, risul);
     double tensMax = -1000.0;
-    if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, tensMax, strisce) < 0)
+    if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, tensMax, inviluppi, strisce) < 0)
         return -1;
-    if (dati.inZonaSismica && valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, tensMax, strisce) < 0)
+    if (dati.inZonaSismica &&
+        valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, tensMax, inviluppi, strisce) < 0)
         return -1;
     return 0;
 }
@@ -299,11 +303,11 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     iniziaAzioniFacce();
     if (dati.formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
-    usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
+    const PesiPropri pesi = usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
     if (verifica && !caricoLimiteCompleto())
         return -1;
     double strisce[2][50] = {};
-    if (valutaCombinazioniTA(strisce) < 0) {
+    if (valutaCombinazioniTA(pesi, strisce) < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }

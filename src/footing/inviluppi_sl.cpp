@@ -92,13 +92,6 @@ void scriviFaccia(const InviluppoFaccia& f, RisulDir& r)
     coppieFaccia(f, r, scrivi);
 }
 
-InviluppoSollevamento InviluppoSollevamento::di(const RisulQuz& r)
-{
-    InviluppoSollevamento s;
-    coppieSollevamento(s, r, leggi);
-    return s;
-}
-
 void InviluppoSollevamento::scriviIn(RisulQuz& r) const
 {
     coppieSollevamento(*this, r, scrivi);
@@ -116,27 +109,24 @@ void InviluppoScorrimento::scriviIn(RisulQuz& r) const
     coppieScorrimento(*this, r, scrivi);
 }
 
-InviluppiSL InviluppiSL::inizio(const RisulQuz& r)
+InviluppoSollevamento InviluppoSollevamento::nessuno()
+{
+    InviluppoSollevamento s;
+    s.spintaAcqua = -1000.0;
+    return s;
+}
+
+InviluppiSL InviluppiSL::inizio()
 {
     InviluppiSL v;
-    coppieTerreno(v.terreno, r, leggi);
     v.terreno.nMax = -1000.0;
     for (int k = 0; k < 2; ++k) {
-        const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
-        v.facce[k] = facciaDi(d);
         v.facce[k].momentoFilo = -1000.0;
-        v.facce[k].momentoNegativo = 0;
-        coppieRibaltamento(v.ribaltamento[k], d, leggi);
         v.ribaltamento[k].rapportoKrMin = 1500.0;
     }
-    // Nothing of an earlier pass is kept: a pass whose every combination lifts the footing
-    // leaves no sliding combination.
     v.scorrimento = InviluppoScorrimento::nessuno();
-    v.sollevamento = InviluppoSollevamento::di(r);
-    v.sollevamento.combSollevamento = 0;
-    v.punzonamento = InviluppoPunzonamento::inizio(r);
-    v.forzaPunzRes = r.forzaPunzRes;
-    v.superficiePunz = r.superficiePunz;
+    v.sollevamento = InviluppoSollevamento::nessuno();
+    v.punzonamento = InviluppoPunzonamento::inizio();
     return v;
 }
 

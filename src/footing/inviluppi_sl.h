@@ -2,8 +2,8 @@
 // The governing values a limit-state pass keeps over its ultimate combinations, as one value
 // folded a check at a time: the soil pressures, the face moments, the overturning of each
 // direction, the sliding, the uplift and the punching. Each part is named as the results
-// record names the places it is written to; the pass starts it from the results
-// (InviluppiSL::inizio) and writes it back once (scriviIn).
+// record names the places it is written to; each pass starts it afresh (InviluppiSL::inizio),
+// whatever an earlier pass left in the results, and writes it back once (scriviIn).
 #include "footing/base_calc.h"
 #include "footing/id_combinazione.h"
 #include "footing/inviluppo_punzonamento.h"
@@ -70,7 +70,8 @@ struct InviluppoSollevamento {
     double fattoreSollevamento = 0;
     double acquaSullaBase() const { return spintaAcqua > 0 ? spintaAcqua : 0; }
 
-    static InviluppoSollevamento di(const RisulQuz& r);
+    // The start of a pass: no combination lifts the footing, no water on the base (-1000).
+    static InviluppoSollevamento nessuno();
     void scriviIn(RisulQuz& r) const;
 };
 
@@ -90,10 +91,11 @@ struct InviluppiSL {
     // The simplified punching check's resistance and surface, the last combination's.
     double forzaPunzRes = 0, superficiePunz = 0;
 
-    // The values the results hold, with the start values of a pass: no governing
-    // combination of the soil, the face moments, the overturning, the sliding, the uplift
-    // and the punching.
-    static InviluppiSL inizio(const RisulQuz& r);
+    // The start values of a pass: no governing combination of the soil, the face moments,
+    // the overturning, the sliding, the uplift and the punching, and nothing of an earlier
+    // pass; each value as a results record no check has written holds it but the folds'
+    // sentinels (tensMax, nMax and momentoFilo -1000, rapportoKrMin and rapportoScorrMin 1500).
+    static InviluppiSL inizio();
     void scriviIn(RisulQuz& r) const;
 };
 

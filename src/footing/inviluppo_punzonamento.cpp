@@ -111,16 +111,11 @@ InviluppoPunzonamento InviluppoPunzonamento::di(const RisulQuz& r)
     return inv;
 }
 
-InviluppoPunzonamento InviluppoPunzonamento::inizio(const RisulQuz& r)
+InviluppoPunzonamento InviluppoPunzonamento::inizio()
 {
-    InviluppoPunzonamento inv = di(r);
-    inv.forzaPunz = 0;
-    inv.combPunzTA = 0;
-    for (Direzione& d : inv.direzioni)
-        d.areaPunzSempl = 0;
+    InviluppoPunzonamento inv;
     for (RisulPunz* p : {&inv.punzU, &inv.punzU0, &inv.punzUout, &inv.punzUAsw})
         p->azzera();
-    inv.aswTotale = inv.aswFila = inv.srPunz = 0;
     return inv;
 }
 

@@ -42,9 +42,9 @@ struct InviluppoPunzonamento {
 
     // The values the results hold.
     static InviluppoPunzonamento di(const RisulQuz& r);
-    // A pass starts with no governing perimeter, no row area and no force; what no
-    // combination replaces stays as the results hold it.
-    static InviluppoPunzonamento inizio(const RisulQuz& r);
+    // A pass starts with no governing perimeter, no row area, no force and none of the
+    // footing's values: nothing of an earlier pass.
+    static InviluppoPunzonamento inizio();
     void scriviIn(RisulQuz& r) const;
 };
 

@@ -68,7 +68,7 @@ private:
     void verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi& t, double gRib, double gScorr,
                               EsitoPasso& e);
     EsitoCombinazione verificaCombinazione(double N, double Mx, double My, double Tx, double Ty,
-                                           double gRib, double gScorr);
+                                           double gRib, double gScorr, const PesiPropri& pesi);
     bool calcArmaturaFlessione(double B, double b, double M, double& as, double& as1) const;
     bool armdopp(double sc, double ss, double b, double d, double c, double M, double n,
                  double& as, double& as1) const;

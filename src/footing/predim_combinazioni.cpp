@@ -34,9 +34,10 @@ void Predim::verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi
     for (int j = 0; j < t.numComb; ++j) {
         if (vuota(t, j))
             continue;
-        usaPesi(famiglia, dati.tipoApproccio, gruppo);
+        // The weights of the dimensions in work, which the sizing changes as it goes.
+        const PesiPropri pesi = usaPesi(famiglia, dati.tipoApproccio, gruppo);
         const EsitoCombinazione r =
-            verificaCombinazione(t.N[j], t.Mx[j], t.My[j], t.Tx[j], t.Ty[j], gRib, gScorr);
+            verificaCombinazione(t.N[j], t.Mx[j], t.My[j], t.Tx[j], t.Ty[j], gRib, gScorr, pesi);
         if (r.lati != 0)
             tipoModifica = r.lati;
         e.M1 = r.M1;
@@ -80,7 +81,7 @@ void Predim::verificaCombinazioni(FamigliaCarichi famiglia, const TabellaCarichi
 
 Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, double My,
                                                        double Tx, double Ty, double gRib,
-                                                       double gScorr)
+                                                       double gScorr, const PesiPropri& pesi)
 {
     const Dimensioni& d = dimensioni;
     EsitoCombinazione r;
@@ -121,7 +122,7 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
         r.P = 2;
     double M[5] = {}, V[5] = {};
     for (int lato = 1; lato <= 4; ++lato) {
-        const AzioniSbalzo a = sollecitazioniSezione(lato, vertici, nStrisce);
+        const AzioniSbalzo a = sollecitazioniSezione(lato, vertici, nStrisce, 0, base.gammaPesi);
         M[lato] = a.M;
         V[lato] = a.V;
     }

@@ -280,11 +280,6 @@ double BaseCalc::lunghezzaPiana(int lato) const
     return s.g - std::clamp(s.corsaLungo, 0.0, s.g);
 }
 
-AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da) const
-{
-    return sollecitazioniSezione(lato, sigma, n, da, gammaPesi);
-}
-
 AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi) const
 {
     AzioniSbalzo a;

@@ -137,7 +137,7 @@ std::pair<double, double> fattoriRichiesti(const DatiCalcolo& dati, int gruppo)
 ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, ApproccioTabelle tabelle)
 {
     ValutazioneSL v;
-    v.inviluppi = InviluppiSL::inizio(risul);
+    v.inviluppi = InviluppiSL::inizio();
     // The simplified check's cone is the footing's, whatever the combinations.
     if (dati.normativa == normativa::dm1996)
         v.inviluppi.superficiePunz = conoPunzonamento().superficie;
@@ -185,9 +185,6 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
 {
     EsitoTabellaSL esito{0, std::move(inv)};
     InviluppiSL& v = esito.inviluppi;
-    // The factor of the combination in work, for the face actions, starts as the
-    // unfavourable one.
-    gammaPesi = pesi.gammaPesiSfav;
     FileRisulComb file(tab.numComb);
     const auto [Fr, Fsr] = fattoriRichiesti(dati, idTabella.gruppo);
     const double delta = deltaProgetto(pesi), ca = aderenzaProgetto(pesi);
@@ -204,7 +201,7 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi, e);
         // The factor of the weights this combination's face actions took (favourable where
         // the column pulls).
-        raccogli(raccolte, e, gammaPesi);
+        raccogli(raccolte, e, e.base.gammaPesi);
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
         if (!sollevata && e.area <= 0) {

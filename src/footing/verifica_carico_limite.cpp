@@ -85,12 +85,11 @@ PesiPropri BaseCalc::pesiPropri(FamigliaCarichi famiglia, ApproccioGeotecnico ap
     return p;
 }
 
-int BaseCalc::usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo)
+PesiPropri BaseCalc::usaPesi(FamigliaCarichi famiglia, ApproccioGeotecnico approccio, int gruppo)
 {
-    pesi = pesiPropri(famiglia, approccio, gruppo);
+    const PesiPropri pesi = pesiPropri(famiglia, approccio, gruppo);
     risul.volumeQuzeto = pesi.volume;
-    gammaPesi = pesi.gammaPesiSfav;
-    return 1;
+    return pesi;
 }
 
 double BaseCalc::caricoSottoFalda(double N, const PesiPropri& p) const
@@ -109,7 +108,7 @@ int BaseCalc::verificaCaricoLimiteComb(const TabellaCarichi& tab, const IdCombin
     const ApproccioGeotecnico approccio = id.approccio;
     const int gruppo = id.gruppo;
     const FamigliaCarichi famiglia = id.famiglia;
-    usaPesi(famiglia, approccio, gruppo);
+    const PesiPropri pesi = usaPesi(famiglia, approccio, gruppo);
     const Dimensioni& d = dimensioni;
     // The records are gathered in memory and the file made whole at the end.
     FileRisulComb file(tab.numComb);

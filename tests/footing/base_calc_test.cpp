@@ -25,7 +25,9 @@ DatiCalcolo datiBase()
 
 // The calculator of the fixture, with the weights and the axial-load limit a pass would have
 // worked out.
+// With the weights its checks take (pesi): 6,000 kg of concrete, no soil.
 struct CalcBase : CalcProva {
+    PesiPropri pesi;
     explicit CalcBase(const DatiCalcolo& d) : CalcProva(d)
     {
         pesi.pesoQuzetoSfav = pesi.pesoQuzetoFav = pesi.pesoQuzetoCar = 6000;
@@ -111,7 +113,6 @@ TEST(BaseCalc, WorksOnItsOwnCopyOfTheInput)
     CalcProva c(d);
     EXPECT_EQ(c.dati.conPesoProprio, 1);
     EXPECT_EQ(c.dati.hBicchiere, 0);
-    EXPECT_EQ(c.pesi.pesoQuzetoSfav, 1e200);
 
     d.dimensioni.As = 99;
     d.tabSlu.N[0] = 1;
@@ -268,10 +269,10 @@ TEST(BaseCalc, APullingColumnLeavesTheWeightsFavourable)
     c.pesi.gammaPesiSfav = 1.3;
     AzioniBase a = c.riduciAlCentro(-8000, 0, 0, 0, 0, c.pesi);
     EXPECT_DOUBLE_EQ(a.N, -1000);
-    EXPECT_EQ(c.gammaPesi, 1);
+    EXPECT_EQ(a.gammaPesi, 1);
     a = c.riduciAlCentro(8000, 0, 0, 0, 0, c.pesi);
     EXPECT_DOUBLE_EQ(a.N, 17100);
-    EXPECT_EQ(c.gammaPesi, 1.3);
+    EXPECT_EQ(a.gammaPesi, 1.3);
 
     // Of the 1,000 kg of soil over the base 300 kg stand where the column does: the soil that
     // holds the footing down is the 700 kg left, the 1,000 at the base centre less the 300 at
@@ -435,7 +436,7 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     d.aderenza = 0.1;
     d.gPhiM2 = d.gCoesM2 = 1.25;
     CalcBase c(d);
-    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
+    c.pesi = c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 2);   // 200 x 200 x 60 x 0.0025 = 6000 kg of concrete, as the fixture's
     c.pesi.pesoTerraFav = 2000;
     EsitoScorrimento e = c.calcScorrimento(30000, 3000, 4000, 0, 0, 200, 200, c.pesi);
     EXPECT_NEAR(e.fs, (38000 * std::tan(M_PI / 6) / 1.25 + 4000 / 1.25) / 5000, 1e-12);
@@ -443,13 +444,13 @@ TEST(BaseCalc, SlidingInGroupTwoTakesTheSoilFactors)
     EXPECT_NEAR(c.aderenzaProgetto(c.pesi), 0.08, 1e-12);
     // Group 1 and Approach 2 take M1 (1.0), allowable stresses no factor.
     for (auto [approccio, gruppo] : {std::pair{0, 1}, std::pair{1, 1}}) {
-        c.usaPesi(FamigliaCarichi::slu, approccioDaNumero(approccio), gruppo);
+        c.pesi = c.usaPesi(FamigliaCarichi::slu, approccioDaNumero(approccio), gruppo);
         EXPECT_EQ(c.pesi.gPhiScorr, 1);
         EXPECT_EQ(c.pesi.gCoesScorr, 1);
     }
     d.metodo = MetodoCalcolo::tensioniAmmissibili;
     CalcBase ta(d);
-    ta.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 2);
+    ta.pesi = ta.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 2);
     EXPECT_EQ(ta.pesi.gPhiScorr, 1);
 }
 
@@ -488,15 +489,15 @@ TEST(BaseCalc, SoilPressuresUnderWaterAboveTheGround)
 {
     CalcProva c(datiSottoFalda(-100));
     c.nLimite = 1e9;
-    c.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
-    AzioniBase a = c.riduciAlCentro(30000, 0, 0, 0, 0, c.pesi);
+    const PesiPropri pesi = c.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
+    AzioniBase a = c.riduciAlCentro(30000, 0, 0, 0, 0, pesi);
     EXPECT_NEAR(a.N, 37600, 1e-6);
     EXPECT_NEAR(a.pressioneAcqua, 0.26, 1e-12);
     Tensioni t = c.calcTensioniTerreno(a.Mx, a.My, a.N, a.pressioneAcqua);
     for (int k = 0; k < 5; ++k)
         EXPECT_NEAR(t.vertici[k], 1.2, 1e-9) << k;
 
-    a = c.riduciAlCentro(30000, 0, 18800, 0, 0, c.pesi);
+    a = c.riduciAlCentro(30000, 0, 18800, 0, 0, pesi);
     t = c.calcTensioniTerreno(a.Mx, a.My, a.N, a.pressioneAcqua);
     EXPECT_EQ(t.nPunti, 2);
     EXPECT_NEAR(t.tensMax, 2 * 37600.0 / (3 * 50 * 200) + 0.26, 1e-6);
@@ -510,8 +511,8 @@ TEST(BaseCalc, SoilPressuresWithTheWaterBelowTheBase)
 {
     CalcProva c(datiSottoFalda(160));
     c.nLimite = 1e9;
-    c.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
-    const AzioniBase a = c.riduciAlCentro(30000, 0, 0, 0, 0, c.pesi);
+    const PesiPropri pesi = c.usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
+    const AzioniBase a = c.riduciAlCentro(30000, 0, 0, 0, 0, pesi);
     EXPECT_NEAR(a.N, 43200, 1e-6);
     EXPECT_EQ(a.pressioneAcqua, 0);
     EXPECT_NEAR(c.calcTensioniTerreno(a.Mx, a.My, a.N, a.pressioneAcqua).tensMax, 1.08, 1e-12);
@@ -531,18 +532,18 @@ TEST(BaseCalc, TheSurchargeHoldsNothingDownInEveryEquilibriumCheck)
     d.delta = 30;
     d.sovrQuzeto = 500;
     CalcProva c(d);
-    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
-    ASSERT_NEAR(c.pesi.pesoQuzetoCar, 6000, 1e-9);
-    ASSERT_NEAR(c.pesi.equilibrio.sovraccarico, 2000, 1e-9);
+    const PesiPropri pesi = c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
+    ASSERT_NEAR(pesi.pesoQuzetoCar, 6000, 1e-9);
+    ASSERT_NEAR(pesi.equilibrio.sovraccarico, 2000, 1e-9);
 
-    EXPECT_TRUE(c.calcSollevamento(-5400, c.pesi).solleva());
-    EsitoRibaltamento e = c.calcRibaltamento(-5400, 0, 0, 0, 0, c.pesi);
+    EXPECT_TRUE(c.calcSollevamento(-5400, pesi).solleva());
+    EsitoRibaltamento e = c.calcRibaltamento(-5400, 0, 0, 0, 0, pesi);
     EXPECT_EQ(e.fsX, 0);
     EXPECT_EQ(e.fsY, 0);
 
-    e = c.calcRibaltamento(10000, 0, 5000, 0, 0, c.pesi);
+    e = c.calcRibaltamento(10000, 0, 5000, 0, 0, pesi);
     EXPECT_NEAR(e.fsX, 3.08, 1e-12);
-    const EsitoScorrimento s = c.calcScorrimento(10000, 3000, 4000, 0, 0, 200, 200, c.pesi);
+    const EsitoScorrimento s = c.calcScorrimento(10000, 3000, 4000, 0, 0, 200, 200, pesi);
     EXPECT_NEAR(s.nTot, 16000, 1e-9);
     EXPECT_NEAR(s.fs, 16000 * std::tan(M_PI / 6) / 5000, 1e-12);
 }

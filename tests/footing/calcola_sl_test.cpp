@@ -122,7 +122,7 @@ int valutaTabella(CalcArmaQuzeto& c, const TabellaCarichi& tab, ApproccioGeotecn
 {
     const PesiPropri pesi = c.pesiPropri(FamigliaCarichi::slu, approccio, 1);
     EsitoTabellaSL t = c.valutaTabellaSL(area, area, tab, {approccio, 1, FamigliaCarichi::slu}, pesi,
-                                         InviluppiSL::inizio(c.risul), racc);
+                                         InviluppiSL::inizio(), racc);
     t.inviluppi.scriviIn(c.risul);
     return t.esito;
 }

@@ -947,7 +947,7 @@ TEST(Punzonamento, CheckAndEnvelopeAreValuesOfTheirInputs)
     // The envelope of the two in either order; each perimeter is the one of the combination
     // whose value governs it.
     const IdCombinazione id{ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::slu};
-    const InviluppoPunzonamento inizio = InviluppoPunzonamento::inizio(RisulQuz());
+    const InviluppoPunzonamento inizio = InviluppoPunzonamento::inizio();
     RisulQuz ab, ba;
     piegaPunzonamento(piegaPunzonamento(inizio, a, 1, id), b, 2, id).scriviIn(ab);
     piegaPunzonamento(piegaPunzonamento(inizio, b, 2, id), a, 1, id).scriviIn(ba);

@@ -42,7 +42,7 @@ Azioni azioni(const DatiCalcolo& d, int lato, double s0, double s1, double s2, d
 {
     CalcProva c(d);
     const double sig[5] = {s0, s1, s2, s3, s0};
-    return comeAzioni(c.sollecitazioniSezione(lato, sig, 50));
+    return comeAzioni(c.sollecitazioniSezione(lato, sig, 50, 0, 1));
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ TEST(SollecitazioniSezione, TaperedFootingAgainstIntegratedConcrete)
 
     // The face actions are the soil less that concrete.
     const double sig[5] = {1, 1, 1, 1, 1};
-    const AzioniSbalzo f = c.sollecitazioniSezione(1, sig, 50);
+    const AzioniSbalzo f = c.sollecitazioniSezione(1, sig, 50, 0, 1);
     const double M = f.M, V = f.V;
     EXPECT_NEAR(V, 16000 - Vc, 1e-6);
     EXPECT_NEAR(M, 1.0 * 200 * 3200 - Mc, 1e-5);
@@ -139,8 +139,8 @@ TEST(SollecitazioniSezione, LinearStressAndLiftedCorner)
     // a mean of 1 over the 200 cm: 16,000 - 5,280).
     const CalcProva c(d);
     const double lineare[5] = {0, 0, 2, 2, 0};
-    EXPECT_NEAR(c.sollecitazioniSezione(3, lineare, 7).V, 25600 - 5280, 1e-6);
-    EXPECT_NEAR(c.sollecitazioniSezione(2, lineare, 7).V, 16000 - 5280, 1e-6);
+    EXPECT_NEAR(c.sollecitazioniSezione(3, lineare, 7, 0, 1).V, 25600 - 5280, 1e-6);
+    EXPECT_NEAR(c.sollecitazioniSezione(2, lineare, 7, 0, 1).V, 16000 - 5280, 1e-6);
 }
 
 TEST(SollecitazioniSezione, HoggingOverhangKeepsItsSign)
@@ -170,17 +170,15 @@ TEST(SollecitazioniSezione, HoggingTakesTheWeightsWithTheirFactor)
     for (const Caso& k : {Caso{0.4, 0, -60800}, Caso{0.6, 0, 172800}, Caso{0.55, 500, -12800}}) {
         d.sovrQuzeto = k.sovr;
         CalcProva c(d);
-        c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
-        EXPECT_EQ(c.pesi.gammaPesiSfav, 1.5);
+        const PesiPropri pesi = c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
+        EXPECT_EQ(pesi.gammaPesiSfav, 1.5);
         const double sig[5] = {k.sigma, k.sigma, k.sigma, k.sigma, k.sigma};
-        const double M = c.sollecitazioniSezione(3, sig, 50).M;
+        const double M = c.sollecitazioniSezione(3, sig, 50, 0, pesi.gammaPesiSfav).M;
         EXPECT_NEAR(M, k.M, 1e-6 * 640000) << k.sigma;
     }
     // The seismic family and allowable stresses keep the weights unfactored.
     CalcProva c(d);
-    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
-    c.usaPesi(FamigliaCarichi::slv, ApproccioGeotecnico::approccio1, 1);
-    EXPECT_EQ(c.pesi.gammaPesiSfav, 1);
+    EXPECT_EQ(c.usaPesi(FamigliaCarichi::slv, ApproccioGeotecnico::approccio1, 1).gammaPesiSfav, 1);
 }
 
 // Right at the soil pressure that the factored weights balance (0.495 kg/cm², as above) an
@@ -191,11 +189,11 @@ TEST(SollecitazioniSezione, HoggingDecidedRightAtTheFactoredWeights)
     DatiCalcolo d = datiSbalzo();
     d.gGSfavDM96 = 1.5;
     CalcProva c(d);
-    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
+    const PesiPropri pesi = c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio1, 1);
     for (double scarto : {-1e-6, -1e-10, -1e-13, 1e-13, 1e-10, 1e-6}) {
         const double sigma = 0.495 * (1 + scarto);
         const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
-        const double M = c.sollecitazioniSezione(3, sig, 50).M;
+        const double M = c.sollecitazioniSezione(3, sig, 50, 0, pesi.gammaPesiSfav).M;
         if (scarto < 0)   // M = (sigma - 0.495) x 640,000
             EXPECT_NEAR(M, 0.495 * scarto * 640000, 1e-7) << scarto;
         else              // M = (sigma - 0.33) x 640,000
@@ -265,8 +263,8 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     const DatiCalcolo d = datiSbalzo();
     CalcArmaQuzeto c(d);
     const double A[5] = {1.5, 1.2, 0.9, 1.1, 1.5}, B[5] = {0.8, 1.4, 1.0, 0.6, 0.8}, C[5] = {0.1, 0.1, 0.1, 0.1, 0.1};
-    auto chiedi = [&c](const double* sig) {
-        const CalcArmaQuzeto::AzioniFacciaSbalzo f = c.azioniFaccia(2, sig);
+    auto chiedi = [&c](const double* sig, double gamma = 1) {
+        const CalcArmaQuzeto::AzioniFacciaSbalzo f = c.azioniFaccia(2, sig, gamma);
         Azioni a;
         a.M = f.M;
         a.V = f.V;
@@ -275,8 +273,7 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     };
     auto attese = [&d](const double* sig, double gamma) {
         CalcProva p(d);
-        p.gammaPesi = gamma;
-        return comeAzioni(p.sollecitazioniSezione(2, sig, 50));
+        return comeAzioni(p.sollecitazioniSezione(2, sig, 50, 0, gamma));
     };
     auto uguali = [](const Azioni& x, const Azioni& y) {
         return x.M == y.M && x.V == y.V && std::equal(x.tab, x.tab + 50, y.tab);
@@ -287,11 +284,9 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     ASSERT_TRUE(uguali(chiedi(C), attese(C, 1)));
     c.iniziaAzioniFacce();
     EXPECT_TRUE(uguali(chiedi(B), attese(B, 1)));
-    c.gammaPesi = 1.3;
-    const Azioni fattorizzate = chiedi(C);
+    const Azioni fattorizzate = chiedi(C, 1.3);
     EXPECT_TRUE(uguali(fattorizzate, attese(C, 1.3)));
     EXPECT_LT(fattorizzate.M, attese(C, 1).M);
-    c.gammaPesi = 1;
     EXPECT_TRUE(uguali(chiedi(A), attese(A, 1)));
 }
 
@@ -303,7 +298,7 @@ TEST(SollecitazioniSezione, SectionCutBeyondTheFace)
     auto oltre = [](const DatiCalcolo& dati, int lato, double s0, double s1, double s2, double s3, double da) {
         CalcProva c(dati);
         const double sig[5] = {s0, s1, s2, s3, s0};
-        return comeAzioni(c.sollecitazioniSezione(lato, sig, 50, da));
+        return comeAzioni(c.sollecitazioniSezione(lato, sig, 50, da, 1));
     };
     // Uniform net 1.17 over 50 of the 80 cm and the full width: V = 1.17 x 50 x 200, M =
     // 1.17 x 200 x 50² / 2.
@@ -339,7 +334,7 @@ TEST(SollecitazioniSezione, TaperedFootingCutUnderItsTopFace)
     CalcProva c(d);
     EXPECT_DOUBLE_EQ(c.lunghezzaPiana(1), 20);
     const double sig[5] = {1, 1, 1, 1, 1};
-    const AzioniSbalzo faccia = c.sollecitazioniSezione(1, sig, 50), taglio = c.sollecitazioniSezione(1, sig, 50, 15);
+    const AzioniSbalzo faccia = c.sollecitazioniSezione(1, sig, 50, 0, 1), taglio = c.sollecitazioniSezione(1, sig, 50, 15, 1);
     const double M0 = faccia.M, V0 = faccia.V, M = taglio.M, V = taglio.V;
     const int ny = 2000;
     double tolto = 0;

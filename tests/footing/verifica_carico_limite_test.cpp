@@ -101,17 +101,16 @@ TEST(PesiPropri, FactorsByCodeApproachAndFamily)
     for (auto k : casi) {
         d.normativa = Normativa(k.normativa);
         CalcProva c(d);
-        EXPECT_EQ(c.usaPesi(k.famiglia, approccioDaNumero(k.approccio), k.gruppo), 1);
-        EXPECT_NEAR(c.pesi.pesoQuzetoSfav, cls * k.sfav, 1e-9);
-        EXPECT_NEAR(c.pesi.pesoTerraSfav, terra * k.sfav, 1e-9);
-        EXPECT_NEAR(c.pesi.pesoQuzetoFav, cls * k.fav, 1e-9);
-        EXPECT_NEAR(c.pesi.pesoTerraFav, terra * k.fav, 1e-9);
+        const PesiPropri pesi = c.usaPesi(k.famiglia, approccioDaNumero(k.approccio), k.gruppo);
+        EXPECT_NEAR(pesi.pesoQuzetoSfav, cls * k.sfav, 1e-9);
+        EXPECT_NEAR(pesi.pesoTerraSfav, terra * k.sfav, 1e-9);
+        EXPECT_NEAR(pesi.pesoQuzetoFav, cls * k.fav, 1e-9);
+        EXPECT_NEAR(pesi.pesoTerraFav, terra * k.fav, 1e-9);
         EXPECT_DOUBLE_EQ(c.risul.volumeQuzeto, 2000000);
     }
     d.metodo = MetodoCalcolo::tensioniAmmissibili;
     CalcProva tensAmm(d);
-    tensAmm.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
-    EXPECT_NEAR(tensAmm.pesi.pesoQuzetoSfav, cls, 1e-9);
+    EXPECT_NEAR(tensAmm.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1).pesoQuzetoSfav, cls, 1e-9);
 }
 
 // The socket's walls stand round the column: 1,000 kg on the column axis beside 200 x 200 x 50
@@ -125,10 +124,10 @@ TEST(PesiPropri, TheSocketsWallsWeighOnTheColumnAxis)
     d.dimensioni.Ad = 150;
     d.pesoBicchiere = 1000;
     CalcProva c(d);
-    c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
-    EXPECT_NEAR(c.pesi.pesoQuzetoCar, 6000, 1e-9);
-    EXPECT_NEAR(c.pesi.eccPesoX, 50.0 * 5000 / 6000, 1e-9);
-    EXPECT_EQ(c.pesi.eccPesoY, 0);
+    const PesiPropri pesi = c.usaPesi(FamigliaCarichi::slu, ApproccioGeotecnico::approccio2, 1);
+    EXPECT_NEAR(pesi.pesoQuzetoCar, 6000, 1e-9);
+    EXPECT_NEAR(pesi.eccPesoX, 50.0 * 5000 / 6000, 1e-9);
+    EXPECT_EQ(pesi.eccPesoY, 0);
 }
 
 TEST(VerificaCaricoLimite, OneFamilyWritesOneRecordPerEvaluatedCombination)
