@@ -313,8 +313,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         sezioneTA(progetto, 2, ry.momentoFilo, ry.areaInf, ry.areaSup) < 0)
         return -1;
     const bool alto = risul.quzetoAlto == 1;
-    if (alto)
-        tiranteQuzetoAlto(dati.tensAmmAcciaio);
+    for (int dir = 1; dir <= 2 && alto; ++dir)
+        dimensionaTirante(verificaTiranteDir(dir, 0, nullptr).tirante, dati.tensAmmAcciaio, risulDir(dir));
     if (progetto) {
         if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup))
             return -1;
@@ -350,8 +350,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         risul.forzaPunz = 0;
         // The model's struts and nodes on the ties as they stand; a design says which
         // direction no bar cures.
+        const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
         const std::array<bool, 2> falliti =
-            registraPuntoniNodi(risul, {tiranteDir(1), tiranteDir(2)}, {datiTiranteDir(1), datiTiranteDir(2)},
+            registraPuntoniNodi(risul, {t[0].tirante, t[1].tirante}, {t[0].modello, t[1].modello},
                                 limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::tensioniAmmissibili));
         for (int k = 0; k < 2; ++k)
             if (progetto && falliti[static_cast<size_t>(k)])
