@@ -8,6 +8,7 @@
 #include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
+#include "footing/tiranti_registrati.h"
 #include "foundation/normativa.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
@@ -446,6 +447,16 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
     const std::array<bool, 2> falliti =
         registraPuntoniNodi(risul, {t[0].tirante, t[1].tirante}, {t[0].modello, t[1].modello},
                             limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::statiLimite));
+    // The ties for the report, and a foreign code's anchorage of them on the bars as they
+    // stand.
+    scriviTiranti({{{t[0].modello, t[0].tirante}, {t[1].modello, t[1].tirante}}}, risul);
+    if (normativa::estera(dati.normativa)) {
+        auto ancoraggio = [&](int dir) {
+            return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, datiArma, dir,
+                                     *dati.materiale, dati.normativa);
+        };
+        scriviAncoraggi({ancoraggio(1), ancoraggio(2)}, risul);
+    }
     for (int k = 0; k < 2; ++k)
         if (ultimo && falliti[static_cast<size_t>(k)])
             diagnostiche.errore("puntoniNodi", 20112, k + 1);

@@ -8,6 +8,7 @@
 #include "footing/puntoni_nodi.h"
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
+#include "footing/tiranti_registrati.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "section_engine/verifica_sezione_ta.h"
@@ -354,6 +355,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         const std::array<bool, 2> falliti =
             registraPuntoniNodi(risul, {t[0].tirante, t[1].tirante}, {t[0].modello, t[1].modello},
                                 limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::tensioniAmmissibili));
+        scriviTiranti({{{t[0].modello, t[0].tirante}, {t[1].modello, t[1].tirante}}}, risul);
         for (int k = 0; k < 2; ++k)
             if (progetto && falliti[static_cast<size_t>(k)])
                 diagnostiche.errore("puntoniNodi", 20112, k + 1);
