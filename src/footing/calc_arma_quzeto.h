@@ -16,6 +16,7 @@
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/regole_estere.h"
 #include "footing/tirante_alto.h"
+#include "footing/verifica_tirante.h"
 #include "footing/verifica_punzonamento.h"
 
 #include <array>
@@ -176,33 +177,16 @@ public:
                             bool dispari, int n);
     void posizioniPunzonamento();
     void filePunzonamento(int dir, int file, double* tab1, double* tab2) const;
-    // Tie of the strut-and-tie model of a tall footing, steel stress f (kg/cm²): the force
-    // of each direction and the bottom area it asks.
-    void tiranteQuzetoAlto(double f);
     // What the tie of direction dir takes (footing/tirante_alto.h): its bars at their depth
     // (the stored ones, or before a design lays them its main diameter), the node under the
     // column by the code and the method.
     DatiTirante datiTiranteDir(int dir) const;
-    // The tie of direction dir under the largest axial load and the face moment.
-    Tirante tiranteDir(int dir) const;
-    // A design's tie on the bars it laid, which may lie otherwise than those it was sized
-    // on: its force again, and f As / T, 1 or more where the bars carry it within f. nodoOk
-    // false where the node cannot balance it, which no bar cures.
-    double rapportoTirante(int dir, double f, bool& nodoOk);
-    // The service steel stress of a tall footing's tie under the rare combinations (face
-    // moments Mrare of direction dir) on the bottom bars' area (cm²): T / As, T on the lever
-    // arm of the ultimate tie, as its strength check takes it, into the direction's rare
-    // steel-stress check.
-    void servizioTirante(int dir, const std::vector<double>& Mrare, double area);
-    // The crack checks of a tall footing's tie (footing/fessure_tirante.h) in place of the
-    // section's: each service set's combinations (face moments sle[t] of direction dir, t 0
-    // rare, 1 frequent, 2 quasi-permanent) on the stored bars, judged as the section's are.
-    void fessureTirante(int dir, const std::vector<double>* sle);
+    // The tie of direction dir (footing/verifica_tirante.h) under the largest axial load and
+    // the face moment; with sle (the face moments of the service combinations, 0 rare, 1
+    // frequent, 2 quasi-permanent) its service checks on the stored bars of area As.
+    EsitoTirante verificaTiranteDir(int dir, double area, const std::vector<double>* sle) const;
     // The face section and the tie's bars of direction dir for its cracks.
-    SezioneTirante sezioneTirante(int dir, double nodo) const;
-    // A service check of a tall footing's direction failed that more bottom bars cure: a
-    // stress, or a crack width past its limit.
-    bool servizioTiranteDaCurare(int dir) const;
+    SezioneTirante sezioneTirante(int dir) const;
 
     // All five actions below 0.1: a combination left empty, neither evaluated nor written.
     static bool combinazioneVuota(const TabellaCarichi& t, int i);
@@ -231,17 +215,6 @@ public:
     int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
                            ApproccioTabelle tabelle, int c1, int c2, bool avvisa);
     int verificaProgettoTA(bool alto);
-    // A foreign tall footing's design anchors its ties beyond their nodes: straight bars too
-    // short for their ld end in a standard hook (footing/regole_estere.h). 1 every tie is
-    // anchored; 0 one is not even hooked (20099 for it when avvisa).
-    int ancoraTiranti(bool avvisa);
-    // The growth of direction k's bottom area its tie asks within f on the bars laid (1 when
-    // none); curabile[k] false where the node cannot balance it.
-    double fattoreTirante(int k, double f, bool* curabile);
-    // 1 when no direction of a tall footing fails what no bar cures (its node, the
-    // decompression or the formation of its tie's cracks); else 0, with 20099 for each that
-    // does when avvisa.
-    int incurabili(const bool* curabile, bool avvisa);
     // The bars laid out again for the areas of each direction grown by fattore (bottom,
     // top), and stored in the calculator's record.
     bool ingrandisciArmature(const double (*fattore)[2]);

@@ -8,6 +8,7 @@
 #include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
+#include "footing/tiranti_registrati.h"
 #include "foundation/normativa.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
@@ -365,8 +366,9 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         risul.areaTensTerr = -1.0;
         return -1;
     }
-    if (alto)
-        tiranteQuzetoAlto(tensioneTirante(*dati.materiale, dati.normativa));
+    for (int dir = 1; dir <= 2 && alto; ++dir)
+        dimensionaTirante(verificaTiranteDir(dir, 0, nullptr).tirante, tensioneTirante(*dati.materiale, dati.normativa),
+                          risulDir(dir));
     // What each direction needs, for a foreign code's central band: the area its section was
     // designed for, or its tie's.
     if (progetto || alto)
@@ -383,10 +385,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
             ry.areaInf = tirante[1];
             // The tie's service stress and cracks on the bars checked, as its strength's.
             if (dati.verificheSLE) {
-                servizioTirante(1, sle[0][0], areaX);
-                servizioTirante(2, sle[1][0], areaY);
-                fessureTirante(1, sle[0]);
-                fessureTirante(2, sle[1]);
+                verificaTiranteDir(1, areaX, sle[0]).servizio.scriviIn(rx);
+                verificaTiranteDir(2, areaY, sle[1]).servizio.scriviIn(ry);
             }
         }
     }
@@ -401,9 +401,17 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         const int verificato = verificaProgettoSL(alto, racc, sle, tabelle, c1, c2, ultimo);
         if (verificato < 0)
             return -1;
-        // A direction the design already said fails is not said again.
-        if (alto && normativa::estera(dati.normativa))
-            ancoraTiranti(ultimo && verificato == 1);
+        // A foreign tall footing's design anchors its ties beyond their nodes: straight bars
+        // too short for their ld end in a standard hook. A direction the design already said
+        // fails is not said again.
+        if (alto && normativa::estera(dati.normativa)) {
+            const AncoraggiTiranti a = ancoraggiTiranti(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, datiArma,
+                                                        *dati.materiale, dati.normativa);
+            datiArma.ancorDritti = a.ancorDritti;
+            for (int dir = 1; dir <= 2; ++dir)
+                if (!a.direzioni[static_cast<size_t>(dir - 1)].ok() && ultimo && verificato == 1)
+                    diagnostiche.errore("ancoraTiranti", 20099, dir);
+        }
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
     if (r >= 0 && !progetto && !verificaSbalziNegativi())
@@ -435,9 +443,20 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
     // The model's struts and nodes on the ties as they stand; the design pass that stands
     // says which direction no bar cures.
     const bool ultimo = progetto && (dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0);
+    const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
     const std::array<bool, 2> falliti =
-        registraPuntoniNodi(risul, {tiranteDir(1), tiranteDir(2)}, {datiTiranteDir(1), datiTiranteDir(2)},
+        registraPuntoniNodi(risul, {t[0].tirante, t[1].tirante}, {t[0].modello, t[1].modello},
                             limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::statiLimite));
+    // The ties for the report, and a foreign code's anchorage of them on the bars as they
+    // stand.
+    scriviTiranti({{{t[0].modello, t[0].tirante}, {t[1].modello, t[1].tirante}}}, risul);
+    if (normativa::estera(dati.normativa)) {
+        auto ancoraggio = [&](int dir) {
+            return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, datiArma, dir,
+                                     *dati.materiale, dati.normativa);
+        };
+        scriviAncoraggi({ancoraggio(1), ancoraggio(2)}, risul);
+    }
     for (int k = 0; k < 2; ++k)
         if (ultimo && falliti[static_cast<size_t>(k)])
             diagnostiche.errore("puntoniNodi", 20112, k + 1);

@@ -8,6 +8,7 @@
 #include "footing/puntoni_nodi.h"
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
+#include "footing/tiranti_registrati.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
 #include "section_engine/verifica_sezione_ta.h"
@@ -317,8 +318,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         sezioneTA(progetto, 2, ry.momentoFilo, ry.areaInf, ry.areaSup) < 0)
         return -1;
     const bool alto = risul.quzetoAlto == 1;
-    if (alto)
-        tiranteQuzetoAlto(dati.tensAmmAcciaio);
+    for (int dir = 1; dir <= 2 && alto; ++dir)
+        dimensionaTirante(verificaTiranteDir(dir, 0, nullptr).tirante, dati.tensAmmAcciaio, risulDir(dir));
     if (progetto) {
         if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup))
             return -1;
@@ -354,9 +355,11 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         risul.forzaPunz = 0;
         // The model's struts and nodes on the ties as they stand; a design says which
         // direction no bar cures.
+        const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
         const std::array<bool, 2> falliti =
-            registraPuntoniNodi(risul, {tiranteDir(1), tiranteDir(2)}, {datiTiranteDir(1), datiTiranteDir(2)},
+            registraPuntoniNodi(risul, {t[0].tirante, t[1].tirante}, {t[0].modello, t[1].modello},
                                 limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::tensioniAmmissibili));
+        scriviTiranti({{{t[0].modello, t[0].tirante}, {t[1].modello, t[1].tirante}}}, risul);
         for (int k = 0; k < 2; ++k)
             if (progetto && falliti[static_cast<size_t>(k)])
                 diagnostiche.errore("puntoniNodi", 20112, k + 1);

@@ -40,15 +40,18 @@ bool servizioFallito(const RisulDir& r)
     return false;
 }
 
-}  // namespace
-
-double CalcArmaQuzeto::fattoreTirante(int k, double f, bool* curabile)
+// The growth of a tall footing's bottom area its tie asks within f on the bars laid, area
+// As (1 when none).
+double fattoreTirante(const Tirante& t, double f, double area)
 {
-    const double s = rapportoTirante(k + 1, f, curabile[k]);
+    const double s = rapportoTirante(t, f, area);
     return s >= 1 ? 1 : crescita(s);
 }
 
-int CalcArmaQuzeto::incurabili(const bool* curabile, bool avvisa)
+// 1 when no direction of a tall footing fails what no bar cures (its node, the
+// decompression or the formation of its tie's cracks); else 0, with 20099 for each that
+// does when avvisa.
+int incurabili(const bool* curabile, bool avvisa, Diagnostiche& diagnostiche)
 {
     int esito = 1;
     for (int k = 0; k < 2; ++k)
@@ -59,6 +62,8 @@ int CalcArmaQuzeto::incurabili(const bool* curabile, bool avvisa)
         }
     return esito;
 }
+
+}  // namespace
 
 bool CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
 {
@@ -99,10 +104,11 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
             if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, tabelle, c1, c2, &racc) < 1)
                 return -1;
-            if (alto && dati.verificheSLE) {
-                servizioTirante(k + 1, sle[k][0], r.areaInf);
-                fessureTirante(k + 1, sle[k]);
-            }
+            // A design's tie on the bars it laid, which may lie otherwise than those it was
+            // sized on: its force again, its service checks on them.
+            const EsitoTirante tirante =
+                alto ? verificaTiranteDir(k + 1, r.areaInf, dati.verificheSLE ? sle[k] : nullptr) : EsitoTirante{};
+            tirante.servizio.scriviIn(r);
             // Under the foreign codes the bars must stretch by at least 0.004 at the
             // section's nominal strength (ACI 318M-08 10.3.5): more bars stretch less, so a
             // section too thin for the bars its bending asks cannot be designed. A section
@@ -118,13 +124,15 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
                     return -1;
                 }
             }
-            if (alto)
-                fattore[k][0] = fattoreTirante(k, tensioneTirante(*dati.materiale, dati.normativa), curabile);
-            else if (r.verPressoflessione == 0 || !(r.sicMin >= 1))
+            if (alto) {
+                r.tiro = tirante.tirante.T;
+                curabile[k] = tirante.tirante.nodoOk;
+                fattore[k][0] = fattoreTirante(tirante.tirante, tensioneTirante(*dati.materiale, dati.normativa), r.areaInf);
+            } else if (r.verPressoflessione == 0 || !(r.sicMin >= 1))
                 fattore[k][0] = crescita(r.sicMin);
             // A tall footing's ties grow for the stresses and the crack widths, which more bars
             // lower; not for their decompression or the formation of their cracks.
-            const bool daCurare = alto ? servizioTiranteDaCurare(k + 1) : servizioFallito(r);
+            const bool daCurare = alto ? servizioTiranteDaCurare(r, regoleTirante(dati)) : servizioFallito(r);
             if (fattore[k][0] == 1 && sezione && daCurare)
                 fattore[k][0] = 1.15;
             if (alto && sezione && servizioFallito(r) && !daCurare)
@@ -139,7 +147,7 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
-            return incurabili(curabile, avvisa);
+            return incurabili(curabile, avvisa, diagnostiche);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2 && avvisa; ++k)
                 if (fattore[k][0] != 1 || fattore[k][1] != 1 || !curabile[k])
@@ -160,7 +168,10 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
         for (int k = 0; k < 2; ++k) {
             RisulDir& r = risulDir(k + 1);
             if (alto) {
-                fattore[k][0] = fattoreTirante(k, dati.tensAmmAcciaio, curabile);
+                const Tirante t = verificaTiranteDir(k + 1, r.areaInf, nullptr).tirante;
+                r.tiro = t.T;
+                curabile[k] = t.nodoOk;
+                fattore[k][0] = fattoreTirante(t, dati.tensAmmAcciaio, r.areaInf);
                 continue;
             }
             double cls = 0, accMin = 0, accMax = 0;
@@ -183,7 +194,7 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
-            return incurabili(curabile, true);
+            return incurabili(curabile, true, diagnostiche);
         if (giro == giriMassimi) {
             for (int k = 0; k < 2; ++k)
                 if (fattore[k][0] != 1 || fattore[k][1] != 1 || !curabile[k])

@@ -128,9 +128,6 @@ public:
     int scriviVerificheSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
     int scriviDirezioneSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r, const RisulDir& d,
                           const ArmaturaDirezione& a, int direzione);
-    // The foreign codes' tie anchorage and smallest flexural bars of direction dir (1 x, 2
-    // y), on the job's footing, column and bars as the calculation took them.
-    AncoraggioTirante ancoraggioTirante(int dir, const Materiale& m) const;
     // The smallest bars of a direction; a short direction with the spacing of its central
     // band and sides.
     ArmaturaMinima armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, const RisulQuz& r, double fy) const;
@@ -139,9 +136,9 @@ public:
     DisposizioneBanda bandaEstera(int dir, const RisulQuz& r, double fy) const;
     DeformazioneNetta deformazioneNettaEstera(int dir, const Materiale& m) const;
     Dimensioni dimensioniPlinto() const;
-    // A tall footing's tie of direction dir (1 x, 2 y) on its lever arm, from the results'
-    // largest axial load and face moment and the job's footing, column and bars as the
-    // calculation took them: its force and node printed; 1 when the node fails.
+    // A tall footing's tie of direction dir (1 x, 2 y) on its lever arm as the calculation
+    // recorded it: its force and node printed; 1 when the node fails. Results without the
+    // record (an earlier version's) say the model is not shown.
     int scriviModelloTirante(FileRtf* doc, const RisulQuz& r, int dir, const Materiale& m, MetodoCalcolo metodo);
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     // A foreign code's own two-way shear at d/2, beside the control perimeters.

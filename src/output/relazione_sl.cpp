@@ -266,7 +266,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     if (r.quzetoAlto != 0) {
         if (righe_estere::tensioneTirante(doc, *m, d, codice))
             esito = 1;
-        if (estera && righe_estere::ancoraggio(doc, ancoraggioTirante(direzione + 1, *m)) && esito == 0)
+        if (estera && righe_estere::ancoraggio(doc, r, direzione + 1) && esito == 0)
             esito = 1;
         if (estera && righe_estere::bandaCentrale(doc, bandaEstera(direzione + 1, r, aci::fy(*m)), direzione + 1,
                                                   a.diamDritti) &&
@@ -604,15 +604,6 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         esito = 3;
     }
     return esito;
-}
-
-// The footing's sizes and its column's, as the calculation took them.
-AncoraggioTirante OutQuzetRtf::ancoraggioTirante(int dir, const Materiale& m) const
-{
-    double lx = 0, ly = 0, xc = 0, yc = 0;
-    form->datiForm->calcIngombroPilastro(lx, ly, xc, yc);
-    return ::ancoraggioTirante(dimensioniPlinto(), lx, ly, form->datiForm->improntaMensola, *form->datiArma, dir, m,
-                               form->datiVari->codiceNormativa);
 }
 
 DisposizioneBanda OutQuzetRtf::bandaEstera(int dir, const RisulQuz& r, double fy) const

@@ -2,6 +2,7 @@
 #include "output/righe_estere.h"
 
 #include "footing/risul_dir.h"
+#include "footing/tiranti_registrati.h"
 #include "materials/formule_aci.h"
 #include "materials/materiale.h"
 #include "output/righe_verifica.h"
@@ -46,8 +47,14 @@ int confronto(FileRtf* doc, bool ok, const std::string& fmt, const A&... a)
 }
 }  // namespace
 
-int ancoraggio(FileRtf* doc, const AncoraggioTirante& a)
+int ancoraggio(FileRtf* doc, const RisulQuz& r, int dir)
 {
+    const auto ancoraggi = ancoraggiDi(r);
+    if (!ancoraggi) {
+        nonEseguita(doc, 1, "   Ancoraggio del tirante oltre il nodo non verificato: i risultati sono di una versione precedente");
+        return 0;
+    }
+    const AncoraggioTirante& a = (*ancoraggi)[static_cast<size_t>(dir - 1)];
     if (!a.esiste)
         return 0;
     const char* come = a.uncino ? "ldh=%.2f cm (Ø%.0f con gancio, 12.5.2)" : "ld=%.2f cm (Ø%.0f diritti, 12.2.2)";

@@ -8,13 +8,16 @@
 class FileRtf;
 class Materiale;
 class RisulDir;
+class RisulQuz;
 
 namespace righe_estere {
 
 // The tie's stress |T/As| against the stress it is designed with (phi fy of the foreign
 // codes, fyd of the Italian ones).
 int tensioneTirante(FileRtf* doc, const Materiale& m, const RisulDir& d, Normativa codice);
-int ancoraggio(FileRtf* doc, const AncoraggioTirante& a);
+// The anchorage of direction dir's tie (1 the x bars, 2 the y ones) as the calculation
+// recorded it; results without the record (an earlier version's) say it was not checked.
+int ancoraggio(FileRtf* doc, const RisulQuz& r, int dir);
 // ACI 318M-08 10.3.5: eps_t >= 0.004 at nominal strength (the strain of the section's
 // check, tension positive).
 int deformazioneNetta(FileRtf* doc, const RisulDir& d);

@@ -160,7 +160,8 @@ TEST(Tirante, TallFootingTie)
     calc.risul.nMax = 100000;
     calc.risul.risulDirX.momentoFilo = 1500000;
     calc.risul.risulDirY.momentoFilo = 3000000;
-    calc.tiranteQuzetoAlto(3910);
+    for (int dir = 1; dir <= 2; ++dir)
+        dimensionaTirante(calc.verificaTiranteDir(dir, 0, nullptr).tirante, 3910, calc.risulDir(dir));
     EXPECT_NEAR(calc.risul.risulDirX.tiro, 27453.603, 1e-3);
     EXPECT_NEAR(calc.risul.risulDirY.tiro, 42622.034, 1e-3);
     EXPECT_NEAR(calc.risul.risulDirX.areaInf, 27453.603 / 3910, 1e-6);

@@ -13,6 +13,7 @@
 #include "data/armatura_direzione.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/risul_quz.h"
+#include "footing/tiranti_registrati.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,6 +224,15 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
         const auto registrati = puntoniNodiDi(l.risul);
         if (m.T > 0 && (!registrati || !(*registrati)[static_cast<size_t>(k)].fatto))
             v.push_back("tirante " + n + ": puntoni e nodi non verificati");
+        // The tie the report prints is the one the run recorded; a foreign code's report its
+        // anchorage as recorded.
+        const auto tiranti = tirantiDi(l.risul);
+        const Tirante* t = tiranti ? &(*tiranti)[static_cast<size_t>(k)].tirante : nullptr;
+        if (m.T > 0 && (!t || !vicino(t->T, m.T, 1e-6) || !vicino(t->z, m.z, 1e-6)))
+            v.push_back("tirante " + n + ": modello registrato " + (t ? cifre(t->T) + " kg" : std::string("assente")) +
+                        ", a mano " + cifre(m.T));
+        if (p.estera() && p.metodo == 1 && !ancoraggiDi(l.risul))
+            v.push_back("tirante " + n + ": ancoraggio non registrato");
         if (br.As > 0 && !vicino(std::fabs(r.tensAcciaio), m.T / br.As, 1e-6))
             v.push_back("tirante " + n + ": tensione " + cifre(r.tensAcciaio) + ", a mano " + cifre(m.T / br.As));
         if (!italianaSL || !p.sle)

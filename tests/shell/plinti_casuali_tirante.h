@@ -5,7 +5,8 @@
 // steel check and, for a parallelepiped whose tie's bars are of one diameter, the crack width
 // of the governing combination of each crack check (EN 1992-1-1 7.3.4 under the NTC, D.M.
 // 1996 4.3.1.7.1.4 before them); its struts and nodes recorded as checked, and no positive
-// verdict where one of them fails by hand.
+// verdict where one of them fails by hand; the tie the report prints recorded as worked by
+// hand, and a foreign code's anchorage recorded.
 #include "plinti_casuali.h"
 
 #include <string>

@@ -339,6 +339,47 @@ TEST(PlintoAlto, IlProgettoEsteroDiceIlTiranteCheNessunGancioAncora)
         EXPECT_TRUE(progettoNonRiuscito(e, dir)) << dir;
 }
 
+// The tie's model and its anchorage print what the calculation recorded: the job's footing
+// and bars changed after the run (a base 40 cm longer along x, straight legs of 5 diameters,
+// which would give another tie and straight bars that do not develop) leave the lines as they
+// were; results without the record say that the model is not shown and the anchorage not
+// checked.
+TEST(PlintoAlto, IlTiranteStampaQuelloCheIlCalcoloHaRegistrato)
+{
+    CartellaTemporanea t;
+    auto tirante = [](const std::string& testo) {
+        std::string righe;
+        std::istringstream s(testo);
+        for (std::string r; std::getline(s, r);)
+            for (const char* chiave : {"T=N•l/", "z=d-a/2", "a=T/(b•", "Ancoraggio del tirante", "Modello del tirante"})
+                if (r.find(chiave) != std::string::npos)
+                    righe += r + "\n";
+        return righe;
+    };
+    std::string calcolato, cambiato, vecchio;
+    const EsitoLavoro e = eseguiLavoro(aci318Corto(), t / "registrato/", {}, [&](FormaProva& f) {
+        const std::string ris = f.dirDatiLavoro + "Ris.rtf";
+        calcolato = testoRtf(ris);
+        f.datiDime->As = f.datiDime->Ad = 85;
+        f.datiArma->ancorDritti = 5;
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        cambiato = testoRtf(ris);
+        std::filesystem::remove(risul_aggiunti::nomeFile(f.dirDatiLavoro));
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        vecchio = testoRtf(ris);
+    });
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NE(calcolato.find("Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=19.05 cm (Ø10 con gancio, 12.5.2)"),
+              std::string::npos)
+        << calcolato;
+    EXPECT_NE(tirante(calcolato).find("z=d-a/2="), std::string::npos) << calcolato;
+    EXPECT_EQ(tirante(cambiato), tirante(calcolato));
+    for (const char* riga : {"Modello del tirante non riportato: i risultati sono di una versione precedente",
+                             "Ancoraggio del tirante oltre il nodo non verificato: i risultati sono di una versione precedente"})
+        EXPECT_NE(vecchio.find(riga), std::string::npos) << riga << "\n" << vecchio;
+    EXPECT_EQ(tirante(vecchio).find("z=d-a/2="), std::string::npos) << vecchio;
+}
+
 namespace {
 
 // The same footing by the D.M. 1996, 23 Ø12 and 2 closed Ø12 each way (As = 28.274334).
