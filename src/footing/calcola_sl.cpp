@@ -7,6 +7,7 @@
 #include "footing/piegati_nel_taglio.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
+#include "footing/regole_registrate.h"
 #include "footing/risul_quz.h"
 #include "footing/tiranti_registrati.h"
 #include "foundation/normativa.h"
@@ -414,6 +415,9 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         }
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
+    // The foreign rules on the bars as they now stand, for the report to print.
+    if (normativa::estera(dati.normativa))
+        registraRegoleEstere(risul, dimensioni, dati.formaQuzeto, datiArma, *dati.materiale, areeRichiesteDi(risul));
     if (r >= 0 && !progetto && !verificaSbalziNegativi())
         return -1;
     return r;

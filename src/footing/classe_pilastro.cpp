@@ -87,3 +87,44 @@ ClasseLetta classeDelPilastro(const FormaPunzonamento& f, const std::array<doubl
     letturePerimetroU0(c, f.d);
     return c;
 }
+
+void lettureMisurateU0(ClasseLetta& c, const FormaPunzonamento& f, const std::vector<TermineU0>& termini, double u0)
+{
+    const bool bordo = f.posizione == pilastroBordo;
+    if (termini.empty() || (!bordo && f.posizione != pilastroAngolo))
+        return;
+    const std::array<int, 2> bordi = bordiDeiPesi(f.base, f.bordiToccati);
+    unsigned dellaClasse = 0;
+    for (int j : bordi)
+        if (j >= 0)
+            dellaClasse |= 1u << j;
+    // The places of the lengths: with the strips to both edges left out, to the edge across
+    // c1 only, to the one across c2 only, none. An edge the column does not stand off has
+    // no strip to count.
+    std::array<double, 4> l = {c.u0Angolo, c.u0Bordo1, c.u0Bordo2, c.u0Intero}, p = {};
+    std::array<bool, 4> preso = {};
+    for (const TermineU0& t : termini) {
+        if (t.staccati & ~dellaClasse)
+            return;
+        auto indietro = [&](int i) {
+            const int j = bordi[static_cast<size_t>(i)];
+            return j < 0 || !((t.staccati >> j) & 1u) || ((t.indietro >> j) & 1u);
+        };
+        const size_t k = bordo ? (indietro(0) ? 1 : 3) : indietro(0) ? (indietro(1) ? 0 : 1) : (indietro(1) ? 2 : 3);
+        if (preso[k])
+            return;
+        preso[k] = true;
+        l[k] = t.u;
+        p[k] = t.peso;
+    }
+    c.u0Angolo = l[0];
+    c.u0Bordo1 = l[1];
+    c.u0Bordo2 = l[2];
+    c.u0Intero = l[3];
+    if (bordo) {
+        c.u0Bordo = u0;
+        return;
+    }
+    c.pesiU0 = p;
+    c.u0Staccato = u0;
+}

@@ -282,7 +282,11 @@ void perimetroU0(const DatiPerimPunz& b, GeometriaPerimetro& g)
     if (staccati.empty() || !(g.u > 0))
         return;
     const unsigned tutti = (1u << staccati.size()) - 1;
+    unsigned tuttiBordi = 0;
+    for (int j : staccati)
+        tuttiBordi |= 1u << j;
     double u = 0;
+    std::vector<TermineU0> termini;
     for (unsigned s = 0; s <= tutti; ++s) {
         double peso = 1;
         unsigned bordi = 0;
@@ -294,15 +298,17 @@ void perimetroU0(const DatiPerimPunz& b, GeometriaPerimetro& g)
         }
         if (!(peso > 0))
             continue;
-        if (s == tutti) {
-            u += peso * g.u;
-            continue;
+        double l = g.u;
+        if (s != tutti) {
+            Punti base;
+            baseSulPilastro(b.pilastro, b.base, b.d, base, bordi);
+            l = u0Misurato(b, base);
         }
-        Punti base;
-        baseSulPilastro(b.pilastro, b.base, b.d, base, bordi);
-        u += peso * u0Misurato(b, base);
+        u += peso * l;
+        termini.push_back({tuttiBordi, bordi, peso, l});
     }
     g.u = u;
+    g.terminiU0 = std::move(termini);
 }
 
 // The stretches inside the base in runs, each from the base outline back to it; a run

@@ -2,6 +2,7 @@
 // What a control perimeter at a distance a from the column is for a given column, base
 // and depth, whatever the loads: its outline, its part inside the base, its lengths, the
 // area it encloses and its centroid. Millimetres.
+#include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/tratti_perimetro.h"
 
@@ -21,6 +22,8 @@ struct GeometriaPerimetro {
     std::array<double, 2> baricentro = {};
     // W about the axes along x and along y through the centroid, once computed.
     std::array<std::optional<double>, 2> wAssi;
+    // u0 of a column off its near edges: the lengths it weighs; none where u0 is one length.
+    std::vector<TermineU0> terminiU0;
 };
 
 // The perimeter at a for the column, base and depth of b (a is 0 in u0 mode).

@@ -24,12 +24,21 @@ struct ClasseLetta {
     // The readings of u0 of a rectangle along the frame's axes (lati; cx along the edge, cy
     // across it): with the strips to both edges left out, to the edge across c1 only, to
     // the one across c2 only, the whole outline, and u0 as the weights give it, with each
-    // reading's weight.
+    // reading's weight. Those the check measured and weighed where it weighed several
+    // (lettureMisurateU0); a reading it did not weigh keeps the rectangle's closed form.
     bool lati = false;
     double cx = 0, cy = 0;
     double u0Angolo = 0, u0Bordo1 = 0, u0Bordo2 = 0, u0Intero = 0;
     std::array<double, 4> pesiU0 = {};
     double u0Bordo = 0, u0Staccato = 0;
+};
+
+// One length u0 of a column off its near edges weighs (perimetroU0): the edges the column
+// stands off of the base (bit j: base edge j), those of them the base was taken back to the
+// column along for it, its weight and the length as measured.
+struct TermineU0 {
+    unsigned staccati = 0, indietro = 0;
+    double peso = 0, u = 0;
 };
 
 // The terms k M u / (V W) of eq. 6.39 of one reading along c1 ([0]) and c2 ([1]): the

@@ -158,6 +158,7 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
         p->posizione = b.posizione;
         p->letture.classe = classe;
     }
+    lettureMisurateU0(comb.punzU0.letture.classe, forma, comb.punzU0.terminiU0, comb.punzU0.u);
     return esito;
 }
 } // namespace

@@ -57,6 +57,7 @@ void RisulPunz::azzera()
     LeggiImmagine l(immagine.data());
     campiValori(l, *this);
     letture = da.letture;
+    terminiU0 = da.terminiU0;
 }
 
 // Inlined whole, the writer knows every field's offset and each gap is a store of zeros.

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class RisulPunz {
 public:
@@ -59,4 +60,6 @@ public:
     // Not in the image: the readings of beta the check weighed for this perimeter (u0 keeps
     // u1's), which the results keep beside the image (letture_registrate).
     LettureBeta letture;
+    // u0: the lengths it weighed for a column off its near edges (none where it is one).
+    std::vector<TermineU0> terminiU0;
 };

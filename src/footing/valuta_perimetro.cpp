@@ -58,6 +58,7 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
 
     r.uRidotto = g.uRidotto;
     r.u = g.u;
+    r.terminiU0 = b.modoU0 ? g.terminiU0 : std::vector<TermineU0>{};
     if (!(g.u > 0))
         return 0;
 

@@ -128,13 +128,6 @@ public:
     int scriviVerificheSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
     int scriviDirezioneSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r, const RisulDir& d,
                           const ArmaturaDirezione& a, int direzione);
-    // The smallest bars of a direction; a short direction with the spacing of its central
-    // band and sides.
-    ArmaturaMinima armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, const RisulQuz& r, double fy) const;
-    // The stored bars of direction dir as a foreign code lays them across the base, on what
-    // the direction needs by the results r (footing/regole_estere.h disposizioneBanda).
-    DisposizioneBanda bandaEstera(int dir, const RisulQuz& r, double fy) const;
-    DeformazioneNetta deformazioneNettaEstera(int dir, const Materiale& m) const;
     Dimensioni dimensioniPlinto() const;
     // A tall footing's tie of direction dir (1 x, 2 y) on its lever arm as the calculation
     // recorded it: its force and node printed; 1 when the node fails. Results without the

@@ -5,10 +5,10 @@
 #include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
-#include "footing/aree_richieste.h"
 #include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/piegati_nel_taglio.h"
+#include "footing/regole_registrate.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
@@ -236,6 +236,31 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     return piegatiNecessari(doc, d, a, troppiPiegati);
 }
 
+// The foreign rules on the bars of direction direzione (0 x, 1 y) as the check recorded them
+// with the results r: the net tensile strain of a section no moment bends (deformazione),
+// the central band, the smallest bars. Results of an earlier version, which recorded none,
+// say that they were not checked. 1 when one fails.
+int regoleEstereRegistrate(FileRtf* doc, const RisulQuz& r, int direzione, double diametro, bool deformazione)
+{
+    const auto regole = regoleEstereDi(r);
+    if (!regole) {
+        nonEseguita(doc, 1, deformazione ? "   Deformazione netta, banda centrale e armatura minima non verificate: i risultati "
+                                           "sono di una versione precedente"
+                                         : "   Banda centrale e armatura minima non verificate: i risultati sono di una "
+                                           "versione precedente");
+        return 0;
+    }
+    const RegoleEstere& q = (*regole)[static_cast<size_t>(direzione)];
+    int esito = 0;
+    if (deformazione && righe_estere::deformazioneNettaSezione(doc, q.deformazione))
+        esito = 1;
+    if (righe_estere::bandaCentrale(doc, q.banda, direzione + 1, diametro))
+        esito = 1;
+    if (righe_estere::armaturaMinima(doc, q.minima))
+        esito = 1;
+    return esito;
+}
+
 }  // namespace
 
 int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const RisulQuz& r, const RisulDir& d,
@@ -268,11 +293,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         if (estera && righe_estere::ancoraggio(doc, r, direzione + 1) && esito == 0)
             esito = 1;
-        if (estera && righe_estere::bandaCentrale(doc, bandaEstera(direzione + 1, r, aci::fy(*m)), direzione + 1,
-                                                  a.diamDritti) &&
-            esito == 0)
-            esito = 1;
-        if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, r, aci::fy(*m))) && esito == 0)
+        if (estera && regoleEstereRegistrate(doc, r, direzione, a.diamDritti, false))
             esito = 1;
         if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
             esito = 1;
@@ -298,14 +319,10 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             positiva(doc);
         }
     }
-    if (estera && (sezioneSenzaMomento(d.momentoFilo)
-                       ? righe_estere::deformazioneNettaSezione(doc, deformazioneNettaEstera(direzione + 1, *m))
-                       : righe_estere::deformazioneNetta(doc, d)))
+    const bool senzaMomento = sezioneSenzaMomento(d.momentoFilo);
+    if (estera && !senzaMomento && righe_estere::deformazioneNetta(doc, d))
         esito = 1;
-    if (estera && righe_estere::bandaCentrale(doc, bandaEstera(direzione + 1, r, aci::fy(*m)), direzione + 1,
-                                                  a.diamDritti))
-        esito = 1;
-    if (estera && righe_estere::armaturaMinima(doc, armaturaMinimaEstera(direzione + 1, a, r, aci::fy(*m))))
+    if (estera && regoleEstereRegistrate(doc, r, direzione, a.diamDritti, senzaMomento))
         esito = 1;
     if (scriviSbalzoNegativo(doc, m, d))
         esito = 1;
@@ -604,33 +621,6 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         esito = 3;
     }
     return esito;
-}
-
-DisposizioneBanda OutQuzetRtf::bandaEstera(int dir, const RisulQuz& r, double fy) const
-{
-    const NecessitaBanda n = necessitaBanda(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy,
-                                            form->datiArma->copriferro, areeRichiesteDi(r)[static_cast<size_t>(dir - 1)]);
-    return disposizioneBanda(dimensioniPlinto(), dir, *form->datiArma, n);
-}
-
-ArmaturaMinima OutQuzetRtf::armaturaMinimaEstera(int dir, const ArmaturaDirezione& a, const RisulQuz& r, double fy) const
-{
-    double area = 0;
-    int barre = 0;
-    barreLungoBase(a, form->datiArma->staffoniChiusi != 0, area, barre);
-    ArmaturaMinima m = ::armaturaMinima(dimensioniPlinto(), form->datiForm->tipoForma, dir, fy, area, barre,
-                                        form->datiArma->copriferro);
-    const DisposizioneBanda b = bandaEstera(dir, r, fy);
-    if (b.banda) {
-        m.passo = b.passoMassimo;
-        m.passoBanda = true;
-    }
-    return m;
-}
-
-DeformazioneNetta OutQuzetRtf::deformazioneNettaEstera(int dir, const Materiale& m) const
-{
-    return ::deformazioneNettaSezione(dimensioniPlinto(), form->datiForm->tipoForma, dir, *form->datiArma, m);
 }
 
 Dimensioni OutQuzetRtf::dimensioniPlinto() const

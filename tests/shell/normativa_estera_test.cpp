@@ -4,6 +4,7 @@
 #include "data/dati_vari.h"
 #include "shell/driver_calcolo.h"
 #include "footing/aree_richieste.h"
+#include "footing/risul_aggiunti.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
 #include "forma_prova.h"
@@ -12,6 +13,7 @@
 #include "materials/formule_aci.h"
 #include "materials/gest_materiali.h"
 #include "materials/materiale.h"
+#include "output/out_quzet_rtf.h"
 #include "output/testo_documento.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -747,6 +750,56 @@ TEST(NormativaEsteraCalcolo, SezioneSenzaMomentoDeformazioneDellaSezioneArmata)
                                         laid)))
         << p.riepilogo;
     EXPECT_TRUE(p.nelRiepilogo("Sezione senza momento flettente: εt della sezione armata")) << p.riepilogo;
+}
+
+// The foreign rules on the bars print what the check recorded with the results: the bars
+// typed anew without a new calculation leave the smallest bars, the net tensile strain of
+// the section no moment bends and the central band of the short direction (the y bars of
+// the base 180 x 120) as they were. Results of an earlier version, which recorded none, say
+// that they were not checked, and the verdict is not positive.
+TEST(NormativaEsteraCalcolo, LeRegoleDeiFerriStampanoQuelloCheLaVerificaHaRegistrato)
+{
+    CartellaTemporanea t;
+    auto regole = [](const std::string& testo) {
+        std::string righe;
+        std::istringstream s(testo);
+        for (std::string r; std::getline(s, r);)
+            if (r.find("As,min") != std::string::npos || r.find("εt") != std::string::npos ||
+                r.find("Banda centrale") != std::string::npos || r.find("Interasse") != std::string::npos ||
+                r.find("Nella banda") != std::string::npos || r.find("non verificate") != std::string::npos)
+                righe += r + "\n";
+        return righe;
+    };
+    std::string calcolato, cambiato, vecchio;
+    const EsitoLavoro e = eseguiLavoro(std::string("unita 0\n") + angoloSenzaMomento + "progetto 0\nbarre x 10 12\nbarre y 10 12\n",
+                                       t / "v/", {}, [&](FormaProva& f) {
+                                           const std::string ris = f.dirDatiLavoro + "Ris.rtf";
+                                           calcolato = testoRtf(ris);
+                                           f.datiArma->armaturaX.numDritti = f.datiArma->armaturaY.numDritti = 2;
+                                           ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+                                           cambiato = testoRtf(ris);
+                                           std::filesystem::remove(risul_aggiunti::nomeFile(f.dirDatiLavoro));
+                                           ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+                                           vecchio = testoRtf(ris);
+                                       });
+    ASSERT_TRUE(e.risultati);
+    // 10 Ø12 = 11.31 cm² in each direction, as the section-without-moment test works it.
+    EXPECT_NE(regole(calcolato).find("Sezione senza momento flettente: εt della sezione armata (10.2.7): As=11.31 cm²"),
+              std::string::npos)
+        << calcolato;
+    EXPECT_NE(regole(calcolato).find("Banda centrale (15.4.4.2): β=lato lungo/lato corto=180.00/120.00=1.5000"),
+              std::string::npos)
+        << calcolato;
+    EXPECT_NE(regole(calcolato).find("As=11.31 cm² < As,min="), std::string::npos) << calcolato;
+    EXPECT_EQ(regole(cambiato), regole(calcolato));
+    // The y section's strain is its bending check's own, in the results image.
+    EXPECT_EQ(regole(vecchio), "    Deformazione netta, banda centrale e armatura minima non verificate: i risultati sono di "
+                               "una versione precedente\n"
+                               "    εt = 0.1600 >= 0.004 (10.3.5)   => VERIFICA POSITIVA\n"
+                               "    Banda centrale e armatura minima non verificate: i risultati sono di una versione "
+                               "precedente\n")
+        << vecchio;
+    EXPECT_EQ(vecchio.find("VERIFICHE TUTTE POSITIVE"), std::string::npos) << vecchio;
 }
 
 // ACI 318M-08 12.2.2: ld = fy psi_t psi_e lambda / (2.1 sqrt(f'c)) db for No. 19 and smaller

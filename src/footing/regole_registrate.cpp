@@ -1,0 +1,108 @@
+// The foreign codes' rules on the bars, recorded with the results: see regole_registrate.h.
+#include "footing/regole_registrate.h"
+
+#include "data/dati_arma_quz.h"
+#include "footing/risul_aggiunti.h"
+#include "footing/risul_quz.h"
+#include "materials/formule_aci.h"
+
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+constexpr const char* nomeLista = "REGOLE_ESTERE";
+constexpr double versione = 1;
+
+// Each field of one direction in the list's order, for writing and for reading alike.
+template <class R, class F>
+void campi(R& r, F f)
+{
+    auto& m = r.minima;
+    f(m.rapporto), f(m.fy), f(m.areaLorda), f(m.area), f(m.passo), f(m.passoBanda), f(m.passoMassimo);
+    auto& e = r.deformazione;
+    f(e.barre), f(e.area), f(e.a), f(e.c), f(e.dt), f(e.epsCu), f(e.epsT);
+    auto& b = r.banda;
+    f(b.banda), f(b.lungo), f(b.corto), f(b.beta), f(b.gammaS), f(b.larghezza), f(b.bordo), f(b.inizio), f(b.fine);
+    f(b.areaTotale), f(b.areaBarra), f(b.necessariaNota), f(b.necessita.areaRichiesta), f(b.necessita.areaMinima);
+    f(b.necessita.passoMassimo), f(b.areaAltre), f(b.areaNecessaria), f(b.nBanda), f(b.nPrima), f(b.nDopo);
+    f(b.passoMassimo);
+}
+
+// A field from its number; false for a number the field cannot hold (a damaged file): a
+// flag is 0 or 1, a count of bars a whole number not below 0.
+template <class T>
+bool daNumero(double v, T& x)
+{
+    int32_t n = 0;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!risul_aggiunti::intero(v, 0, 1, n))
+            return false;
+        x = n != 0;
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (!risul_aggiunti::intero(v, 0, std::numeric_limits<int32_t>::max(), n))
+            return false;
+        x = n;
+    } else {
+        static_assert(std::is_same_v<T, double>);
+        x = v;
+    }
+    return true;
+}
+
+size_t valoriDirezione()
+{
+    RegoleEstere r;
+    size_t n = 0;
+    campi(r, [&](const auto&) { ++n; });
+    return n;
+}
+
+}  // namespace
+
+RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
+                          const Materiale& m, double areaRichiesta)
+{
+    RegoleEstere r;
+    const double fy = aci::fy(m);
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    double area = 0;
+    int barre = 0;
+    barreLungoBase(a, arma.staffoniChiusi != 0, area, barre);
+    r.minima = armaturaMinima(d, forma, dir, fy, area, barre, arma.copriferro);
+    r.banda = disposizioneBanda(d, dir, arma, necessitaBanda(d, forma, dir, fy, arma.copriferro, areaRichiesta));
+    // A short direction's bars lie closer in its band than beside it: the larger spacing
+    // is the one 10.5.4 limits.
+    if (r.banda.banda) {
+        r.minima.passo = r.banda.passoMassimo;
+        r.minima.passoBanda = true;
+    }
+    r.deformazione = deformazioneNettaSezione(d, forma, dir, arma, m);
+    return r;
+}
+
+void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma,
+                          const Materiale& m, const AreeRichieste& aree)
+{
+    std::vector<double> v{versione};
+    for (int dir = 1; dir <= 2; ++dir) {
+        const RegoleEstere q = regoleEstere(d, forma, dir, arma, m, aree[static_cast<size_t>(dir - 1)]);
+        campi(q, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
+    }
+    r.aggiunti[nomeLista] = std::move(v);
+}
+
+std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r)
+{
+    const auto l = r.aggiunti.find(nomeLista);
+    if (l == r.aggiunti.end() || l->second.size() != 1 + 2 * valoriDirezione() || l->second[0] != versione)
+        return std::nullopt;
+    std::array<RegoleEstere, 2> p;
+    size_t i = 1;
+    bool buone = true;
+    for (RegoleEstere& q : p)
+        campi(q, [&](auto& x) { buone = daNumero(l->second[i++], x) && buone; });
+    if (!buone)
+        return std::nullopt;
+    return p;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The foreign codes' rules on a footing's bottom bars (footing/regole_estere.h), worked by
+// the calculation on the bars it checked and recorded beside the results for the report,
+// which prints them as they were found: the smallest bars and their spacing, the net
+// tensile strain of a section no moment bends, and the short direction's central band. The
+// results image has no room for them: they are the list "REGOLE_ESTERE" of
+// RisulQuz::aggiunti, led by its version.
+#include "footing/aree_richieste.h"
+#include "footing/regole_estere.h"
+
+#include <array>
+#include <optional>
+
+class Materiale;
+class RisulQuz;
+
+// One direction's figures.
+struct RegoleEstere {
+    ArmaturaMinima minima;
+    DeformazioneNetta deformazione;
+    DisposizioneBanda banda;
+};
+
+// Those of direction dir (1 the x bars, 2 the y bars) of the bars arma in the footing d of
+// form forma, on the area the direction needs (negative: not known).
+RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
+                          const Materiale& m, double areaRichiesta);
+
+// Both directions' figures into the results' lists, and back: none where the results hold
+// none (results of an earlier version) or hold them damaged.
+void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma,
+                          const Materiale& m, const AreeRichieste& aree);
+std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r);
