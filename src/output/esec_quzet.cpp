@@ -17,8 +17,6 @@
 #include "materials/materiale.h"
 #include "output/dis_bicchiere.h"
 #include "output/dis_quzet.h"
-#include "sections/forma_sez.h"
-#include "sections/gest_forma_sez.h"
 
 #include <cmath>
 #include <memory>
@@ -88,14 +86,8 @@ int EsecQuzet::costruisciDisegno(int)
     DatiDisQuzet d;
     double xc = 0, yc = 0;
     r_.datiForm->calcIngombroPilastro(d.larghPilX, d.larghPilY, xc, yc);
-    if (const FormaSez* s = r_.sezioni ? r_.sezioni->cercaSezione(r_.datiForm->nomeSezione) : nullptr) {
-        double dx = 0, dy = 0;
-        s->calcScostBaricentro(dx, dy);
-        d.xPil.assign(s->nVertici, 0);
-        d.yPil.assign(s->nVertici, 0);
-        s->calcVerticiRuotati(-dx, -dy, r_.datiForm->rotazione * M_PI / 180, d.xPil.data(), d.yPil.data());
+    if (r_.contornoPilastro && r_.contornoPilastro(d.xPil, d.yPil))
         d.nomeSezione = r_.datiForm->nomeSezione;
-    }
     d.datiArma = r_.datiArma;
     d.materiale = matFondazione;
     d.disBicchiere = disBicchiere.get();

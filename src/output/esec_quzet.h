@@ -4,13 +4,15 @@
 #include "drawing/esec_base.h"
 #include "footing/aree_richieste.h"
 
+#include <functional>
+#include <vector>
+
 class BicchiereElemQuze;
 class DatiArmaQuz;
 class DatiDime;
 class DatiForm;
 class DatiMate2;
 class DatiVari;
-class GestFormaSez;
 class GestMateriali;
 
 struct RecordEsecQuzet {
@@ -21,7 +23,9 @@ struct RecordEsecQuzet {
     DatiArmaQuz* datiArma = nullptr;
     DatiVari* datiVari = nullptr;
     GestMateriali* materiali = nullptr;
-    GestFormaSez* sezioni = nullptr;   // null: no column outline
+    // The column's outline as drawn (centred, turned; first vertex repeated), asked of the
+    // caller, which reads the sections archive, on every rebuild; none: no column outline.
+    std::function<bool(std::vector<double>& x, std::vector<double>& y)> contornoPilastro;
 };
 
 class EsecQuzet : public EsecBase {

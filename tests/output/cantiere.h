@@ -9,6 +9,7 @@
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
 #include "data/bicchiere_elem_quze.h"
+#include "data/contorno_pilastro.h"
 #include "foundation/globali.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
@@ -59,7 +60,10 @@ protected:
     PrincipaleCantiere principale;
     Materiale* materiale = nullptr;
     EsecQuzet esec{&principale, &cad, &disegno, nullptr,
-                   RecordEsecQuzet{&form, &dime, &bicchiere, &mate, &arma, &vari, &materiali, &sezioni}};
+                   RecordEsecQuzet{&form, &dime, &bicchiere, &mate, &arma, &vari, &materiali,
+                                   [this](std::vector<double>& x, std::vector<double>& y) {
+                                       return contornoPilastroDisegno(&sezioni, form, x, y);
+                                   }}};
 };
 
 bool contiene(const std::vector<std::string>& righe, const std::string& riga);

@@ -14,6 +14,7 @@
 #include "data/bicchiere_elem_quze.h"
 #include "drawing/dati_cad.h"
 #include "drawing/disegno.h"
+#include "data/contorno_pilastro.h"
 #include "shell/driver_calcolo.h"
 #include "foundation/globali.h"
 #include "output/esec_quzet.h"
@@ -432,7 +433,11 @@ struct UscitaProva {
     explicit UscitaProva(FormaProva& f)
         : f_(f), principale(f), esec(&principale, &cad, &disegno, nullptr,
                               RecordEsecQuzet{f.datiForm, f.datiDime, f.bicchiere, f.datiMate, f.datiArma,
-                                              f.datiVari, f.gestMateriali, f.gestFormaSez}),
+                                              f.datiVari, f.gestMateriali,
+                                              [&f](std::vector<double>& x, std::vector<double>& y) {
+                                                  return f.datiForm &&
+                                                         contornoPilastroDisegno(f.gestFormaSez, *f.datiForm, x, y);
+                                              }}),
           relazione(&f)
     {
         cad.creaSempreDxf = 0;

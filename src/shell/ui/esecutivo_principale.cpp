@@ -10,6 +10,7 @@
 #include "foundation/proprietario.h"
 #include "output/documenti_scritti.h"
 #include "output/esec_quzet.h"
+#include "data/contorno_pilastro.h"
 #include "shell/impronta_risultati.h"
 
 #include <filesystem>
@@ -28,8 +29,10 @@ EsecutivoPrincipale::EsecutivoPrincipale(Proprietario& lavoro, QWidget* finestra
         TDlgDatiArmaVer dlg(genitore, f_.datiArma, f_.bicchiere && f_.bicchiere->presente ? 1 : 0);
         return dlg.ShowModal() == mrOk;
     };
-    RecordEsecQuzet r{f_.datiForm, f_.datiDime, f_.bicchiere, f_.datiMate, f_.datiArma,
-                      f_.datiVari, f_.gestMateriali, f_.gestFormaSez};
+    RecordEsecQuzet r{f_.datiForm, f_.datiDime, f_.bicchiere, f_.datiMate, f_.datiArma, f_.datiVari, f_.gestMateriali,
+                      [this](std::vector<double>& x, std::vector<double>& y) {
+                          return f_.datiForm && contornoPilastroDisegno(f_.gestFormaSez, *f_.datiForm, x, y);
+                      }};
     esec_ = std::make_unique<EsecQuzet>(this, f_.datiCad, disegno_.get(), stampante_.get(), r);
     f_.disegno = disegno_.get();
 }
