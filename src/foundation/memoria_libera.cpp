@@ -17,6 +17,6 @@ void restituisciMemoriaLibera()
 void impostaMemoriaProcesso()
 {
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
 }

@@ -5,7 +5,7 @@
 // Hands back to the system what the program has freed and the library still holds.
 void restituisciMemoriaLibera();
 
-// Sets how the C library serves the program's large requests: a block of a megabyte or more
+// Sets how the C library serves the program's large requests: a block of 4 MB or more
 // has its own mapping, handed back to the system when freed. Left to itself the library
 // raises that bound to the largest block freed, and a long job's blocks then stay in the
 // program's heap, scattered through by the small jobs after it, for good.
