@@ -297,6 +297,11 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
                                   "Pressioni sul terreno nei vertici della base (origine al centro del pilastro) (N.B. "
                                   "Le parti in trazione non sono reagenti)",
                                   65, {10, 30, 30, 30}, t);
+            // Under a water table the soil's grains carry the load less the water's pressure,
+            // which each corner's figure has again (a lifted corner too).
+            if (r.acquaSullaBase() > 0)
+                doc->scriviParagrafo(1, "Con la falda le pressioni nei vertici comprendono la pressione dell'acqua sulla base, "
+                                        "anche dove la base si solleva.");
         }
     }
     if (parti[3] || kind != 0) {
