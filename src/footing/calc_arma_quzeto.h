@@ -121,11 +121,31 @@ struct ValutazioneSL {
     void scriviIn(RisulQuz& r) const;
 };
 
+// The simplified punching an allowable-stress pass keeps: the combination of the largest
+// stress among those whose column presses a cone within the base, and the cone's surface.
+struct InviluppoPunzonamentoTA {
+    double tauPunzMax = -1000.0, forzaPunz = 0, superficiePunz = 0;
+    std::array<double, 2> areaPunzSempl = {};
+    int32_t combPunzTA = 0;
+    IdCombinazione idCombPunzTA;
+};
+
 // What the allowable-stress pass folds from its static table into its seismic one, from
-// the start values of the pass: the uplift and the overturning about each edge.
+// the start values of the pass (nothing of an earlier pass): the soil pressures and the
+// largest N, the sliding, the simplified punching, the uplift and the overturning about
+// each edge. The results take them once, whatever the outcome (scriviIn).
 struct InviluppiTA {
+    InviluppoTerreno terreno;
+    InviluppoScorrimento scorrimento;
+    InviluppoPunzonamentoTA punzonamento;
     InviluppoSollevamento sollevamento;
     std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
+
+    // Each value as a results record no check has written holds it but the folds' sentinels
+    // (nMax and tauPunzMax -1000, rapportoScorrMin 1500); the cone's surface is the footing's,
+    // whatever the combinations.
+    static InviluppiTA inizio(double superficiePunz);
+    void scriviIn(RisulQuz& r) const;
 };
 
 // What one ultimate table hands on: 0, or -1 for a combination without soil equilibrium;
@@ -298,7 +318,7 @@ public:
     int calcolaTA(int progetto, int verifica);
     // The static and the seismic table, both under the weights of the static family.
     int valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50]);
-    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi, double& tensMax,
+    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
                         InviluppiTA& inviluppi, double (*strisce)[50]);
     // The governing values of one direction kept from a combination: overturning, face
     // moment, face shear and its stress, bent-bar force with its strip shears.

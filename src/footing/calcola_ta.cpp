@@ -56,7 +56,61 @@ DatiSoll tabellaMomento(double M)
     return t;
 }
 
+// The soil pressures of a combination on the ground folded in when its largest stress is the
+// largest so far.
+void piegaTerrenoTA(InviluppoTerreno& t, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia)
+{
+    if (!(e.tensMax > t.tensMax))
+        return;
+    t.tensMax = e.tensMax;
+    t.combTensMax = indice;
+    t.idCombTensMax.famiglia = famiglia;
+    copiaTensioniTerreno(t, e);
+}
+
+// The simplified punching of a combination on the ground folded in when it is the largest
+// stress so far; only a combination whose column presses a cone within the base is checked.
+void piegaPunzonamentoSemplificato(InviluppoPunzonamentoTA& p, const EsitoPunzonamentoTA& t, int indice,
+                                   FamigliaCarichi famiglia)
+{
+    if (!t.verificata || !(t.tau > p.tauPunzMax))
+        return;
+    p.tauPunzMax = t.tau;
+    p.forzaPunz = t.forzaPunz;
+    p.superficiePunz = t.superficie;
+    p.areaPunzSempl = {t.areaX, t.areaY};
+    p.combPunzTA = indice;
+    p.idCombPunzTA.famiglia = famiglia;
+}
+
 }  // namespace
+
+InviluppiTA InviluppiTA::inizio(double superficiePunz)
+{
+    InviluppiTA v;
+    v.terreno.nMax = -1000.0;
+    v.scorrimento = InviluppoScorrimento::nessuno();
+    v.punzonamento.superficiePunz = superficiePunz;
+    v.sollevamento = InviluppoSollevamento::nessuno();
+    v.ribaltamentoBordi = ribaltamentoBordiIniziali();
+    return v;
+}
+
+void InviluppiTA::scriviIn(RisulQuz& r) const
+{
+    terreno.scriviIn(r);
+    scorrimento.scriviIn(r);
+    const InviluppoPunzonamentoTA& p = punzonamento;
+    r.tauPunzMax = p.tauPunzMax;
+    r.forzaPunz = p.forzaPunz;
+    r.superficiePunz = p.superficiePunz;
+    r.risulDirX.areaPunzSempl = p.areaPunzSempl[0];
+    r.risulDirY.areaPunzSempl = p.areaPunzSempl[1];
+    r.combPunzTA = p.combPunzTA;
+    r.idCombPunzTA = p.idCombPunzTA;
+    sollevamento.scriviIn(r);
+    scriviRibaltamentoBordi(ribaltamentoBordi, r);
+}
 
 void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice,
                                    FamigliaCarichi famiglia) const
@@ -85,7 +139,7 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
 }
 
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
-                                    double& tensMax, InviluppiTA& inviluppi, double (*strisce)[50])
+                                    InviluppiTA& inviluppi, double (*strisce)[50])
 {
     // The static and the seismic table keep one record per combination on file, for the
     // soil-stress list; made whole at the end, as far as it got. A table without
@@ -103,7 +157,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (suFile)
             fileCombinazioni.scrivi(percorso, file.prendiByte());
     };
-    RibaltamentoBordi& bordi = inviluppi.ribaltamentoBordi;
+    // The overturning about the edges enters the envelopes with its table whole.
+    RibaltamentoBordi bordi = inviluppi.ribaltamentoBordi;
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))
             continue;
@@ -124,51 +179,33 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         copiaSollevamento(R, e.soll, indice, id);
         inviluppi.sollevamento =
             piegaSollevamento(inviluppi.sollevamento, e.soll, indice, id, dati.metodo, dati.normativa);
-        inviluppi.sollevamento.scriviIn(risul);
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]), pesi);
         piegaRibaltamentoBordi(bordi, e.rib, dati.fsRibalt, indice, id);
         file.scrivi(i, R);
-        if (!sollevata && e.tensMax > tensMax) {
-            tensMax = e.tensMax;
-            risul.combTensMax = indice;
-            risul.idCombTensMax.famiglia = famiglia;
-            copiaTensioniTerreno(risul, e);
-        }
-        if (tab.N[i] > risul.nMax) {
-            risul.nMax = tab.N[i];
-            risul.idNMax.indice = indice;
-            risul.idNMax.famiglia = famiglia;
+        if (!sollevata)
+            piegaTerrenoTA(inviluppi.terreno, e, indice, famiglia);
+        if (tab.N[i] > inviluppi.terreno.nMax) {
+            inviluppi.terreno.nMax = tab.N[i];
+            inviluppi.terreno.idNMax.indice = indice;
+            inviluppi.terreno.idNMax.famiglia = famiglia;
         }
         // A footing off the ground does not slide on it: a lifted combination has no
         // sliding check and never governs one.
-        if (!sollevata && dati.fsScorr != 0 && e.scorr.fs / dati.fsScorr < risul.rapportoScorrMin) {
-            risul.rapportoScorrMin = e.scorr.fs / dati.fsScorr;
-            risul.ksScorrRichiesto = dati.fsScorr;
-            risul.deltaScorr = deltaProgetto(pesi);
-            risul.caScorr = aderenzaProgetto(pesi);
-            risul.aEffScorr = e.scorr.areaEfficace;
-            risul.nTotScorr = e.scorr.nTot;
-            risul.ksScorr = e.scorr.fs;
-            risul.combScorr = indice;
-            risul.idCombScorr.famiglia = famiglia;
-            risul.hScorr = std::hypot(tab.Tx[i], tab.Ty[i]);
+        InviluppoScorrimento& scorr = inviluppi.scorrimento;
+        if (!sollevata && dati.fsScorr != 0 && e.scorr.fs / dati.fsScorr < scorr.rapportoScorrMin) {
+            copiaScorrimento(scorr, e.scorr, dati.fsScorr, deltaProgetto(pesi), aderenzaProgetto(pesi),
+                             std::hypot(tab.Tx[i], tab.Ty[i]));
+            scorr.combScorr = indice;
+            scorr.idCombScorr.famiglia = famiglia;
         }
-        // Only a combination whose column presses a cone within the base is checked.
-        if (!sollevata && e.punz.verificata && e.punz.tau > risul.tauPunzMax) {
-            risul.tauPunzMax = e.punz.tau;
-            risul.forzaPunz = e.punz.forzaPunz;
-            risul.superficiePunz = e.punz.superficie;
-            risul.risulDirX.areaPunzSempl = e.punz.areaX;
-            risul.risulDirY.areaPunzSempl = e.punz.areaY;
-            risul.combPunzTA = indice;
-            risul.idCombPunzTA.famiglia = famiglia;
-        }
+        if (!sollevata)
+            piegaPunzonamentoSemplificato(inviluppi.punzonamento, e.punz, indice, famiglia);
         for (int k = 0; k < 2; ++k)
             registraDirezioneTA(k, e, indice, famiglia, strisce[k]);
     }
-    scriviRibaltamentoBordi(bordi, risul);
+    inviluppi.ribaltamentoBordi = bordi;
     salva();
     return 0;
 }
@@ -224,25 +261,14 @@ int CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi, double (*strisc
         r->rapportoKrMin = 1500.0;
         r->momentoNegativo = 0;
     }
-    risul.tauPunzMax = risul.nMax = -1000.0;
-    // The punching cone is the footing's, whatever the combinations; which of them governs
-    // is this pass's to find (none when no combination presses a cone within the base).
-    risul.superficiePunz = conoPunzonamento().superficie;
-    risul.forzaPunz = 0;
-    risul.combPunzTA = 0;
-    risul.risulDirX.areaPunzSempl = risul.risulDirY.areaPunzSempl = 0;
-    InviluppoScorrimento::nessuno().scriviIn(risul);
-    // Nothing of an earlier pass is folded in.
-    InviluppiTA inviluppi{InviluppoSollevamento::nessuno(), ribaltamentoBordiIniziali()};
-    inviluppi.sollevamento.scriviIn(risul);
-    scriviRibaltamentoBordi(inviluppi.ribaltamentoBordi, risul);
-    double tensMax = -1000.0;
-    if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, tensMax, inviluppi, strisce) < 0)
-        return -1;
-    if (dati.inZonaSismica &&
-        valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, tensMax, inviluppi, strisce) < 0)
-        return -1;
-    return 0;
+    // Nothing of an earlier pass is folded in; the results take the envelopes as far as the
+    // tables got.
+    InviluppiTA inviluppi = InviluppiTA::inizio(conoPunzonamento().superficie);
+    int esito = valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, inviluppi, strisce);
+    if (esito >= 0 && dati.inZonaSismica)
+        esito = valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, inviluppi, strisce);
+    inviluppi.scriviIn(risul);
+    return esito < 0 ? -1 : 0;
 }
 
 int CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup)

@@ -92,6 +92,11 @@ void scriviFaccia(const InviluppoFaccia& f, RisulDir& r)
     coppieFaccia(f, r, scrivi);
 }
 
+void InviluppoTerreno::scriviIn(RisulQuz& r) const
+{
+    coppieTerreno(*this, r, scrivi);
+}
+
 void InviluppoSollevamento::scriviIn(RisulQuz& r) const
 {
     coppieSollevamento(*this, r, scrivi);
@@ -132,7 +137,7 @@ InviluppiSL InviluppiSL::inizio()
 
 void InviluppiSL::scriviIn(RisulQuz& r) const
 {
-    coppieTerreno(terreno, r, scrivi);
+    terreno.scriviIn(r);
     for (int k = 0; k < 2; ++k) {
         RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
         scriviFaccia(facce[k], d);

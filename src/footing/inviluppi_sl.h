@@ -29,6 +29,8 @@ struct InviluppoTerreno {
     std::array<double, 2> xAsseNeutro = {}, yAsseNeutro = {};
     double nMax = 0;
     IdCombinazioneNMax idNMax;
+
+    void scriviIn(RisulQuz& r) const;
 };
 
 // Of one direction: the largest sagging face moment and the most negative hogging one.
