@@ -130,19 +130,39 @@ struct InviluppoPunzonamentoTA {
     IdCombinazione idCombPunzTA;
 };
 
+// Of one direction of an allowable-stress pass: the face moments, the overturning, the
+// largest face shear with its stress, and the largest force for the bent bars with the side
+// whose strip shears give it (0: none).
+struct InviluppoDirezioneTA {
+    InviluppoFaccia faccia;
+    InviluppoRibaltamento ribaltamento;
+    double taglioFiloMax = -1000.0, tensTaglio = 0, altezzaUtileTaglio = 0, bwTaglio = 0;
+    int32_t combTaglio = 0;
+    IdCombinazione idCombTaglio;
+    double forzaPiegati = -1000.0, armTaglioRich = 0;
+    int32_t combPiegati = 0;
+    FamigliaCarichi famigliaPiegati = FamigliaCarichi::nessuna;
+    int latoPiegati = 0;
+
+    void scriviIn(RisulDir& r) const;
+};
+
 // What the allowable-stress pass folds from its static table into its seismic one, from
 // the start values of the pass (nothing of an earlier pass): the soil pressures and the
-// largest N, the sliding, the simplified punching, the uplift and the overturning about
-// each edge. The results take them once, whatever the outcome (scriviIn).
+// largest N, each direction's face moments, overturning, shear and bent bars, the sliding,
+// the simplified punching, the uplift and the overturning about each edge. The results take
+// them once, whatever the outcome (scriviIn).
 struct InviluppiTA {
     InviluppoTerreno terreno;
+    std::array<InviluppoDirezioneTA, 2> direzioni;
     InviluppoScorrimento scorrimento;
     InviluppoPunzonamentoTA punzonamento;
     InviluppoSollevamento sollevamento;
     std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
 
     // Each value as a results record no check has written holds it but the folds' sentinels
-    // (nMax and tauPunzMax -1000, rapportoScorrMin 1500); the cone's surface is the footing's,
+    // (nMax, tauPunzMax, momentoFilo, taglioFiloMax and forzaPiegati -1000, rapportoKrMin and
+    // rapportoScorrMin 1500); the cone's surface is the footing's,
     // whatever the combinations.
     static InviluppiTA inizio(double superficiePunz);
     void scriviIn(RisulQuz& r) const;
@@ -320,17 +340,15 @@ public:
     int valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50]);
     int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
                         InviluppiTA& inviluppi, double (*strisce)[50]);
-    // The governing values of one direction kept from a combination: overturning, face
-    // moment, face shear and its stress, bent-bar force with its strip shears.
-    void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                             double* strisce);
+    // The governing values of direction k (0: x) folded in from a combination: overturning,
+    // face moment, face shear and its stress, bent-bar force with its strip shears.
+    void registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
+                             FamigliaCarichi famiglia, double* strisce) const;
     // The shear stress and the bent bars' force of direction k (0: x) worked again on the
     // depth of the bars a design laid, from the governing face shear and strip shears.
     void taglioSulleBarrePosate(int k, const double* strisce);
     void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H,
                                const PesiPropri& pesi) const;
-    // The overturning check of direction k (0: x) of a combination into its record.
-    void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
     // 1 done; -1 (20098 shown) when the engine could not verify the section.
     int verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,

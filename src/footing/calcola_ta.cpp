@@ -26,7 +26,8 @@ namespace {
 // The allowable-stress shear of the face section of direction k (0 x, 1 y) under V, on the
 // depth of the bars the stress checks take (the y bars lie on the x bars): the stress and
 // the depth and width it is worked on, which the report prints.
-void scriviTaglioFaccia(const BaseCalc& c, int k, double V, RisulDir& r)
+template <class R>
+void scriviTaglioFaccia(const BaseCalc& c, int k, double V, R& r)
 {
     const Dimensioni& d = c.dimensioni;
     // Widths of the section at the face and at the top of a truncated pyramid.
@@ -54,6 +55,20 @@ DatiSoll tabellaMomento(double M)
     t.numComb = 1;
     t.Mx[0] = -M;
     return t;
+}
+
+// The overturning check of direction k (0: x) of a combination, under the factor asked
+// (fsRibalt), into its record or an envelope.
+template <class R>
+void ribaltamentoTA(R& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia, double fsRibalt)
+{
+    const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+    d.rapportoKrMin = F / fsRibalt;
+    d.krRichiesto = fsRibalt;
+    d.krRibaltamento = F;
+    d.combRibaltamento = indice;
+    d.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
+    d.idCombRibaltamento.famiglia = famiglia;
 }
 
 // The soil pressures of a combination on the ground folded in when its largest stress is the
@@ -85,10 +100,30 @@ void piegaPunzonamentoSemplificato(InviluppoPunzonamentoTA& p, const EsitoPunzon
 
 }  // namespace
 
+void InviluppoDirezioneTA::scriviIn(RisulDir& r) const
+{
+    scriviFaccia(faccia, r);
+    scriviRibaltamento(ribaltamento, r);
+    r.taglioFiloMax = taglioFiloMax;
+    r.tensTaglio = tensTaglio;
+    r.altezzaUtileTaglio = altezzaUtileTaglio;
+    r.bwTaglio = bwTaglio;
+    r.combTaglio = combTaglio;
+    r.idCombTaglio = idCombTaglio;
+    r.forzaPiegati = forzaPiegati;
+    r.armTaglioRich = armTaglioRich;
+    r.combPiegati = combPiegati;
+    r.famigliaPiegati = famigliaPiegati;
+}
+
 InviluppiTA InviluppiTA::inizio(double superficiePunz)
 {
     InviluppiTA v;
     v.terreno.nMax = -1000.0;
+    for (InviluppoDirezioneTA& d : v.direzioni) {
+        d.faccia.momentoFilo = -1000.0;
+        d.ribaltamento.rapportoKrMin = 1500.0;
+    }
     v.scorrimento = InviluppoScorrimento::nessuno();
     v.punzonamento.superficiePunz = superficiePunz;
     v.sollevamento = InviluppoSollevamento::nessuno();
@@ -99,6 +134,8 @@ InviluppiTA InviluppiTA::inizio(double superficiePunz)
 void InviluppiTA::scriviIn(RisulQuz& r) const
 {
     terreno.scriviIn(r);
+    direzioni[0].scriviIn(r.risulDirX);
+    direzioni[1].scriviIn(r.risulDirY);
     scorrimento.scriviIn(r);
     const InviluppoPunzonamentoTA& p = punzonamento;
     r.tauPunzMax = p.tauPunzMax;
@@ -112,25 +149,13 @@ void InviluppiTA::scriviIn(RisulQuz& r) const
     scriviRibaltamentoBordi(ribaltamentoBordi, r);
 }
 
-void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice,
-                                   FamigliaCarichi famiglia) const
-{
-    const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    d.rapportoKrMin = F / dati.fsRibalt;
-    d.krRichiesto = dati.fsRibalt;
-    d.krRibaltamento = F;
-    d.combRibaltamento = indice;
-    d.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
-    d.idCombRibaltamento.famiglia = famiglia;
-}
-
 // Overturning and sliding of one combination, as the governing ones are kept; none where
 // the code asks no factor.
 void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
                                            double H, const PesiPropri& pesi) const
 {
     for (int k = 0; k < 2 && dati.fsRibalt != 0; ++k)
-        ribaltamento(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia);
+        ribaltamentoTA(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia, dati.fsRibalt);
     if (dati.fsScorr == 0)
         return;
     copiaScorrimento(r, e.scorr, dati.fsScorr, deltaProgetto(pesi), aderenzaProgetto(pesi), H);
@@ -203,27 +228,26 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata)
             piegaPunzonamentoSemplificato(inviluppi.punzonamento, e.punz, indice, famiglia);
         for (int k = 0; k < 2; ++k)
-            registraDirezioneTA(k, e, indice, famiglia, strisce[k]);
+            registraDirezioneTA(inviluppi.direzioni[k], k, e, indice, famiglia, strisce[k]);
     }
     inviluppi.ribaltamentoBordi = bordi;
     salva();
     return 0;
 }
 
-void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int indice,
-                                         FamigliaCarichi famiglia, double* strisce)
+void CalcArmaQuzeto::registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
+                                         FamigliaCarichi famiglia, double* strisce) const
 {
-    RisulDir& r = risulDir(k + 1);
     const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    if (dati.fsRibalt != 0 && governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r))
-        ribaltamento(r, e, k, indice, famiglia);
-    scriviFaccia(piegaNegativo(facciaDi(r), e.Mneg[k], e.latoNegativo[k], indice,
-                               {ApproccioGeotecnico::approccio1, 1, famiglia}),
-                 r);
-    if (e.M[k] > r.momentoFilo) {
-        r.momentoFilo = e.M[k];
-        r.idCombFlessione.indice = indice;
-        r.idCombFlessione.famiglia = famiglia;
+    if (dati.fsRibalt != 0 &&
+        governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r.ribaltamento))
+        ribaltamentoTA(r.ribaltamento, e, k, indice, famiglia, dati.fsRibalt);
+    r.faccia = piegaNegativo(r.faccia, e.Mneg[k], e.latoNegativo[k], indice,
+                             {ApproccioGeotecnico::approccio1, 1, famiglia});
+    if (e.M[k] > r.faccia.momentoFilo) {
+        r.faccia.momentoFilo = e.M[k];
+        r.faccia.idCombFlessione.indice = indice;
+        r.faccia.idCombFlessione.famiglia = famiglia;
     }
     if (e.V[k] > r.taglioFiloMax) {
         scriviTaglioFaccia(*this, k, e.V[k], r);
@@ -237,7 +261,7 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * dati.tensAmmStaffe);
         r.combPiegati = indice;
         r.famigliaPiegati = famiglia;
-        latoPiegati[k] = e.latoForza[k];
+        r.latoPiegati = e.latoForza[k];
         std::copy(e.taglio[k], e.taglio[k] + nStrisce, strisce);
     }
 }
@@ -255,12 +279,6 @@ void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const double* strisce)
 
 int CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50])
 {
-    latoPiegati[0] = latoPiegati[1] = 0;
-    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
-        r->forzaPiegati = r->taglioFiloMax = r->momentoFilo = -1000.0;
-        r->rapportoKrMin = 1500.0;
-        r->momentoNegativo = 0;
-    }
     // Nothing of an earlier pass is folded in; the results take the envelopes as far as the
     // tables got.
     InviluppiTA inviluppi = InviluppiTA::inizio(conoPunzonamento().superficie);
@@ -268,6 +286,8 @@ int CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi, double (*strisc
     if (esito >= 0 && dati.inZonaSismica)
         esito = valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, inviluppi, strisce);
     inviluppi.scriviIn(risul);
+    for (int k = 0; k < 2; ++k)
+        latoPiegati[k] = inviluppi.direzioni[k].latoPiegati;
     return esito < 0 ? -1 : 0;
 }
 

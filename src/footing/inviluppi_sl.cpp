@@ -92,6 +92,11 @@ void scriviFaccia(const InviluppoFaccia& f, RisulDir& r)
     coppieFaccia(f, r, scrivi);
 }
 
+void scriviRibaltamento(const InviluppoRibaltamento& b, RisulDir& r)
+{
+    coppieRibaltamento(b, r, scrivi);
+}
+
 void InviluppoTerreno::scriviIn(RisulQuz& r) const
 {
     coppieTerreno(*this, r, scrivi);

@@ -108,6 +108,7 @@ InviluppoFaccia facciaDi(const RisulDir& r);
 // The overturning a direction of the results keeps, as an envelope holds it.
 InviluppoRibaltamento ribaltamentoDi(const RisulDir& r);
 void scriviFaccia(const InviluppoFaccia& f, RisulDir& r);
+void scriviRibaltamento(const InviluppoRibaltamento& b, RisulDir& r);
 
 // The uplift of a combination that something lifts, folded in when it comes nearest to
 // lifting the footing so far (the one kept compared with the factor of its own family); the
