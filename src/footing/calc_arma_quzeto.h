@@ -132,7 +132,7 @@ struct InviluppoPunzonamentoTA {
 
 // Of one direction of an allowable-stress pass: the face moments, the overturning, the
 // largest face shear with its stress, and the largest force for the bent bars with the side
-// whose strip shears give it (0: none).
+// whose strip shears give it (0: none) and those strip shears.
 struct InviluppoDirezioneTA {
     InviluppoFaccia faccia;
     InviluppoRibaltamento ribaltamento;
@@ -143,6 +143,7 @@ struct InviluppoDirezioneTA {
     int32_t combPiegati = 0;
     FamigliaCarichi famigliaPiegati = FamigliaCarichi::nessuna;
     int latoPiegati = 0;
+    std::array<double, 50> strisce = {};
 
     void scriviIn(RisulDir& r) const;
 };
@@ -166,6 +167,13 @@ struct InviluppiTA {
     // whatever the combinations.
     static InviluppiTA inizio(double superficiePunz);
     void scriviIn(RisulQuz& r) const;
+};
+
+// What the tables of an allowable-stress pass hand to its sections: 0, or -1 for a
+// combination without soil equilibrium; the envelopes, which the results have taken.
+struct ValutazioneTA {
+    int esito = 0;
+    InviluppiTA inviluppi;
 };
 
 // What one ultimate table hands on: 0, or -1 for a combination without soil equilibrium;
@@ -337,16 +345,17 @@ public:
     // or a section that could not be designed.
     int calcolaTA(int progetto, int verifica);
     // The static and the seismic table, both under the weights of the static family.
-    int valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50]);
+    ValutazioneTA valutaCombinazioniTA(const PesiPropri& pesi);
     int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
-                        InviluppiTA& inviluppi, double (*strisce)[50]);
+                        InviluppiTA& inviluppi);
     // The governing values of direction k (0: x) folded in from a combination: overturning,
     // face moment, face shear and its stress, bent-bar force with its strip shears.
     void registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
-                             FamigliaCarichi famiglia, double* strisce) const;
+                             FamigliaCarichi famiglia) const;
     // The shear stress and the bent bars' force of direction k (0: x) worked again on the
-    // depth of the bars a design laid, from the governing face shear and strip shears.
-    void taglioSulleBarrePosate(int k, const double* strisce);
+    // depth of the bars a design laid, from the governing face shear and the strip shears of
+    // its envelope.
+    void taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv);
     void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H,
                                const PesiPropri& pesi) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
@@ -396,8 +405,6 @@ private:
     // table in both groups of Approach 1, under the same unfactored weights) reads them back.
     std::unordered_multimap<size_t, size_t> indiceFacce;
     const AzioniFaccia* cercaFaccia(int lato, const double* sigma, double gammaPesi, size_t chiave) const;
-    // The side whose strip shears give each direction's bent-bar force (0: none yet).
-    int latoPiegati[2] = {};
     // The section designs of the design pass without bottom areas, for the one with them.
     std::optional<ProgettoSezione> progettiSezione[2];
     // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.

@@ -164,7 +164,7 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
 }
 
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
-                                    InviluppiTA& inviluppi, double (*strisce)[50])
+                                    InviluppiTA& inviluppi)
 {
     // The static and the seismic table keep one record per combination on file, for the
     // soil-stress list; made whole at the end, as far as it got. A table without
@@ -228,7 +228,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata)
             piegaPunzonamentoSemplificato(inviluppi.punzonamento, e.punz, indice, famiglia);
         for (int k = 0; k < 2; ++k)
-            registraDirezioneTA(inviluppi.direzioni[k], k, e, indice, famiglia, strisce[k]);
+            registraDirezioneTA(inviluppi.direzioni[k], k, e, indice, famiglia);
     }
     inviluppi.ribaltamentoBordi = bordi;
     salva();
@@ -236,7 +236,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
 }
 
 void CalcArmaQuzeto::registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
-                                         FamigliaCarichi famiglia, double* strisce) const
+                                         FamigliaCarichi famiglia) const
 {
     const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
     if (dati.fsRibalt != 0 &&
@@ -262,33 +262,32 @@ void CalcArmaQuzeto::registraDirezioneTA(InviluppoDirezioneTA& r, int k, const E
         r.combPiegati = indice;
         r.famigliaPiegati = famiglia;
         r.latoPiegati = e.latoForza[k];
-        std::copy(e.taglio[k], e.taglio[k] + nStrisce, strisce);
+        std::copy(e.taglio[k], e.taglio[k] + nStrisce, r.strisce.begin());
     }
 }
 
-void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const double* strisce)
+void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv)
 {
     RisulDir& r = risulDir(k + 1);
     if (r.taglioFiloMax > -1000.0)
         scriviTaglioFaccia(*this, k, r.taglioFiloMax, r);
-    if (latoPiegati[k] != 0 && r.forzaPiegati > 0) {
-        r.forzaPiegati = taglioPiegati(latoPiegati[k], strisce, nStrisce);
+    if (inv.latoPiegati != 0 && r.forzaPiegati > 0) {
+        r.forzaPiegati = taglioPiegati(inv.latoPiegati, inv.strisce.data(), nStrisce);
         r.armTaglioRich = r.forzaPiegati / (std::sqrt(2.0) * dati.tensAmmStaffe);
     }
 }
 
-int CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50])
+ValutazioneTA CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi)
 {
     // Nothing of an earlier pass is folded in; the results take the envelopes as far as the
     // tables got.
-    InviluppiTA inviluppi = InviluppiTA::inizio(conoPunzonamento().superficie);
-    int esito = valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, inviluppi, strisce);
-    if (esito >= 0 && dati.inZonaSismica)
-        esito = valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, inviluppi, strisce);
-    inviluppi.scriviIn(risul);
-    for (int k = 0; k < 2; ++k)
-        latoPiegati[k] = inviluppi.direzioni[k].latoPiegati;
-    return esito < 0 ? -1 : 0;
+    ValutazioneTA v{0, InviluppiTA::inizio(conoPunzonamento().superficie)};
+    v.esito = valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, v.inviluppi);
+    if (v.esito >= 0 && dati.inZonaSismica)
+        v.esito = valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, v.inviluppi);
+    v.inviluppi.scriviIn(risul);
+    v.esito = v.esito < 0 ? -1 : 0;
+    return v;
 }
 
 int CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup)
@@ -353,8 +352,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     const PesiPropri pesi = usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
     if (verifica && !caricoLimiteCompleto())
         return -1;
-    double strisce[2][50] = {};
-    if (valutaCombinazioniTA(pesi, strisce) < 0) {
+    const ValutazioneTA tabelle = valutaCombinazioniTA(pesi);
+    const std::array<InviluppoDirezioneTA, 2>& direzioni = tabelle.inviluppi.direzioni;
+    if (tabelle.esito < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }
@@ -380,7 +380,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // the shear and the bent bars take the depth of the bars laid, which the
         // verification that follows checks them on.
         for (int k = 0; k < 2; ++k)
-            taglioSulleBarrePosate(k, strisce[k]);
+            taglioSulleBarrePosate(k, direzioni[k]);
     }
     for (RisulDir* r : {&rx, &ry})
         if (r->tensTaglio < dati.materiale->tauC0)
@@ -412,8 +412,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         return verificaSbalziNegativi() ? 0 : -1;
     }
     progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),
-                      std::max(ry.armTaglioRich, ry.areaPunzSempl), strisce[0], strisce[1],
-                      rx.forzaPiegati, ry.forzaPiegati, nStrisce);
+                      std::max(ry.armTaglioRich, ry.areaPunzSempl), direzioni[0].strisce.data(),
+                      direzioni[1].strisce.data(), rx.forzaPiegati, ry.forzaPiegati, nStrisce);
     if (!progetto)
         areeDaArchivio();
     for (int k = 1; k <= 2; ++k) {
