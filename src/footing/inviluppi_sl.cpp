@@ -73,13 +73,6 @@ constexpr auto scrivi = [](const auto& a, auto& b) { b = a; };
 
 }  // namespace
 
-InviluppoFaccia facciaDi(const RisulDir& r)
-{
-    InviluppoFaccia f;
-    coppieFaccia(f, r, leggi);
-    return f;
-}
-
 InviluppoRibaltamento ribaltamentoDi(const RisulDir& r)
 {
     InviluppoRibaltamento b;

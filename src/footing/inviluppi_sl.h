@@ -104,7 +104,6 @@ struct InviluppiSL {
 // The hogging moment Mneg of overhang lato folded into its direction's envelope when it is
 // the most negative so far.
 InviluppoFaccia piegaNegativo(InviluppoFaccia inv, double Mneg, int lato, int indice, const IdCombinazione& id);
-InviluppoFaccia facciaDi(const RisulDir& r);
 // The overturning a direction of the results keeps, as an envelope holds it.
 InviluppoRibaltamento ribaltamentoDi(const RisulDir& r);
 void scriviFaccia(const InviluppoFaccia& f, RisulDir& r);
