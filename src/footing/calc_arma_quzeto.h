@@ -121,11 +121,59 @@ struct ValutazioneSL {
     void scriviIn(RisulQuz& r) const;
 };
 
+// The simplified punching an allowable-stress pass keeps: the combination of the largest
+// stress among those whose column presses a cone within the base, and the cone's surface.
+struct InviluppoPunzonamentoTA {
+    double tauPunzMax = -1000.0, forzaPunz = 0, superficiePunz = 0;
+    std::array<double, 2> areaPunzSempl = {};
+    int32_t combPunzTA = 0;
+    IdCombinazione idCombPunzTA;
+};
+
+// Of one direction of an allowable-stress pass: the face moments, the overturning, the
+// largest face shear with its stress, and the largest force for the bent bars with the side
+// whose strip shears give it (0: none) and those strip shears.
+struct InviluppoDirezioneTA {
+    InviluppoFaccia faccia;
+    InviluppoRibaltamento ribaltamento;
+    double taglioFiloMax = -1000.0, tensTaglio = 0, altezzaUtileTaglio = 0, bwTaglio = 0;
+    int32_t combTaglio = 0;
+    IdCombinazione idCombTaglio;
+    double forzaPiegati = -1000.0, armTaglioRich = 0;
+    int32_t combPiegati = 0;
+    FamigliaCarichi famigliaPiegati = FamigliaCarichi::nessuna;
+    int latoPiegati = 0;
+    std::array<double, 50> strisce = {};
+
+    void scriviIn(RisulDir& r) const;
+};
+
 // What the allowable-stress pass folds from its static table into its seismic one, from
-// the start values of the pass: the uplift and the overturning about each edge.
+// the start values of the pass (nothing of an earlier pass): the soil pressures and the
+// largest N, each direction's face moments, overturning, shear and bent bars, the sliding,
+// the simplified punching, the uplift and the overturning about each edge. The results take
+// them once, whatever the outcome (scriviIn).
 struct InviluppiTA {
+    InviluppoTerreno terreno;
+    std::array<InviluppoDirezioneTA, 2> direzioni;
+    InviluppoScorrimento scorrimento;
+    InviluppoPunzonamentoTA punzonamento;
     InviluppoSollevamento sollevamento;
     std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
+
+    // Each value as a results record no check has written holds it but the folds' sentinels
+    // (nMax, tauPunzMax, momentoFilo, taglioFiloMax and forzaPiegati -1000, rapportoKrMin and
+    // rapportoScorrMin 1500); the cone's surface is the footing's,
+    // whatever the combinations.
+    static InviluppiTA inizio(double superficiePunz);
+    void scriviIn(RisulQuz& r) const;
+};
+
+// What the tables of an allowable-stress pass hand to its sections: 0, or -1 for a
+// combination without soil equilibrium; the envelopes, which the results have taken.
+struct ValutazioneTA {
+    int esito = 0;
+    InviluppiTA inviluppi;
 };
 
 // What one ultimate table hands on: 0, or -1 for a combination without soil equilibrium;
@@ -297,20 +345,19 @@ public:
     // or a section that could not be designed.
     int calcolaTA(int progetto, int verifica);
     // The static and the seismic table, both under the weights of the static family.
-    int valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50]);
-    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi, double& tensMax,
-                        InviluppiTA& inviluppi, double (*strisce)[50]);
-    // The governing values of one direction kept from a combination: overturning, face
-    // moment, face shear and its stress, bent-bar force with its strip shears.
-    void registraDirezioneTA(int k, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                             double* strisce);
+    ValutazioneTA valutaCombinazioniTA(const PesiPropri& pesi);
+    int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
+                        InviluppiTA& inviluppi);
+    // The governing values of direction k (0: x) folded in from a combination: overturning,
+    // face moment, face shear and its stress, bent-bar force with its strip shears.
+    void registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
+                             FamigliaCarichi famiglia) const;
     // The shear stress and the bent bars' force of direction k (0: x) worked again on the
-    // depth of the bars a design laid, from the governing face shear and strip shears.
-    void taglioSulleBarrePosate(int k, const double* strisce);
+    // depth of the bars a design laid, from the governing face shear and the strip shears of
+    // its envelope.
+    void taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv);
     void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H,
                                const PesiPropri& pesi) const;
-    // The overturning check of direction k (0: x) of a combination into its record.
-    void ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia) const;
     int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
     // 1 done; -1 (20098 shown) when the engine could not verify the section.
     int verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
@@ -358,8 +405,6 @@ private:
     // table in both groups of Approach 1, under the same unfactored weights) reads them back.
     std::unordered_multimap<size_t, size_t> indiceFacce;
     const AzioniFaccia* cercaFaccia(int lato, const double* sigma, double gammaPesi, size_t chiave) const;
-    // The side whose strip shears give each direction's bent-bar force (0: none yet).
-    int latoPiegati[2] = {};
     // The section designs of the design pass without bottom areas, for the one with them.
     std::optional<ProgettoSezione> progettiSezione[2];
     // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.

@@ -26,7 +26,8 @@ namespace {
 // The allowable-stress shear of the face section of direction k (0 x, 1 y) under V, on the
 // depth of the bars the stress checks take (the y bars lie on the x bars): the stress and
 // the depth and width it is worked on, which the report prints.
-void scriviTaglioFaccia(const BaseCalc& c, int k, double V, RisulDir& r)
+template <class R>
+void scriviTaglioFaccia(const BaseCalc& c, int k, double V, R& r)
 {
     const Dimensioni& d = c.dimensioni;
     // Widths of the section at the face and at the top of a truncated pyramid.
@@ -56,18 +57,96 @@ DatiSoll tabellaMomento(double M)
     return t;
 }
 
-}  // namespace
-
-void CalcArmaQuzeto::ribaltamento(RisulDir& d, const EsitoCombinazione& e, int k, int indice,
-                                   FamigliaCarichi famiglia) const
+// The overturning check of direction k (0: x) of a combination, under the factor asked
+// (fsRibalt), into its record or an envelope.
+template <class R>
+void ribaltamentoTA(R& d, const EsitoCombinazione& e, int k, int indice, FamigliaCarichi famiglia, double fsRibalt)
 {
     const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    d.rapportoKrMin = F / dati.fsRibalt;
-    d.krRichiesto = dati.fsRibalt;
+    d.rapportoKrMin = F / fsRibalt;
+    d.krRichiesto = fsRibalt;
     d.krRibaltamento = F;
     d.combRibaltamento = indice;
     d.momentoRibaltante = k == 0 ? e.rib.MyRib : e.rib.MxRib;
     d.idCombRibaltamento.famiglia = famiglia;
+}
+
+// The soil pressures of a combination on the ground folded in when its largest stress is the
+// largest so far.
+void piegaTerrenoTA(InviluppoTerreno& t, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia)
+{
+    if (!(e.tensMax > t.tensMax))
+        return;
+    t.tensMax = e.tensMax;
+    t.combTensMax = indice;
+    t.idCombTensMax.famiglia = famiglia;
+    copiaTensioniTerreno(t, e);
+}
+
+// The simplified punching of a combination on the ground folded in when it is the largest
+// stress so far; only a combination whose column presses a cone within the base is checked.
+void piegaPunzonamentoSemplificato(InviluppoPunzonamentoTA& p, const EsitoPunzonamentoTA& t, int indice,
+                                   FamigliaCarichi famiglia)
+{
+    if (!t.verificata || !(t.tau > p.tauPunzMax))
+        return;
+    p.tauPunzMax = t.tau;
+    p.forzaPunz = t.forzaPunz;
+    p.superficiePunz = t.superficie;
+    p.areaPunzSempl = {t.areaX, t.areaY};
+    p.combPunzTA = indice;
+    p.idCombPunzTA.famiglia = famiglia;
+}
+
+}  // namespace
+
+void InviluppoDirezioneTA::scriviIn(RisulDir& r) const
+{
+    scriviFaccia(faccia, r);
+    scriviRibaltamento(ribaltamento, r);
+    r.taglioFiloMax = taglioFiloMax;
+    r.tensTaglio = tensTaglio;
+    r.altezzaUtileTaglio = altezzaUtileTaglio;
+    r.bwTaglio = bwTaglio;
+    r.combTaglio = combTaglio;
+    r.idCombTaglio = idCombTaglio;
+    r.forzaPiegati = forzaPiegati;
+    r.armTaglioRich = armTaglioRich;
+    r.combPiegati = combPiegati;
+    r.famigliaPiegati = famigliaPiegati;
+}
+
+InviluppiTA InviluppiTA::inizio(double superficiePunz)
+{
+    InviluppiTA v;
+    v.terreno.nMax = -1000.0;
+    for (InviluppoDirezioneTA& d : v.direzioni) {
+        d.faccia.momentoFilo = -1000.0;
+        d.ribaltamento.rapportoKrMin = 1500.0;
+    }
+    v.scorrimento = InviluppoScorrimento::nessuno();
+    v.punzonamento.superficiePunz = superficiePunz;
+    v.sollevamento = InviluppoSollevamento::nessuno();
+    v.ribaltamentoBordi = ribaltamentoBordiIniziali();
+    return v;
+}
+
+void InviluppiTA::scriviIn(RisulQuz& r) const
+{
+    terreno.scriviIn(r);
+    direzioni[0].scriviIn(r.risulDirX);
+    direzioni[1].scriviIn(r.risulDirY);
+    scorrimento.scriviIn(r);
+    const InviluppoPunzonamentoTA& p = punzonamento;
+    r.tauPunzMax = p.tauPunzMax;
+    r.forzaPunz = p.forzaPunz;
+    r.superficiePunz = p.superficiePunz;
+    r.risulDirX.areaPunzSempl = p.areaPunzSempl[0];
+    r.risulDirY.areaPunzSempl = p.areaPunzSempl[1];
+    r.combPunzTA = p.combPunzTA;
+    r.idCombPunzTA = p.idCombPunzTA;
+    sollevamento.scriviIn(r);
+    scriviRibaltamentoBordi(ribaltamentoBordi, r);
 }
 
 // Overturning and sliding of one combination, as the governing ones are kept; none where
@@ -76,7 +155,7 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
                                            double H, const PesiPropri& pesi) const
 {
     for (int k = 0; k < 2 && dati.fsRibalt != 0; ++k)
-        ribaltamento(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia);
+        ribaltamentoTA(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia, dati.fsRibalt);
     if (dati.fsScorr == 0)
         return;
     copiaScorrimento(r, e.scorr, dati.fsScorr, deltaProgetto(pesi), aderenzaProgetto(pesi), H);
@@ -85,7 +164,7 @@ void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione&
 }
 
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
-                                    double& tensMax, InviluppiTA& inviluppi, double (*strisce)[50])
+                                    InviluppiTA& inviluppi)
 {
     // The static and the seismic table keep one record per combination on file, for the
     // soil-stress list; made whole at the end, as far as it got. A table without
@@ -103,7 +182,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (suFile)
             fileCombinazioni.scrivi(percorso, file.prendiByte());
     };
-    RibaltamentoBordi& bordi = inviluppi.ribaltamentoBordi;
+    // The overturning about the edges enters the envelopes with its table whole.
+    RibaltamentoBordi bordi = inviluppi.ribaltamentoBordi;
     for (int i = 0; i < tab.numComb; ++i) {
         if (combinazioneVuota(tab, i))
             continue;
@@ -124,69 +204,50 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         copiaSollevamento(R, e.soll, indice, id);
         inviluppi.sollevamento =
             piegaSollevamento(inviluppi.sollevamento, e.soll, indice, id, dati.metodo, dati.normativa);
-        inviluppi.sollevamento.scriviIn(risul);
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]), pesi);
         piegaRibaltamentoBordi(bordi, e.rib, dati.fsRibalt, indice, id);
         file.scrivi(i, R);
-        if (!sollevata && e.tensMax > tensMax) {
-            tensMax = e.tensMax;
-            risul.combTensMax = indice;
-            risul.idCombTensMax.famiglia = famiglia;
-            copiaTensioniTerreno(risul, e);
-        }
-        if (tab.N[i] > risul.nMax) {
-            risul.nMax = tab.N[i];
-            risul.idNMax.indice = indice;
-            risul.idNMax.famiglia = famiglia;
+        if (!sollevata)
+            piegaTerrenoTA(inviluppi.terreno, e, indice, famiglia);
+        if (tab.N[i] > inviluppi.terreno.nMax) {
+            inviluppi.terreno.nMax = tab.N[i];
+            inviluppi.terreno.idNMax.indice = indice;
+            inviluppi.terreno.idNMax.famiglia = famiglia;
         }
         // A footing off the ground does not slide on it: a lifted combination has no
         // sliding check and never governs one.
-        if (!sollevata && dati.fsScorr != 0 && e.scorr.fs / dati.fsScorr < risul.rapportoScorrMin) {
-            risul.rapportoScorrMin = e.scorr.fs / dati.fsScorr;
-            risul.ksScorrRichiesto = dati.fsScorr;
-            risul.deltaScorr = deltaProgetto(pesi);
-            risul.caScorr = aderenzaProgetto(pesi);
-            risul.aEffScorr = e.scorr.areaEfficace;
-            risul.nTotScorr = e.scorr.nTot;
-            risul.ksScorr = e.scorr.fs;
-            risul.combScorr = indice;
-            risul.idCombScorr.famiglia = famiglia;
-            risul.hScorr = std::hypot(tab.Tx[i], tab.Ty[i]);
+        InviluppoScorrimento& scorr = inviluppi.scorrimento;
+        if (!sollevata && dati.fsScorr != 0 && e.scorr.fs / dati.fsScorr < scorr.rapportoScorrMin) {
+            copiaScorrimento(scorr, e.scorr, dati.fsScorr, deltaProgetto(pesi), aderenzaProgetto(pesi),
+                             std::hypot(tab.Tx[i], tab.Ty[i]));
+            scorr.combScorr = indice;
+            scorr.idCombScorr.famiglia = famiglia;
         }
-        // Only a combination whose column presses a cone within the base is checked.
-        if (!sollevata && e.punz.verificata && e.punz.tau > risul.tauPunzMax) {
-            risul.tauPunzMax = e.punz.tau;
-            risul.forzaPunz = e.punz.forzaPunz;
-            risul.superficiePunz = e.punz.superficie;
-            risul.risulDirX.areaPunzSempl = e.punz.areaX;
-            risul.risulDirY.areaPunzSempl = e.punz.areaY;
-            risul.combPunzTA = indice;
-            risul.idCombPunzTA.famiglia = famiglia;
-        }
+        if (!sollevata)
+            piegaPunzonamentoSemplificato(inviluppi.punzonamento, e.punz, indice, famiglia);
         for (int k = 0; k < 2; ++k)
-            registraDirezioneTA(k, e, indice, famiglia, strisce[k]);
+            registraDirezioneTA(inviluppi.direzioni[k], k, e, indice, famiglia);
     }
-    scriviRibaltamentoBordi(bordi, risul);
+    inviluppi.ribaltamentoBordi = bordi;
     salva();
     return 0;
 }
 
-void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int indice,
-                                         FamigliaCarichi famiglia, double* strisce)
+void CalcArmaQuzeto::registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
+                                         FamigliaCarichi famiglia) const
 {
-    RisulDir& r = risulDir(k + 1);
     const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    if (dati.fsRibalt != 0 && governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r))
-        ribaltamento(r, e, k, indice, famiglia);
-    scriviFaccia(piegaNegativo(facciaDi(r), e.Mneg[k], e.latoNegativo[k], indice,
-                               {ApproccioGeotecnico::approccio1, 1, famiglia}),
-                 r);
-    if (e.M[k] > r.momentoFilo) {
-        r.momentoFilo = e.M[k];
-        r.idCombFlessione.indice = indice;
-        r.idCombFlessione.famiglia = famiglia;
+    if (dati.fsRibalt != 0 &&
+        governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r.ribaltamento))
+        ribaltamentoTA(r.ribaltamento, e, k, indice, famiglia, dati.fsRibalt);
+    r.faccia = piegaNegativo(r.faccia, e.Mneg[k], e.latoNegativo[k], indice,
+                             {ApproccioGeotecnico::approccio1, 1, famiglia});
+    if (e.M[k] > r.faccia.momentoFilo) {
+        r.faccia.momentoFilo = e.M[k];
+        r.faccia.idCombFlessione.indice = indice;
+        r.faccia.idCombFlessione.famiglia = famiglia;
     }
     if (e.V[k] > r.taglioFiloMax) {
         scriviTaglioFaccia(*this, k, e.V[k], r);
@@ -200,49 +261,33 @@ void CalcArmaQuzeto::registraDirezioneTA(int k, const EsitoCombinazione& e, int 
         r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * dati.tensAmmStaffe);
         r.combPiegati = indice;
         r.famigliaPiegati = famiglia;
-        latoPiegati[k] = e.latoForza[k];
-        std::copy(e.taglio[k], e.taglio[k] + nStrisce, strisce);
+        r.latoPiegati = e.latoForza[k];
+        std::copy(e.taglio[k], e.taglio[k] + nStrisce, r.strisce.begin());
     }
 }
 
-void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const double* strisce)
+void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv)
 {
     RisulDir& r = risulDir(k + 1);
     if (r.taglioFiloMax > -1000.0)
         scriviTaglioFaccia(*this, k, r.taglioFiloMax, r);
-    if (latoPiegati[k] != 0 && r.forzaPiegati > 0) {
-        r.forzaPiegati = taglioPiegati(latoPiegati[k], strisce, nStrisce);
+    if (inv.latoPiegati != 0 && r.forzaPiegati > 0) {
+        r.forzaPiegati = taglioPiegati(inv.latoPiegati, inv.strisce.data(), nStrisce);
         r.armTaglioRich = r.forzaPiegati / (std::sqrt(2.0) * dati.tensAmmStaffe);
     }
 }
 
-int CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi, double (*strisce)[50])
+ValutazioneTA CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi)
 {
-    latoPiegati[0] = latoPiegati[1] = 0;
-    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
-        r->forzaPiegati = r->taglioFiloMax = r->momentoFilo = -1000.0;
-        r->rapportoKrMin = 1500.0;
-        r->momentoNegativo = 0;
-    }
-    risul.tauPunzMax = risul.nMax = -1000.0;
-    // The punching cone is the footing's, whatever the combinations; which of them governs
-    // is this pass's to find (none when no combination presses a cone within the base).
-    risul.superficiePunz = conoPunzonamento().superficie;
-    risul.forzaPunz = 0;
-    risul.combPunzTA = 0;
-    risul.risulDirX.areaPunzSempl = risul.risulDirY.areaPunzSempl = 0;
-    InviluppoScorrimento::nessuno().scriviIn(risul);
-    // Nothing of an earlier pass is folded in.
-    InviluppiTA inviluppi{InviluppoSollevamento::nessuno(), ribaltamentoBordiIniziali()};
-    inviluppi.sollevamento.scriviIn(risul);
-    scriviRibaltamentoBordi(inviluppi.ribaltamentoBordi, risul);
-    double tensMax = -1000.0;
-    if (valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, tensMax, inviluppi, strisce) < 0)
-        return -1;
-    if (dati.inZonaSismica &&
-        valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, tensMax, inviluppi, strisce) < 0)
-        return -1;
-    return 0;
+    // Nothing of an earlier pass is folded in; the results take the envelopes as far as the
+    // tables got.
+    ValutazioneTA v{0, InviluppiTA::inizio(conoPunzonamento().superficie)};
+    v.esito = valutaTabellaTA(dati.tabSlu, FamigliaCarichi::ta, pesi, v.inviluppi);
+    if (v.esito >= 0 && dati.inZonaSismica)
+        v.esito = valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, v.inviluppi);
+    v.inviluppi.scriviIn(risul);
+    v.esito = v.esito < 0 ? -1 : 0;
+    return v;
 }
 
 int CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup)
@@ -307,8 +352,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     const PesiPropri pesi = usaPesi(FamigliaCarichi::ta, ApproccioGeotecnico::approccio1, 1);
     if (verifica && !caricoLimiteCompleto())
         return -1;
-    double strisce[2][50] = {};
-    if (valutaCombinazioniTA(pesi, strisce) < 0) {
+    const ValutazioneTA tabelle = valutaCombinazioniTA(pesi);
+    const std::array<InviluppoDirezioneTA, 2>& direzioni = tabelle.inviluppi.direzioni;
+    if (tabelle.esito < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
     }
@@ -334,7 +380,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // the shear and the bent bars take the depth of the bars laid, which the
         // verification that follows checks them on.
         for (int k = 0; k < 2; ++k)
-            taglioSulleBarrePosate(k, strisce[k]);
+            taglioSulleBarrePosate(k, direzioni[k]);
     }
     for (RisulDir* r : {&rx, &ry})
         if (r->tensTaglio < dati.materiale->tauC0)
@@ -366,8 +412,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         return verificaSbalziNegativi() ? 0 : -1;
     }
     progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),
-                      std::max(ry.armTaglioRich, ry.areaPunzSempl), strisce[0], strisce[1],
-                      rx.forzaPiegati, ry.forzaPiegati, nStrisce);
+                      std::max(ry.armTaglioRich, ry.areaPunzSempl), direzioni[0].strisce.data(),
+                      direzioni[1].strisce.data(), rx.forzaPiegati, ry.forzaPiegati, nStrisce);
     if (!progetto)
         areeDaArchivio();
     for (int k = 1; k <= 2; ++k) {

@@ -73,13 +73,6 @@ constexpr auto scrivi = [](const auto& a, auto& b) { b = a; };
 
 }  // namespace
 
-InviluppoFaccia facciaDi(const RisulDir& r)
-{
-    InviluppoFaccia f;
-    coppieFaccia(f, r, leggi);
-    return f;
-}
-
 InviluppoRibaltamento ribaltamentoDi(const RisulDir& r)
 {
     InviluppoRibaltamento b;
@@ -90,6 +83,16 @@ InviluppoRibaltamento ribaltamentoDi(const RisulDir& r)
 void scriviFaccia(const InviluppoFaccia& f, RisulDir& r)
 {
     coppieFaccia(f, r, scrivi);
+}
+
+void scriviRibaltamento(const InviluppoRibaltamento& b, RisulDir& r)
+{
+    coppieRibaltamento(b, r, scrivi);
+}
+
+void InviluppoTerreno::scriviIn(RisulQuz& r) const
+{
+    coppieTerreno(*this, r, scrivi);
 }
 
 void InviluppoSollevamento::scriviIn(RisulQuz& r) const
@@ -132,7 +135,7 @@ InviluppiSL InviluppiSL::inizio()
 
 void InviluppiSL::scriviIn(RisulQuz& r) const
 {
-    coppieTerreno(terreno, r, scrivi);
+    terreno.scriviIn(r);
     for (int k = 0; k < 2; ++k) {
         RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
         scriviFaccia(facce[k], d);

@@ -29,6 +29,8 @@ struct InviluppoTerreno {
     std::array<double, 2> xAsseNeutro = {}, yAsseNeutro = {};
     double nMax = 0;
     IdCombinazioneNMax idNMax;
+
+    void scriviIn(RisulQuz& r) const;
 };
 
 // Of one direction: the largest sagging face moment and the most negative hogging one.
@@ -102,10 +104,10 @@ struct InviluppiSL {
 // The hogging moment Mneg of overhang lato folded into its direction's envelope when it is
 // the most negative so far.
 InviluppoFaccia piegaNegativo(InviluppoFaccia inv, double Mneg, int lato, int indice, const IdCombinazione& id);
-InviluppoFaccia facciaDi(const RisulDir& r);
 // The overturning a direction of the results keeps, as an envelope holds it.
 InviluppoRibaltamento ribaltamentoDi(const RisulDir& r);
 void scriviFaccia(const InviluppoFaccia& f, RisulDir& r);
+void scriviRibaltamento(const InviluppoRibaltamento& b, RisulDir& r);
 
 // The uplift of a combination that something lifts, folded in when it comes nearest to
 // lifting the footing so far (the one kept compared with the factor of its own family); the
