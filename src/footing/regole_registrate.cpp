@@ -6,9 +6,6 @@
 #include "footing/risul_quz.h"
 #include "materials/formule_aci.h"
 
-#include <limits>
-#include <type_traits>
-
 namespace {
 
 constexpr const char* nomeLista = "REGOLE_ESTERE";
@@ -27,27 +24,6 @@ void campi(R& r, F f)
     f(b.areaTotale), f(b.areaBarra), f(b.necessariaNota), f(b.necessita.areaRichiesta), f(b.necessita.areaMinima);
     f(b.necessita.passoMassimo), f(b.areaAltre), f(b.areaNecessaria), f(b.nBanda), f(b.nPrima), f(b.nDopo);
     f(b.passoMassimo);
-}
-
-// A field from its number; false for a number the field cannot hold (a damaged file): a
-// flag is 0 or 1, a count of bars a whole number not below 0.
-template <class T>
-bool daNumero(double v, T& x)
-{
-    int32_t n = 0;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!risul_aggiunti::intero(v, 0, 1, n))
-            return false;
-        x = n != 0;
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (!risul_aggiunti::intero(v, 0, std::numeric_limits<int32_t>::max(), n))
-            return false;
-        x = n;
-    } else {
-        static_assert(std::is_same_v<T, double>);
-        x = v;
-    }
-    return true;
 }
 
 size_t valoriDirezione()
@@ -101,7 +77,7 @@ std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r)
     size_t i = 1;
     bool buone = true;
     for (RegoleEstere& q : p)
-        campi(q, [&](auto& x) { buone = daNumero(l->second[i++], x) && buone; });
+        campi(q, [&](auto& x) { buone = risul_aggiunti::campo(l->second[i++], x) && buone; });
     if (!buone)
         return std::nullopt;
     return p;

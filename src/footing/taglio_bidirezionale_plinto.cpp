@@ -55,26 +55,6 @@ void campi(I& inv, F f)
     f(inv.nonEseguita);
 }
 
-// A field from its number; false for one the field cannot hold (a damaged file).
-template <class T>
-bool daNumero(double v, T& x)
-{
-    int32_t n = 0;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!risul_aggiunti::intero(v, 0, 1, n))
-            return false;
-        x = n != 0;
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (!risul_aggiunti::intero(v, 0, std::numeric_limits<int32_t>::max(), n))
-            return false;
-        x = n;
-    } else {
-        static_assert(std::is_same_v<T, double>);
-        x = v;
-    }
-    return true;
-}
-
 }  // namespace
 
 TaglioBidirezionale taglioBidirezionaleDelPlinto(const DatiPunzonamento& dati, double d, double N, double Mx,
@@ -152,7 +132,7 @@ std::optional<InviluppoTaglioBidirezionale> taglioBidirezionaleDi(const RisulQuz
         return std::nullopt;
     size_t i = 1;
     bool buone = true;
-    campi(inv, [&](auto& x) { buone = daNumero(v[i++], x) && buone; });
+    campi(inv, [&](auto& x) { buone = risul_aggiunti::campo(v[i++], x) && buone; });
     std::array<int32_t, 3> n = {};
     for (size_t k = 0; k < n.size(); ++k)
         buone = risul_aggiunti::intero(v[i++], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),

@@ -73,15 +73,8 @@ public:
         const size_t limite = limite_();
         size_t andati = 0;
         // Where it does not fit, a kept buffer far larger than it (a long job's) makes way.
-        if (byte_ + byte > limite && !tenuti_.empty()) {
-            auto grande = std::max_element(tenuti_.begin(), tenuti_.end(),
-                                           [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
-            if (troppoGrande(grande->capacity(), v.capacity())) {
-                byte_ -= grande->capacity() * sizeof(T);
-                andati += grande->capacity() * sizeof(T);
-                tenuti_.erase(grande);
-            }
-        }
+        if (byte_ + byte > limite && !tenuti_.empty() && troppoGrande(piuGrande()->capacity(), v.capacity()))
+            andati += togli(piuGrande());
         if (byte_ + byte <= limite) {
             byte_ += byte;
             tenuti_.push_back(std::move(v));
@@ -90,13 +83,8 @@ public:
             v = std::vector<T>();
         }
         // The room beyond a bound that has come down goes, the largest buffers first.
-        while (byte_ > limite) {
-            auto grande = std::max_element(tenuti_.begin(), tenuti_.end(),
-                                           [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
-            byte_ -= grande->capacity() * sizeof(T);
-            andati += grande->capacity() * sizeof(T);
-            tenuti_.erase(grande);
-        }
+        while (byte_ > limite)
+            andati += togli(piuGrande());
         // A large room gone is handed back to the system, not held by the C library.
         if (andati >= (size_t{1} << 20))
             restituisciMemoriaLibera();
@@ -110,6 +98,21 @@ public:
     }
 
 private:
+    typename std::vector<std::vector<T>>::iterator piuGrande()
+    {
+        return std::max_element(tenuti_.begin(), tenuti_.end(),
+                                [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+    }
+
+    // Lets a kept buffer go; its room, bytes.
+    size_t togli(typename std::vector<std::vector<T>>::iterator b)
+    {
+        const size_t stanza = b->capacity() * sizeof(T);
+        byte_ -= stanza;
+        tenuti_.erase(b);
+        return stanza;
+    }
+
     static bool troppoGrande(size_t stanza, size_t n)
     {
         return n > 0 && (stanza - std::min(stanza, n)) * sizeof(T) > (size_t{1} << 20) && stanza > 4 * n;
