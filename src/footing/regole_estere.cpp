@@ -169,6 +169,14 @@ FilaBanda filaBanda(const DisposizioneBanda& r, int k)
     return {s + p / 2, p};
 }
 
+// Where the band of direction dir starts across a base larghezza wide: about the column's
+// axis, moved inside the base where it would leave it.
+double inizioBanda(const Dimensioni& d, int dir, double larghezza, double corto)
+{
+    const double asse = dir == 1 ? d.Bg : d.As;
+    return std::clamp(asse - corto / 2, 0.0, larghezza - corto);
+}
+
 // A side of the band, w wide from the cover line, with k bars: their spacing 2 w / (2 k - 1)
 // (one a spacing in beside the perimeter's L bars: 2 w / (2 k + 1)).
 double passoLato(double w, int k, int l) { return 2 * w / (2 * k - 1 + 2 * l); }
@@ -196,9 +204,7 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double 
     if (r.banda) {
         r.beta = r.lungo / r.corto;
         r.gammaS = 2 / (r.beta + 1);
-        // The column's axis across the base, and the band about it within the base.
-        const double asse = dir == 1 ? d.Bg : d.As;
-        r.inizio = std::clamp(asse - r.corto / 2, 0.0, r.larghezza - r.corto);
+        r.inizio = inizioBanda(d, dir, r.larghezza, r.corto);
         r.fine = r.inizio + r.corto;
         r.nBanda = std::min(n, std::max(static_cast<int>(std::ceil(r.areaRichiesta() / r.areaBarra - 1e-9)), 1));
         // More in the band where its bars would lie farther apart than the largest spacing.
@@ -232,6 +238,21 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double 
 double DisposizioneBanda::latoPrima() const { return banda ? std::max(inizio - bordo, 0.0) : 0; }
 
 double DisposizioneBanda::latoDopo() const { return banda ? std::max(larghezza - bordo - fine, 0.0) : 0; }
+
+bool disposizioneDelleBarre(const DisposizioneBanda& r, const Dimensioni& d, int dir, const DatiArmaQuz& arma)
+{
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    const double altre = arma.staffoniChiusi ? areaBarre(a.numStaffoni, a.diamStaffoni) : 0;
+    const bool banda = a.numDritti > 0 && direzioneConBanda(d, dir);
+    // The same expressions as the layout's, so the same numbers to the last bit.
+    if (r.nBanda + r.nPrima + r.nDopo != a.numDritti || r.areaBarra != areaBarre(1, a.diamDritti) ||
+        r.bordo != arma.copriferro + a.diamDritti / 20 || r.areaAltre != altre || r.larghezza != larghezzaBase(d, dir) ||
+        r.banda != banda)
+        return false;
+    const double lx = d.As + d.Ad, ly = d.Bs + d.Bg;
+    return !banda || (r.lungo == std::max(lx, ly) && r.corto == std::min(lx, ly) &&
+                      r.inizio == inizioBanda(d, dir, r.larghezza, r.corto));
+}
 
 std::vector<double> DisposizioneBanda::posizioni(bool bordiOccupati) const
 {

@@ -158,6 +158,11 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArma
 // stirrup-bars.
 DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro,
                                     const NecessitaBanda& necessita = {}, double areaAltre = 0);
+// Whether r lays the stored straight bars of direction dir in the footing d: as many bars
+// of the same diameter at the same cover, beside the same bottom legs of closed
+// stirrup-bars, across the same base, with their band about the same column where they have
+// one.
+bool disposizioneDelleBarre(const DisposizioneBanda& r, const Dimensioni& d, int dir, const DatiArmaQuz& arma);
 
 // The area and the count of the stored bars along the base of a direction: straight bars,
 // the bent bars counted in bending, the bottom legs of closed stirrup-bars.

@@ -7,7 +7,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/forma_plinto.h"
 #include "drawing/ferri_sagomati.h"
-#include "footing/aree_richieste.h"
+#include "footing/bande_disegno.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
@@ -55,9 +55,9 @@ struct DatiDisQuzet {
     double heBicchiere = 0, aeiBicchiere = 0, beiBicchiere = 0;
     std::string nomeLavoro;
     float scala = 50, txtQuote = 2;
-    // The bottom area each direction needs by the job's results (footing/aree_richieste.h):
-    // a foreign code's short direction lays its band's share of it.
-    AreeRichieste areeRichieste = areeRichiesteIgnote;
+    // Where a foreign code's straight bars lie across the base, x and y bars
+    // (footing/bande_disegno.h): the caller's, as the check recorded them.
+    BandeDritti bandeDritti;
     MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
     Normativa normativa = normativa::dm1996;
     GestLineeOGL* linee = nullptr;
@@ -138,8 +138,8 @@ private:
                       double by, double x0, double y0, ElencoFerriSezione& elenco, int pos);
     void fascia(bool dirX, double x0, double y0, double bx, double by, double s, double t, double e, int n,
                 int tipo, ElencoFerriSezione& elenco, int pos, double diam);
-    // The straight bars of a foreign code where its rules lay them (regole_estere.h
-    // disposizioneBanda): evenly, or in the short direction's central band and beside it.
+    // The straight bars of a foreign code where bandeDritti lays them: evenly, or in the
+    // short direction's central band and beside it.
     void distribuisciEstera(bool dirX, double e, double bx, double by, double x0, double y0,
                             ElencoFerriSezione& elenco, int pos, double diam);
     // One straight bar at v across the base, with its leader to the label at (bx, by).

@@ -3,9 +3,7 @@
 // concentrated round the column.
 #include "data/dati_arma_quz.h"
 #include "drawing/quota_ogl.h"
-#include "footing/regole_estere.h"
 #include "foundation/testi.h"
-#include "materials/formule_aci.h"
 #include "output/dis_quzet.h"
 
 #include <algorithm>
@@ -143,14 +141,7 @@ void DisQuzet::fascia(bool dirX, double x0, double y0, double bx, double by, dou
 void DisQuzet::distribuisciEstera(bool dirX, double e, double bx, double by, double x0, double y0,
                                   ElencoFerriSezione& elenco, int pos, double diam)
 {
-    // A parallelepiped's edge height is its height, as the calculation takes it.
-    const double hMin = d_.forma == FormaPlinto::troncoPiramide ? d_.Hmin : d_.Htot;
-    const Dimensioni d{d_.As, d_.Ad, d_.Bs, d_.Bg, d_.as, d_.ad, d_.bs, d_.bg, d_.Htot, hMin};
-    const int dir = dirX ? 1 : 2;
-    const double fy = d_.materiale ? aci::fy(*d_.materiale) : 0;
-    const NecessitaBanda n = necessitaBanda(d, d_.forma, dir, fy, d_.datiArma->copriferro,
-                                            fy > 0 ? d_.areeRichieste[static_cast<size_t>(dir - 1)] : -1);
-    for (double v : disposizioneBanda(d, dir, *d_.datiArma, n).posizioni(d_.datiArma->ferriL != 0))
+    for (double v : d_.bandeDritti[dirX ? 0 : 1].posizioni(d_.datiArma->ferriL != 0))
         ferroInPianta(dirX, x0, y0, bx, by, v, e, elenco, pos, diam);
 }
 

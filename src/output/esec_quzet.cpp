@@ -101,9 +101,10 @@ int EsecQuzet::costruisciDisegno(int)
     d.heBicchiere = bic.He, d.aeiBicchiere = bic.Aei, d.beiBicchiere = bic.Bei;
     d.nomeLavoro = principale ? principale->nomeLavoro() : std::string();
     d.scala = scala, d.txtQuote = txt;
-    d.areeRichieste = areeRichiesteLavoro();
     d.metodoCalcolo = metodoConfigurato();
     d.normativa = r_.datiVari->codiceNormativa;
+    if (normativa::estera(d.normativa))
+        d.bandeDritti = bandeDrittiLavoro(d);
     d.linee = disegno->linee.get(), d.quote = disegno->quote.get();
     d.cerchi = disegno->cerchi.get(), d.archi = disegno->archi.get();
     DisQuzet(d).disegna(true);
@@ -111,14 +112,14 @@ int EsecQuzet::costruisciDisegno(int)
     return 1;
 }
 
-AreeRichieste EsecQuzet::areeRichiesteLavoro() const
+BandeDritti EsecQuzet::bandeDrittiLavoro(const DatiDisQuzet& d) const
 {
-    if (!principale)
-        return areeRichiesteIgnote;
+    // A parallelepiped's edge height is its height, as the calculation takes it.
+    const double hMin = d.forma == FormaPlinto::troncoPiramide ? d.Hmin : d.Htot;
+    const Dimensioni dim{d.As, d.Ad, d.Bs, d.Bg, d.as, d.ad, d.bs, d.bg, d.Htot, hMin};
     RisulQuz risul;
-    if (!risul.leggiFile(RisulQuz::nomeFile(principale->dirDatiLavoro())))
-        return areeRichiesteIgnote;
-    return areeRichiesteDi(risul);
+    const bool letti = principale && risul.leggiFile(RisulQuz::nomeFile(principale->dirDatiLavoro()));
+    return bandeDritti(letti ? &risul : nullptr, dim, d.forma, *d.datiArma, *d.materiale);
 }
 
 int EsecQuzet::calcEstensione(double* xMax, double* yMax, double* xMin, double* yMin) const

@@ -2,7 +2,7 @@
 // The construction drawing of the job's footing and socket: rebuilt from the job's
 // records on every request into the main form's drawing, on seven layers.
 #include "drawing/esec_base.h"
-#include "footing/aree_richieste.h"
+#include "footing/bande_disegno.h"
 
 #include <functional>
 #include <vector>
@@ -14,6 +14,7 @@ class DatiForm;
 class DatiMate2;
 class DatiVari;
 class GestMateriali;
+struct DatiDisQuzet;
 
 struct RecordEsecQuzet {
     DatiForm* datiForm = nullptr;
@@ -44,7 +45,8 @@ public:
 
 private:
     void creaLayer();
-    // What each direction needs by the results in the job's work folder; unknown without them.
-    AreeRichieste areeRichiesteLavoro() const;
+    // Where a foreign code's straight bars lie in the footing d of the drawing, by the results
+    // in the job's work folder (footing/bande_disegno.h).
+    BandeDritti bandeDrittiLavoro(const DatiDisQuzet& d) const;
     RecordEsecQuzet r_;
 };

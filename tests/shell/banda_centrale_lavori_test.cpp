@@ -147,3 +147,27 @@ TEST(BandaCentraleLavori, LaVerificaControllaLeBarreSullaStessaArmaturaNecessari
         EXPECT_TRUE(e.nelRiepilogo(riga)) << riga << "\n" << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
 }
+
+// Bars changed after the run are not those the check recorded: the drawing, whose window
+// then says it shows bars no calculation checked, lays them as the check would, on the need
+// the results keep. The design's 19 Ø14 made 21: the band keeps its 13, 300 / 13 = 23.08 cm
+// apart, the sides take 4 each. Laid as recorded, the drawing would show the 19 checked.
+TEST(BandaCentraleLavori, LeBarreCambiateDopoIlCalcoloSonoPosateSullArmaturaNecessaria)
+{
+    CartellaTemporanea t;
+    std::vector<double> xs;
+    const EsitoLavoro e = eseguiLavoro(lavoroBanda(108, 21) + "progetto 1\n", t / "c/", {}, [&xs](FormaProva& f) {
+        ASSERT_EQ(f.datiArma->armaturaY.numDritti, 19);
+        f.datiArma->armaturaY.numDritti = 21;
+        ASSERT_EQ(f.esecutivoProva->costruisciDisegno(0), 1);
+        xs = barreYInPianta(*f.esecutivoProva->disegno);
+    });
+    ASSERT_TRUE(e.risultati);
+    ASSERT_EQ(xs.size(), 21u) << testing::PrintToString(xs);
+    const double asse = (xs.front() + xs.back()) / 2;
+    EXPECT_EQ(std::count_if(xs.begin(), xs.end(), [asse](double x) { return std::fabs(x - asse) < 150; }), 13);
+    for (size_t i = 5; i < 17; ++i)
+        EXPECT_NEAR(xs[i] - xs[i - 1], 300.0 / 13, 1e-3) << i;
+    // Each side's four a spacing in from the perimeter's L bars, 2 x 85.3 / 9 = 18.96 cm apart.
+    EXPECT_NEAR(xs[1] - xs[0], 2 * 85.3 / 9, 1e-3);
+}
