@@ -176,6 +176,38 @@ struct ValutazioneTA {
     InviluppiTA inviluppi;
 };
 
+// The bottom and top areas of a direction's section (cm²), and the force of its tie where a
+// tall footing's tie gives them; the results take them as they are.
+struct AreeDirezione {
+    double areaInf = 0, areaSup = 0;
+    std::optional<double> tiro;
+    void scriviIn(RisulDir& r) const;
+};
+
+// The stresses of a section under allowable stresses (kg/cm²): the concrete's largest, the
+// steel's smallest and largest.
+struct TensioniTA {
+    double cls = 0, accMin = 0, accMax = 0;
+};
+
+// A direction's shear on the depth of the bars a design laid: the face shear's stress with
+// the depth and width it is worked on, the bent bars' force with the area it asks; each only
+// where the envelope has one.
+struct TaglioBarrePosate {
+    std::optional<TaglioTA> faccia;
+    std::optional<double> forzaPiegati, armTaglioRich;
+    void scriviIn(RisulDir& r) const;
+};
+
+// The end of a tall footing's allowable-stress pass, of each direction: the areas its tie is
+// checked on and the tie's steel stress; the punching and bent bars a tie takes the place of
+// are none.
+struct ChiusuraAltaTA {
+    std::array<AreeDirezione, 2> aree;
+    std::array<double, 2> tensAcciaio = {};
+    void scriviIn(RisulQuz& r) const;
+};
+
 // What one ultimate table hands on: 0, or -1 for a combination without soil equilibrium;
 // the envelopes with its combinations folded in.
 struct EsitoTabellaSL {
@@ -355,16 +387,19 @@ public:
     // The shear stress and the bent bars' force of direction k (0: x) worked again on the
     // depth of the bars a design laid, from the governing face shear and the strip shears of
     // its envelope.
-    void taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv);
+    TaglioBarrePosate taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv) const;
     void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H,
                                const PesiPropri& pesi) const;
-    int sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup);
-    // 1 done; -1 (20098 shown) when the engine could not verify the section.
-    int verificaSezioneTA(int dir, double M, double areaInf, double areaSup, double& cls,
-                          double& accMin, double& accMax, bool negativo = false);
-    // Section areas of the stored bars: straight bars, closed stirrup-bars on top (and
-    // again at the bottom when closed).
-    void areeDaArchivio();
+    // The areas a design lays the bars of direction dir for, from its section under the face
+    // moment M (none for a verification, which takes the stored bars); nothing, with 20098,
+    // when the section could not be designed.
+    std::optional<AreeDirezione> sezioneTA(int progetto, int dir, double M);
+    // Nothing (20098 shown) when the engine could not verify the section.
+    std::optional<TensioniTA> verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
+                                                bool negativo = false);
+    // Section areas of the stored bars of each direction: straight bars, closed stirrup-bars
+    // on top (and again at the bottom when closed).
+    std::array<AreeDirezione, 2> areeDaArchivio() const;
     // Force (kg) the bent bars of side k must carry, from its strip shears, on a lever arm
     // 0.9 d to the bottom bars the side loads.
     double taglioPiegati(int lato, const double* taglio, int n) const;

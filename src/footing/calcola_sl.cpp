@@ -380,7 +380,9 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     // design's carry the areas it laid; a tall footing keeps below the area its tie needs.
     if (!progetto) {
         const double tirante[2] = {rx.areaInf, ry.areaInf};
-        areeDaArchivio();
+        const std::array<AreeDirezione, 2> archivio = areeDaArchivio();
+        archivio[0].scriviIn(rx);
+        archivio[1].scriviIn(ry);
         if (alto) {
             rx.areaInf = tirante[0];
             ry.areaInf = tirante[1];

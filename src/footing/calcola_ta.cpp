@@ -26,13 +26,17 @@ namespace {
 // The allowable-stress shear of the face section of direction k (0 x, 1 y) under V, on the
 // depth of the bars the stress checks take (the y bars lie on the x bars): the stress and
 // the depth and width it is worked on, which the report prints.
-template <class R>
-void scriviTaglioFaccia(const BaseCalc& c, int k, double V, R& r)
+TaglioTA taglioFaccia(const BaseCalc& c, int k, double V)
 {
     const Dimensioni& d = c.dimensioni;
     // Widths of the section at the face and at the top of a truncated pyramid.
     const double b = k == 0 ? d.Bs + d.Bg : d.As + d.Ad, b2 = k == 0 ? d.bs + d.bg : d.as + d.ad;
-    const TaglioTA t = c.verificaTaglioTA(V, b, b2, c.baricentroInferiore(k + 1));
+    return c.verificaTaglioTA(V, b, b2, c.baricentroInferiore(k + 1));
+}
+
+template <class R>
+void scriviTaglioFaccia(const TaglioTA& t, R& r)
+{
     r.tensTaglio = t.tau;
     r.altezzaUtileTaglio = t.d;
     r.bwTaglio = t.b;
@@ -98,7 +102,57 @@ void piegaPunzonamentoSemplificato(InviluppoPunzonamentoTA& p, const EsitoPunzon
     p.idCombPunzTA.famiglia = famiglia;
 }
 
+// The areas a tall footing's tie of force t.T needs at the allowable stress f: all of it
+// below (none without a stress), none on top.
+AreeDirezione areeTirante(const Tirante& t, double f)
+{
+    return {f > 0 ? t.T / f : 0, 0, t.T};
+}
+
+// The end of a tall footing's pass on the results as they stand: each direction's tie on the
+// stored bars' areas (archivio, a verification's) or on the areas the design laid.
+ChiusuraAltaTA chiusuraAltaTA(const RisulQuz& r, const std::optional<std::array<AreeDirezione, 2>>& archivio)
+{
+    ChiusuraAltaTA c;
+    for (size_t k = 0; k < 2; ++k) {
+        const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        c.aree[k] = archivio ? (*archivio)[k] : AreeDirezione{d.areaInf, d.areaSup, std::nullopt};
+        // The bottom area already holds the bottom legs of closed stirrup-bars; their top legs
+        // are no part of the tie. A direction without overhang has no tie and no steel to
+        // stress.
+        c.tensAcciaio[k] = c.aree[k].areaInf > 0 ? -d.tiro / c.aree[k].areaInf : 0;
+    }
+    return c;
+}
+
+void scriviTensioni(const TensioniTA& t, RisulDir& r)
+{
+    r.tensCls = t.cls;
+    r.tensAcciaio = t.accMin;
+    r.tensAcciaioCompr = t.accMax;
+}
+
 }  // namespace
+
+void AreeDirezione::scriviIn(RisulDir& r) const
+{
+    r.areaInf = areaInf;
+    r.areaSup = areaSup;
+    if (tiro)
+        r.tiro = *tiro;
+}
+
+void ChiusuraAltaTA::scriviIn(RisulQuz& r) const
+{
+    for (size_t k = 0; k < 2; ++k) {
+        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        aree[k].scriviIn(d);
+        d.armTaglioRich = d.areaPunzSempl = 0;
+        d.totPunzonamento = 0;
+        d.tensAcciaio = tensAcciaio[k];
+    }
+    r.forzaPunz = 0;
+}
 
 void InviluppoDirezioneTA::scriviIn(RisulDir& r) const
 {
@@ -250,7 +304,7 @@ void CalcArmaQuzeto::registraDirezioneTA(InviluppoDirezioneTA& r, int k, const E
         r.faccia.idCombFlessione.famiglia = famiglia;
     }
     if (e.V[k] > r.taglioFiloMax) {
-        scriviTaglioFaccia(*this, k, e.V[k], r);
+        scriviTaglioFaccia(taglioFaccia(*this, k, e.V[k]), r);
         r.taglioFiloMax = e.V[k];
         r.combTaglio = indice;
         r.idCombTaglio.famiglia = famiglia;
@@ -266,15 +320,26 @@ void CalcArmaQuzeto::registraDirezioneTA(InviluppoDirezioneTA& r, int k, const E
     }
 }
 
-void CalcArmaQuzeto::taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv)
+void TaglioBarrePosate::scriviIn(RisulDir& r) const
 {
-    RisulDir& r = risulDir(k + 1);
-    if (r.taglioFiloMax > -1000.0)
-        scriviTaglioFaccia(*this, k, r.taglioFiloMax, r);
-    if (inv.latoPiegati != 0 && r.forzaPiegati > 0) {
-        r.forzaPiegati = taglioPiegati(inv.latoPiegati, inv.strisce.data(), nStrisce);
-        r.armTaglioRich = r.forzaPiegati / (std::sqrt(2.0) * dati.tensAmmStaffe);
+    if (faccia)
+        scriviTaglioFaccia(*faccia, r);
+    if (forzaPiegati)
+        r.forzaPiegati = *forzaPiegati;
+    if (armTaglioRich)
+        r.armTaglioRich = *armTaglioRich;
+}
+
+TaglioBarrePosate CalcArmaQuzeto::taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv) const
+{
+    TaglioBarrePosate t;
+    if (inv.taglioFiloMax > -1000.0)
+        t.faccia = taglioFaccia(*this, k, inv.taglioFiloMax);
+    if (inv.latoPiegati != 0 && inv.forzaPiegati > 0) {
+        t.forzaPiegati = taglioPiegati(inv.latoPiegati, inv.strisce.data(), nStrisce);
+        t.armTaglioRich = *t.forzaPiegati / (std::sqrt(2.0) * dati.tensAmmStaffe);
     }
+    return t;
 }
 
 ValutazioneTA CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi)
@@ -290,12 +355,12 @@ ValutazioneTA CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi)
     return v;
 }
 
-int CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M, double& areaInf, double& areaSup)
+std::optional<AreeDirezione> CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M)
 {
-    areaInf = areaSup = 0;
+    AreeDirezione a;
     // A verification reads nothing back: the stored bars give the areas afterwards.
     if (!progetto)
-        return 1;
+        return a;
     FormaSez forma;
     int esito = 0;
     if (iniVertSezQuz(dir, forma)) {
@@ -305,19 +370,18 @@ int CalcArmaQuzeto::sezioneTA(int progetto, int dir, double M, double& areaInf, 
         esito = p.esito.esito;
         diagnostiche.accoda(p.esito.messaggi);
         if (esito > 0)
-            leggiAreeSezione(p.areeLati, p.areeSpigoli, areaInf, areaSup);
+            leggiAreeSezione(p.areeLati, p.areeSpigoli, a.areaInf, a.areaSup);
     }
     if (esito <= 0) {
         diagnostiche.errore("sezione", 20098, dir);
-        return -1;
+        return std::nullopt;
     }
-    return 1;
+    return a;
 }
 
-int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
-                                      double& cls, double& accMin, double& accMax, bool negativo)
+std::optional<TensioniTA> CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
+                                                            bool negativo)
 {
-    cls = accMin = accMax = 0;
     BarreSezione barre;
     barreDaAree(dir, areaInf, areaSup, barre, negativo);
     FormaSez forma;
@@ -331,15 +395,16 @@ int CalcArmaQuzeto::verificaSezioneTA(int dir, double M, double areaInf, double 
     // its check is not made, and zeros would read as a check passed.
     if (v.esito != 1) {
         diagnostiche.errore("sezione", 20098, dir);
-        return -1;
+        return std::nullopt;
     }
     // Without bars, or without a moment, the section has no steel stress to report.
     const RisulSez2& rs = v.risultati;
-    cls = massimoVettore(rs.valVertici.data(), std::min<int>(rs.nValVertici, rs.valVertici.size()));
+    TensioniTA t;
+    t.cls = massimoVettore(rs.valVertici.data(), std::min<int>(rs.nValVertici, rs.valVertici.size()));
     int nb = std::min<int>(rs.nValPunti, rs.valPunti.size());
-    accMin = minimoVettore(rs.valPunti.data(), nb);
-    accMax = massimoVettore(rs.valPunti.data(), nb);
-    return 1;
+    t.accMin = minimoVettore(rs.valPunti.data(), nb);
+    t.accMax = massimoVettore(rs.valPunti.data(), nb);
+    return t;
 }
 
 int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
@@ -360,14 +425,25 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     }
     RisulDir& rx = risul.risulDirX;
     RisulDir& ry = risul.risulDirY;
-    if (sezioneTA(progetto, 1, rx.momentoFilo, rx.areaInf, rx.areaSup) < 0 ||
-        sezioneTA(progetto, 2, ry.momentoFilo, ry.areaInf, ry.areaSup) < 0)
-        return -1;
     const bool alto = risul.quzetoAlto == 1;
-    for (int dir = 1; dir <= 2 && alto; ++dir)
-        dimensionaTirante(verificaTiranteDir(dir, 0, nullptr).tirante, dati.tensAmmAcciaio, risulDir(dir));
+    // Each direction's section, below a tall footing's tie; a section that could not be
+    // designed ends the pass with the areas found so far, none for itself.
+    std::array<AreeDirezione, 2> aree;
+    int fatte = 0;
+    for (; fatte < 2; ++fatte) {
+        const std::optional<AreeDirezione> a = sezioneTA(progetto, fatte + 1, risulDir(fatte + 1).momentoFilo);
+        if (!a)
+            break;
+        aree[static_cast<size_t>(fatte)] = *a;
+    }
+    for (int dir = 1; dir <= 2 && alto && fatte == 2; ++dir)
+        aree[static_cast<size_t>(dir - 1)] = areeTirante(verificaTiranteDir(dir, 0, nullptr).tirante, dati.tensAmmAcciaio);
+    for (int k = 0; k < std::min(fatte + 1, 2); ++k)
+        aree[static_cast<size_t>(k)].scriviIn(risulDir(k + 1));
+    if (fatte < 2)
+        return -1;
     if (progetto) {
-        if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup))
+        if (!progettaArmature(aree[0].areaInf, aree[0].areaSup, aree[1].areaInf, aree[1].areaSup))
             return -1;
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
@@ -380,7 +456,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // the shear and the bent bars take the depth of the bars laid, which the
         // verification that follows checks them on.
         for (int k = 0; k < 2; ++k)
-            taglioSulleBarrePosate(k, direzioni[k]);
+            taglioSulleBarrePosate(k, direzioni[static_cast<size_t>(k)]).scriviIn(risulDir(k + 1));
     }
     for (RisulDir* r : {&rx, &ry})
         if (r->tensTaglio < dati.materiale->tauC0)
@@ -388,17 +464,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 
     if (alto) {
         // A verification stresses the stored bars, not the area the tie would need.
-        if (!progetto)
-            areeDaArchivio();
-        for (RisulDir* r : {&rx, &ry}) {
-            r->armTaglioRich = r->areaPunzSempl = 0;
-            r->totPunzonamento = 0;
-            // The bottom area already holds the bottom legs of closed stirrup-bars; their top
-            // legs are no part of the tie. A direction without overhang has no tie and no
-            // steel to stress.
-            r->tensAcciaio = r->areaInf > 0 ? -r->tiro / r->areaInf : 0;
-        }
-        risul.forzaPunz = 0;
+        using Archivio = std::optional<std::array<AreeDirezione, 2>>;
+        chiusuraAltaTA(risul, progetto ? Archivio{} : Archivio{areeDaArchivio()}).scriviIn(risul);
         // The model's struts and nodes on the ties as they stand; a design says which
         // direction no bar cures.
         const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
@@ -414,24 +481,30 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),
                       std::max(ry.armTaglioRich, ry.areaPunzSempl), direzioni[0].strisce.data(),
                       direzioni[1].strisce.data(), rx.forzaPiegati, ry.forzaPiegati, nStrisce);
-    if (!progetto)
-        areeDaArchivio();
+    if (!progetto) {
+        const std::array<AreeDirezione, 2> archivio = areeDaArchivio();
+        archivio[0].scriviIn(rx);
+        archivio[1].scriviIn(ry);
+    }
+    // A section the engine could not verify has no stresses (none is zero) and ends the pass.
     for (int k = 1; k <= 2; ++k) {
         RisulDir& r = risulDir(k);
-        if (verificaSezioneTA(k, r.momentoFilo, r.areaInf, r.areaSup, r.tensCls, r.tensAcciaio,
-                              r.tensAcciaioCompr) < 0)
+        const std::optional<TensioniTA> t = verificaSezioneTA(k, r.momentoFilo, r.areaInf, r.areaSup);
+        scriviTensioni(t.value_or(TensioniTA{}), r);
+        if (!t)
             return -1;
     }
     return verificaSbalziNegativi() ? 0 : -1;
 }
 
-void CalcArmaQuzeto::areeDaArchivio()
+std::array<AreeDirezione, 2> CalcArmaQuzeto::areeDaArchivio() const
 {
-    for (int k = 1; k <= 2; ++k) {
-        const ArmaturaDirezione& a = k == 1 ? datiArma.armaturaX : datiArma.armaturaY;
-        RisulDir& r = risulDir(k);
+    std::array<AreeDirezione, 2> aree;
+    for (size_t k = 0; k < 2; ++k) {
+        const ArmaturaDirezione& a = k == 0 ? datiArma.armaturaX : datiArma.armaturaY;
+        AreeDirezione& r = aree[k];
         r.areaSup = a.numStaffoni * areaDiametro(a.diamStaffoni);
-        r.areaInf = a.numDritti * areaDiametro(a.diamDritti) +
-                    (datiArma.staffoniChiusi ? r.areaSup : 0);
+        r.areaInf = a.numDritti * areaDiametro(a.diamDritti) + (datiArma.staffoniChiusi ? r.areaSup : 0);
     }
+    return aree;
 }

@@ -174,12 +174,12 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
                 fattore[k][0] = fattoreTirante(t, dati.tensAmmAcciaio, r.areaInf);
                 continue;
             }
-            double cls = 0, accMin = 0, accMax = 0;
-            if (verificaSezioneTA(k + 1, r.momentoFilo, r.areaInf, r.areaSup, cls, accMin, accMax) < 0)
+            const std::optional<TensioniTA> t = verificaSezioneTA(k + 1, r.momentoFilo, r.areaInf, r.areaSup);
+            if (!t)
                 return -1;
             // The steel stress falls as the area grows; the concrete's, more slowly.
-            const double sf = std::fabs(accMin) > 0 ? dati.tensAmmAcciaio / std::fabs(accMin) : 1e9;
-            const double sc = cls > 0 ? dati.materiale->tensAmmCls / cls : 1e9;
+            const double sf = std::fabs(t->accMin) > 0 ? dati.tensAmmAcciaio / std::fabs(t->accMin) : 1e9;
+            const double sc = t->cls > 0 ? dati.materiale->tensAmmCls / t->cls : 1e9;
             if (!(sf >= 1) || !(sc >= 1))
                 fattore[k][0] = crescita(std::min(sf, sc));
         }

@@ -54,12 +54,12 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
     const int dir = k + 1;
     if (metodoCalcoloDaNumero(risul.metodo) == MetodoCalcolo::tensioniAmmissibili) {
         // Allowable stresses: the equivalent bars of the two areas, as the sagging check.
-        double cls = 0, accMin = 0, accMax = 0;
-        if (verificaSezioneTA(dir, r.momentoNegativo, r.areaInf, r.areaSup, cls, accMin, accMax, true) < 0)
+        const std::optional<TensioniTA> t = verificaSezioneTA(dir, r.momentoNegativo, r.areaInf, r.areaSup, true);
+        if (!t)
             return false;
-        r.tensClsNegativo = cls;
-        r.sicNegativo = accMin;
-        const bool passa = cls <= dati.materiale->tensAmmCls && std::fabs(accMin) <= dati.tensAmmAcciaio;
+        r.tensClsNegativo = t->cls;
+        r.sicNegativo = t->accMin;
+        const bool passa = t->cls <= dati.materiale->tensAmmCls && std::fabs(t->accMin) <= dati.tensAmmAcciaio;
         r.esitoNegativo = passa ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;
         return true;
     }
