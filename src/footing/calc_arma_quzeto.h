@@ -190,6 +190,16 @@ struct TensioniTA {
     double cls = 0, accMin = 0, accMax = 0;
 };
 
+// The end of a low footing's allowable-stress pass, of each direction: the areas its
+// section is stressed on and its stresses, of the sections verified in order (the one the
+// engine could not verify has none: zero).
+struct ChiusuraBassaTA {
+    std::array<AreeDirezione, 2> aree;
+    std::array<TensioniTA, 2> tensioni;
+    int verificate = 0;
+    void scriviIn(RisulQuz& r) const;
+};
+
 // A direction's shear on the depth of the bars a design laid: the face shear's stress with
 // the depth and width it is worked on, the bent bars' force with the area it asks; each only
 // where the envelope has one.

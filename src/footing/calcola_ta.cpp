@@ -109,20 +109,49 @@ AreeDirezione areeTirante(const Tirante& t, double f)
     return {f > 0 ? t.T / f : 0, 0, t.T};
 }
 
-// The end of a tall footing's pass on the results as they stand: each direction's tie on the
-// stored bars' areas (archivio, a verification's) or on the areas the design laid.
-ChiusuraAltaTA chiusuraAltaTA(const RisulQuz& r, const std::optional<std::array<AreeDirezione, 2>>& archivio)
+using Archivio = std::optional<std::array<AreeDirezione, 2>>;
+
+// The areas each direction ends the pass on: the stored bars' (archivio, a verification's),
+// or those the design laid, as the results hold them.
+std::array<AreeDirezione, 2> areeFinali(const RisulQuz& r, const Archivio& archivio)
+{
+    if (archivio)
+        return *archivio;
+    return {AreeDirezione{r.risulDirX.areaInf, r.risulDirX.areaSup, std::nullopt},
+            AreeDirezione{r.risulDirY.areaInf, r.risulDirY.areaSup, std::nullopt}};
+}
+
+// The end of a tall footing's pass on the results as they stand: each direction's tie on its
+// final areas.
+ChiusuraAltaTA chiusuraAltaTA(const RisulQuz& r, const Archivio& archivio)
 {
     ChiusuraAltaTA c;
+    c.aree = areeFinali(r, archivio);
     for (size_t k = 0; k < 2; ++k) {
         const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
-        c.aree[k] = archivio ? (*archivio)[k] : AreeDirezione{d.areaInf, d.areaSup, std::nullopt};
         // The bottom area already holds the bottom legs of closed stirrup-bars; their top legs
         // are no part of the tie. A direction without overhang has no tie and no steel to
         // stress.
         c.tensAcciaio[k] = c.aree[k].areaInf > 0 ? -d.tiro / c.aree[k].areaInf : 0;
     }
     return c;
+}
+
+// The end of a low footing's pass: each direction's section stressed on its final areas, in
+// order until one the engine could not verify.
+ChiusuraBassaTA chiusuraBassaTA(CalcArmaQuzeto& c, const Archivio& archivio)
+{
+    ChiusuraBassaTA f;
+    f.aree = areeFinali(c.risul, archivio);
+    for (; f.verificate < 2; ++f.verificate) {
+        const int dir = f.verificate + 1;
+        const AreeDirezione& a = f.aree[static_cast<size_t>(dir - 1)];
+        const std::optional<TensioniTA> t = c.verificaSezioneTA(dir, c.risulDir(dir).momentoFilo, a.areaInf, a.areaSup);
+        if (!t)
+            break;
+        f.tensioni[static_cast<size_t>(dir - 1)] = *t;
+    }
+    return f;
 }
 
 void scriviTensioni(const TensioniTA& t, RisulDir& r)
@@ -152,6 +181,17 @@ void ChiusuraAltaTA::scriviIn(RisulQuz& r) const
         d.tensAcciaio = tensAcciaio[k];
     }
     r.forzaPunz = 0;
+}
+
+void ChiusuraBassaTA::scriviIn(RisulQuz& r) const
+{
+    for (size_t k = 0; k < 2; ++k) {
+        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        aree[k].scriviIn(d);
+        // The section that could not be verified has no stresses; those after it none written.
+        if (static_cast<int>(k) <= verificate)
+            scriviTensioni(tensioni[k], d);
+    }
 }
 
 void InviluppoDirezioneTA::scriviIn(RisulDir& r) const
@@ -464,7 +504,6 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 
     if (alto) {
         // A verification stresses the stored bars, not the area the tie would need.
-        using Archivio = std::optional<std::array<AreeDirezione, 2>>;
         chiusuraAltaTA(risul, progetto ? Archivio{} : Archivio{areeDaArchivio()}).scriviIn(risul);
         // The model's struts and nodes on the ties as they stand; a design says which
         // direction no bar cures.
@@ -481,19 +520,11 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),
                       std::max(ry.armTaglioRich, ry.areaPunzSempl), direzioni[0].strisce.data(),
                       direzioni[1].strisce.data(), rx.forzaPiegati, ry.forzaPiegati, nStrisce);
-    if (!progetto) {
-        const std::array<AreeDirezione, 2> archivio = areeDaArchivio();
-        archivio[0].scriviIn(rx);
-        archivio[1].scriviIn(ry);
-    }
-    // A section the engine could not verify has no stresses (none is zero) and ends the pass.
-    for (int k = 1; k <= 2; ++k) {
-        RisulDir& r = risulDir(k);
-        const std::optional<TensioniTA> t = verificaSezioneTA(k, r.momentoFilo, r.areaInf, r.areaSup);
-        scriviTensioni(t.value_or(TensioniTA{}), r);
-        if (!t)
-            return -1;
-    }
+    // A section the engine could not verify ends the pass.
+    const ChiusuraBassaTA fine = chiusuraBassaTA(*this, progetto ? Archivio{} : Archivio{areeDaArchivio()});
+    fine.scriviIn(risul);
+    if (fine.verificate < 2)
+        return -1;
     return verificaSbalziNegativi() ? 0 : -1;
 }
 
