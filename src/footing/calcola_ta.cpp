@@ -109,6 +109,34 @@ AreeDirezione areeTirante(const Tirante& t, double f)
     return {f > 0 ? t.T / f : 0, 0, t.T};
 }
 
+// Each direction's areas a pass starts its bars from: its section's, below a tall footing's
+// tie's; in order until a section that could not be designed, which has none (fatte: the
+// sections designed).
+struct AreeIniziali {
+    std::array<AreeDirezione, 2> aree;
+    int fatte = 0;
+    void scriviIn(RisulQuz& r) const
+    {
+        for (int k = 0; k < std::min(fatte + 1, 2); ++k)
+            aree[static_cast<size_t>(k)].scriviIn(k == 0 ? r.risulDirX : r.risulDirY);
+    }
+};
+
+AreeIniziali areeIniziali(CalcArmaQuzeto& c, int progetto, bool alto)
+{
+    AreeIniziali a;
+    for (; a.fatte < 2; ++a.fatte) {
+        const int dir = a.fatte + 1;
+        const std::optional<AreeDirezione> s = c.sezioneTA(progetto, dir, c.risulDir(dir).momentoFilo);
+        if (!s)
+            break;
+        a.aree[static_cast<size_t>(dir - 1)] = *s;
+    }
+    for (int dir = 1; dir <= 2 && alto && a.fatte == 2; ++dir)
+        a.aree[static_cast<size_t>(dir - 1)] = areeTirante(c.verificaTiranteDir(dir, 0, nullptr).tirante, c.dati.tensAmmAcciaio);
+    return a;
+}
+
 using Archivio = std::optional<std::array<AreeDirezione, 2>>;
 
 // The areas each direction ends the pass on: the stored bars' (archivio, a verification's),
@@ -466,24 +494,14 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     RisulDir& rx = risul.risulDirX;
     RisulDir& ry = risul.risulDirY;
     const bool alto = risul.quzetoAlto == 1;
-    // Each direction's section, below a tall footing's tie; a section that could not be
-    // designed ends the pass with the areas found so far, none for itself.
-    std::array<AreeDirezione, 2> aree;
-    int fatte = 0;
-    for (; fatte < 2; ++fatte) {
-        const std::optional<AreeDirezione> a = sezioneTA(progetto, fatte + 1, risulDir(fatte + 1).momentoFilo);
-        if (!a)
-            break;
-        aree[static_cast<size_t>(fatte)] = *a;
-    }
-    for (int dir = 1; dir <= 2 && alto && fatte == 2; ++dir)
-        aree[static_cast<size_t>(dir - 1)] = areeTirante(verificaTiranteDir(dir, 0, nullptr).tirante, dati.tensAmmAcciaio);
-    for (int k = 0; k < std::min(fatte + 1, 2); ++k)
-        aree[static_cast<size_t>(k)].scriviIn(risulDir(k + 1));
-    if (fatte < 2)
+    // A section that could not be designed ends the pass with the areas found so far.
+    const AreeIniziali iniziali = areeIniziali(*this, progetto, alto);
+    iniziali.scriviIn(risul);
+    if (iniziali.fatte < 2)
         return -1;
     if (progetto) {
-        if (!progettaArmature(aree[0].areaInf, aree[0].areaSup, aree[1].areaInf, aree[1].areaSup))
+        const std::array<AreeDirezione, 2>& a = iniziali.aree;
+        if (!progettaArmature(a[0].areaInf, a[0].areaSup, a[1].areaInf, a[1].areaSup))
             return -1;
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
