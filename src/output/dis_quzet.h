@@ -56,7 +56,8 @@ struct DatiDisQuzet {
     std::string nomeLavoro;
     float scala = 50, txtQuote = 2;
     // Where a foreign code's straight bars lie across the base, x and y bars
-    // (footing/bande_disegno.h): the caller's, as the check recorded them.
+    // (footing/bande_disegno.h), handed by the caller: as the check recorded them, or as it
+    // would lay bars it did not check. A foreign code's drawing lays no straight bar without.
     BandeDritti bandeDritti;
     MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
     Normativa normativa = normativa::dm1996;
