@@ -19,6 +19,7 @@
 // A band worked on the bars laid instead grows with every bar the sides ask for: 26 Ø14,
 // ceil(0.769231 x 26) = 20 of them in the band to leave the sides their 6.
 #include "data/armatura_direzione.h"
+#include "data/dati_dime.h"
 #include "drawing/disegno.h"
 #include "drawing/esec_base.h"
 #include "drawing/figura_ogl.h"
@@ -170,4 +171,23 @@ TEST(BandaCentraleLavori, LeBarreCambiateDopoIlCalcoloSonoPosateSullArmaturaNece
         EXPECT_NEAR(xs[i] - xs[i - 1], 300.0 / 13, 1e-3) << i;
     // Each side's four a spacing in from the perimeter's L bars, 2 x 85.3 / 9 = 18.96 cm apart.
     EXPECT_NEAR(xs[1] - xs[0], 2 * 85.3 / 9, 1e-3);
+}
+
+// The same bars in a footing made 60 cm deep after the run: the drawing lays the band the
+// check recorded for them, 13 in the band and 3 a side, under the window's note that the data
+// changed. Worked again on the new depth, As,min = 0.0018 x 480 x 60 = 51.84 cm² would ask
+// ceil(0.769231 x 51.84 / 1.539380) = 26 bars of the band, and all 19 would lie in it.
+TEST(BandaCentraleLavori, LeStesseBarreInUnPlintoCambiatoSonoPosateComeRegistrate)
+{
+    CartellaTemporanea t;
+    std::vector<double> xs;
+    const EsitoLavoro e = eseguiLavoro(lavoroBanda(108, 21) + "progetto 1\n", t / "h/", {}, [&xs](FormaProva& f) {
+        f.datiDime->Htot = 60;
+        ASSERT_EQ(f.esecutivoProva->costruisciDisegno(0), 1);
+        xs = barreYInPianta(*f.esecutivoProva->disegno);
+    });
+    ASSERT_TRUE(e.risultati);
+    ASSERT_EQ(xs.size(), 19u) << testing::PrintToString(xs);
+    const double asse = (xs.front() + xs.back()) / 2;
+    EXPECT_EQ(std::count_if(xs.begin(), xs.end(), [asse](double x) { return std::fabs(x - asse) < 150; }), 13);
 }
