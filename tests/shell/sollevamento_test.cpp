@@ -490,6 +490,23 @@ TEST_F(Sollevamento, TheSoilPressuresTakeTheWaterAboveTheGround)
         EXPECT_NEAR(e.risul.tensVertici[static_cast<size_t>(k)], sigma, 1e-9) << k;
 }
 
+// falda_meno_100, combination 1 (30 t, centred): the corners take σ = σ' + u = 1.88898 kg/cm²
+// (above). The overhangs, 60 cm from the face, are loaded from above by the soil saturated
+// from the ground, the water 1 m over it and the concrete, 0.002 x 100 + 0.001 x 100 +
+// 0.0025484 x 50 = 0.42742 kg/cm²: M = (1.88898 - 0.42742) x 150 x 60²/2 = 394,621.10 kg·cm,
+// the grains' σ' = 1.63898 less the buoyant weights γ' 100 + (γc - γw) 50 = 0.17742 over the
+// same area. It read 427,021.10: the soil dry from the ground to the base and no water over it
+// (0.0018 x 150 + (0.0025484 - 0.0018) x 50 = 0.30742).
+TEST_F(Sollevamento, AnOverhangUnderWaterAboveTheGroundTakesTheBuoyantWeights)
+{
+    const EsitoLavoro e = esegui(riproduzione("falda_meno_100"));
+    ASSERT_TRUE(e.risultati);
+    const double sigma = (30000 + 1.3 * (28125 / 9.81 + 4500 + 2250)) / 22500;
+    const double peso = 0.002 * 100 + 0.001 * 100 + 25000 / 9.81 * 1e-6 * 50;
+    EXPECT_NEAR(e.risul.risulDirX.momentoFilo, (sigma - peso) * 150 * 3600 / 2, 1e-6);
+    EXPECT_NEAR(e.risul.risulDirY.momentoFilo, (sigma - peso) * 150 * 3600 / 2, 1e-6);
+}
+
 // sbalzo_appeso: 150 x 150 x 50 with its base 3.5 m down, the water table at the ground, NTC
 // 2018 A1 (γG1 1.3, γG1,fav 1.0 on the water's pressure). The base holds N' = 1,000 + 1.3 x
 // (2,866.97 + 13,500) - 7,875 = 14,402.06 kg: the concrete, the soil saturated over the whole
