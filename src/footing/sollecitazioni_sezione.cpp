@@ -1,5 +1,5 @@
 // Actions at the column faces: each overhang is a cantilever loaded upwards by the soil
-// and downwards by the soil above it and by its own concrete.
+// and downwards by the soil (and the water) above it and by its own concrete.
 #include "footing/base_calc.h"
 
 #include "footing/equilibrio.h"
@@ -129,6 +129,42 @@ FrazioniPendenza frazioniPendenza(double tau)
     return {tau - t2 / 2, (tau - t3 / 3) / 2, (1 - r * r * r) / 3, (tau - t2 / 2 - t3 / 3 + t2 * t2 / 4) / 2};
 }
 
+// Adds to vol and mom (about the face) the sloped part of a truncated pyramid's overhang s,
+// C high over its edge height, or of it what lies t above that height (f its fractions): the
+// prism under the top face, the wedges under the sloped faces and the corner pieces.
+void pendenze(const Sbalzo& s, bool pieno, double C, double t, const FrazioniPendenza& f, double& vol, double& mom)
+{
+    const double g = s.g;
+    double c = std::clamp(s.corsaLungo, 0.0, g), l = g - c;
+    auto parte = [&](double v, double braccio) {
+        vol += v;
+        mom += v * braccio;
+    };
+    if (t >= C) {
+        parte(l * s.larghSup * C, l / 2);        // prism under the top face
+        parte(c * s.larghSup * C / 2, l + c / 3);  // wedge under the sloped face
+        if (pieno) {
+            parte(l * s.corsaLati * C / 2, l / 2);  // wedges under the sloped side faces
+            // Corner pieces where two sloped faces meet: height C min(1 - u, 1 - v) over a
+            // c x run rectangle, volume c run C / 3 with its centroid 3c/8 out.
+            parte(c * s.corsaLati * C / 3, l + 3 * c / 8);
+        }
+        return;
+    }
+    // The same pieces under t: the wedges' and the corners' levers from the face are g less
+    // c u.
+    parte(l * s.larghSup * t, l / 2);
+    const double cuneo = c * s.larghSup * C;
+    vol += cuneo * f.cuneo;
+    mom += cuneo * (g * f.cuneo - c * f.momCuneo);
+    if (pieno) {
+        parte(l * s.corsaLati * C * f.cuneo, l / 2);
+        const double spigoli = c * s.corsaLati * C;
+        vol += spigoli * f.spigolo;
+        mom += spigoli * (g * f.spigolo - c * f.momSpigolo);
+    }
+}
+
 // The overhang's concrete under z cm above the base (all of it from Htot up): its volume
 // (cm³, in V) and its moment about the column face (cm⁴, in M); with da > 0, of the part
 // beyond the section da cm out from the face, about that section.
@@ -159,36 +195,8 @@ PesoSbalzo calcestruzzoSbalzo(const BaseCalc& b, int lato, double da, double z)
     const double C = d.Htot - hBordo;
     const double t = tutto ? C : std::max(0.0, z - hBordo);
     const FrazioniPendenza f = frazioniPendenza(tutto || !(C > 0) ? 1.0 : t / C);
-    if (tronco && C > 0 && t > 0) {
-        double c = std::clamp(s.corsaLungo, 0.0, g), l = g - c;
-        auto parte = [&](double v, double braccio) {
-            vol += v;
-            mom += v * braccio;
-        };
-        if (tutto) {
-            parte(l * s.larghSup * C, l / 2);        // prism under the top face
-            parte(c * s.larghSup * C / 2, l + c / 3);  // wedge under the sloped face
-            if (pieno) {
-                parte(l * s.corsaLati * C / 2, l / 2);  // wedges under the sloped side faces
-                // Corner pieces where two sloped faces meet: height C min(1 - u, 1 - v) over a
-                // c x run rectangle, volume c run C / 3 with its centroid 3c/8 out.
-                parte(c * s.corsaLati * C / 3, l + 3 * c / 8);
-            }
-        } else {
-            // The same pieces under t: the wedges' and the corners' levers from the face are
-            // g less c u.
-            parte(l * s.larghSup * t, l / 2);
-            const double cuneo = c * s.larghSup * C;
-            vol += cuneo * f.cuneo;
-            mom += cuneo * (g * f.cuneo - c * f.momCuneo);
-            if (pieno) {
-                parte(l * s.corsaLati * C * f.cuneo, l / 2);
-                const double spigoli = c * s.corsaLati * C;
-                vol += spigoli * f.spigolo;
-                mom += spigoli * (g * f.spigolo - c * f.momSpigolo);
-            }
-        }
-    }
+    if (tronco && C > 0 && t > 0)
+        pendenze(s, pieno, C, t, f, vol, mom);
 
     if (da > 0) {
         // The concrete between the face and the section at da leaves: the slab over the
