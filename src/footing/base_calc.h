@@ -244,15 +244,18 @@ public:
     double lunghezzaPiana(int lato) const;
     // The actions at the column face of one overhang, from the four vertex stresses of the
     // base integrated over n strips (1 to strisceSbalzoMassime, n taken into that range),
-    // less the soil above and the concrete (AzioniSbalzo).
+    // less the soil above and the concrete (AzioniSbalzo): all that stands on the overhang
+    // as the soil pressures hold it, under a water table the soil under the water at its
+    // saturated unit weight and the water over the ground (those pressures hold the water's
+    // pressure on the base).
     // The sagging moment takes the weights unfactored (the larger moment); the weights
     // that make an overhang hog take the factor of the weights of the combination whose soil
     // pressures these are (gammaPesi, AzioniBase::gammaPesi), the surcharge on the footing
-    // with them. With da > 0 the same of the section cut da cm out from the face (none
+    // with them, and the water over the overhang where the job leaves its soil out. With da > 0 the same of the section cut da cm out from the face (none
     // beyond the edge); of a truncated pyramid only where the top face still covers the cut.
     AzioniSbalzo sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi) const;
-    // Weight of the overhang's concrete net of the soil it displaces: its moment about
-    // the column face and its force; with da > 0, of the part beyond the section da cm out
+    // Weight of the overhang's concrete net of the soil it displaces (the saturated soil
+    // under a water table): its moment about the column face and its force; with da > 0, of the part beyond the section da cm out
     // from the face, about that section.
     PesoSbalzo sollecitazioniSezioneRastremata(int lato, double da = 0) const;
     // Allowable-stress shear of a face section with widths b (face) and b2 (edge). eInf is

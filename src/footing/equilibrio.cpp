@@ -68,6 +68,11 @@ double quotaAcqua(const DatiCalcolo& dati, double zBase)
 
 }  // namespace
 
+double altezzaAcqua(const DatiCalcolo& dati, double zBase)
+{
+    return zBase - quotaAcqua(dati, zBase);
+}
+
 double pressioneAcqua(const DatiCalcolo& dati, double D)
 {
     return gammaAcqua * (D - quotaAcqua(dati, D));

@@ -42,6 +42,10 @@ PesiEquilibrio pesiEquilibrio(const DatiCalcolo& dati, const Dimensioni& d);
 // the base.
 double spintaAcqua(const DatiCalcolo& dati, const Dimensioni& d);
 
+// The height (cm) of the water's surface above a base zBase cm below the ground: more than
+// zBase where the water stands above the ground; 0 without a water table above the base.
+double altezzaAcqua(const DatiCalcolo& dati, double zBase);
+
 // The water's pressure (kg/cm²) on a plane D cm below the ground: γw times its depth below
 // the water table (negative where it stands above the ground); 0 above the water table or
 // without one.

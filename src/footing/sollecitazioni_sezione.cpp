@@ -1,7 +1,8 @@
 // Actions at the column faces: each overhang is a cantilever loaded upwards by the soil
-// and downwards by the soil above it and by its own concrete.
+// and downwards by the soil (and the water) above it and by its own concrete.
 #include "footing/base_calc.h"
 
+#include "footing/equilibrio.h"
 #include "footing/utilita_calcolo.h"
 #include "foundation/stessi_bit.h"
 #include "materials/materiale.h"
@@ -72,6 +73,177 @@ double altezzaBordo(const BaseCalc& c)
 double gammaTerraSopra(const DatiCalcolo& c)
 {
     return c.nonConsTerraSopra ? 0.0 : c.gammaTerr * 1e-6;
+}
+
+// What stands on an overhang from the ground (or from the water's surface above it) down to
+// the base, as the soil pressures under the base take it: the fill above the water table at
+// its natural unit weight, under it at its saturated one, the water over the ground (kg/cm³);
+// the depth of the base below the ground and the water's height above the base (cm).
+struct Riempimento {
+    double secco = 0, bagnato = 0, acqua = 0;
+    double zBase = 0, hw = 0;
+};
+
+// The fill of the job's soil and water table. Soil the job leaves out weighs nothing, and
+// the soil pressures hold neither it nor the water in it (pesiEquilibrio): the sagging
+// overhang takes nothing over its concrete. The water is there all the same and its pressure
+// is among the base's at every corner, a lifted one too: an overhang that hogs (appeso) takes
+// the water's weight over it, else the water's pressure alone would hold it up.
+Riempimento riempimento(const DatiCalcolo& dati, double Htot, bool appeso)
+{
+    Riempimento r;
+    r.zBase = dati.profBaseSup + Htot;
+    r.hw = altezzaAcqua(dati, r.zBase);
+    r.secco = gammaTerraSopra(dati);
+    if (!dati.nonConsTerraSopra) {
+        r.bagnato = dati.gammaTerrSat * 1e-6;
+        r.acqua = gammaAcqua;
+    } else if (appeso) {
+        r.bagnato = r.acqua = gammaAcqua;
+    }
+    return r;
+}
+
+// The weight on a cm² of the overhang's plan of the fill from the ground to the base, and of
+// the water over the ground (kg/cm²).
+double pesoColonna(const Riempimento& r)
+{
+    if (!(r.hw > 0))
+        return r.zBase * r.secco;
+    const double z = std::max(r.zBase, 0.0);
+    return r.secco * std::max(0.0, z - r.hw) + r.bagnato * std::min(r.hw, z) + r.acqua * std::max(0.0, r.hw - z);
+}
+
+// The fractions of a sloped piece of concrete under t of its rise C (tau = t / C), its
+// roof rising over the run from the outer edge (u = 0) to the top face (u = 1): a wedge,
+// roof C u, holds tau - tau²/2 of the run's C, and weighs its lever by the mean of
+// min(tau, u) u, (tau - tau³/3)/2; a corner, roof C min(u, v) over a square, holds
+// (1 - (1 - tau)³)/3, and the mean of min(tau, u, v) u is (tau - tau²/2 - tau³/3 + tau⁴/4)/2.
+struct FrazioniPendenza {
+    double cuneo, momCuneo, spigolo, momSpigolo;
+};
+
+FrazioniPendenza frazioniPendenza(double tau)
+{
+    const double t2 = tau * tau, t3 = t2 * tau, r = 1 - tau;
+    return {tau - t2 / 2, (tau - t3 / 3) / 2, (1 - r * r * r) / 3, (tau - t2 / 2 - t3 / 3 + t2 * t2 / 4) / 2};
+}
+
+// Adds to vol and mom (about the face) the sloped part of a truncated pyramid's overhang s,
+// C high over its edge height, or of it what lies t above that height (f its fractions): the
+// prism under the top face, the wedges under the sloped faces and the corner pieces.
+void pendenze(const Sbalzo& s, bool pieno, double C, double t, const FrazioniPendenza& f, double& vol, double& mom)
+{
+    const double g = s.g;
+    double c = std::clamp(s.corsaLungo, 0.0, g), l = g - c;
+    auto parte = [&](double v, double braccio) {
+        vol += v;
+        mom += v * braccio;
+    };
+    if (t >= C) {
+        parte(l * s.larghSup * C, l / 2);        // prism under the top face
+        parte(c * s.larghSup * C / 2, l + c / 3);  // wedge under the sloped face
+        if (pieno) {
+            parte(l * s.corsaLati * C / 2, l / 2);  // wedges under the sloped side faces
+            // Corner pieces where two sloped faces meet: height C min(1 - u, 1 - v) over a
+            // c x run rectangle, volume c run C / 3 with its centroid 3c/8 out.
+            parte(c * s.corsaLati * C / 3, l + 3 * c / 8);
+        }
+        return;
+    }
+    // The same pieces under t: the wedges' and the corners' levers from the face are g less
+    // c u.
+    parte(l * s.larghSup * t, l / 2);
+    const double cuneo = c * s.larghSup * C;
+    vol += cuneo * f.cuneo;
+    mom += cuneo * (g * f.cuneo - c * f.momCuneo);
+    if (pieno) {
+        parte(l * s.corsaLati * C * f.cuneo, l / 2);
+        const double spigoli = c * s.corsaLati * C;
+        vol += spigoli * f.spigolo;
+        mom += spigoli * (g * f.spigolo - c * f.momSpigolo);
+    }
+}
+
+// The overhang's concrete under z cm above the base (all of it from Htot up): its volume
+// (cm³, in V) and its moment about the column face (cm⁴, in M); with da > 0, of the part
+// beyond the section da cm out from the face, about that section.
+PesoSbalzo calcestruzzoSbalzo(const BaseCalc& b, int lato, double da, double z)
+{
+    const Dimensioni& d = b.dimensioni;
+    Sbalzo s = sbalzo(b, lato);
+    if (s.g < sbalzoMinimo)
+        return {};
+    const double g = s.g;
+    const bool pieno = b.dati.formaArea == 0;
+    const bool tronco = b.dati.formaQuzeto == FormaPlinto::troncoPiramide;
+
+    // Slab of height Hmin (its part under z): the loaded trapezoid as two triangles, plus the
+    // two side triangles that complete the full-width rectangle.
+    const bool tutto = z >= d.Htot;
+    const double hBordo = altezzaBordo(b);
+    const double hMin = tutto ? hBordo : std::max(0.0, std::min(z, hBordo));
+    double vol = hMin * (g * s.larghezza / 2 + g * s.larghPil / 2);
+    double mom = hMin * (g * s.larghezza / 2 * 2 * g / 3 + g * s.larghPil / 2 * g / 3);
+    if (pieno) {
+        double lati = g * (s.larghezza - s.larghPil) / 2;
+        vol += hMin * lati;
+        mom += hMin * lati * g / 3;
+    }
+
+    // Of the sloped part, C high, its rise under z: all of it, or t.
+    const double C = d.Htot - hBordo;
+    const double t = tutto ? C : std::max(0.0, z - hBordo);
+    const FrazioniPendenza f = frazioniPendenza(tutto || !(C > 0) ? 1.0 : t / C);
+    if (tronco && C > 0 && t > 0)
+        pendenze(s, pieno, C, t, f, vol, mom);
+
+    if (da > 0) {
+        // The concrete between the face and the section at da leaves: the slab over the
+        // loaded width there, and under the top face (which the section must not pass) the
+        // prism and the side wedges, both as long along the overhang as the top face.
+        const double a = std::min(da, g);
+        double fetta = s.larghezza * a, momFetta = s.larghezza * a * a / 2;
+        if (!pieno) {
+            const double k = (s.larghezza - s.larghPil) / g;
+            fetta = s.larghPil * a + k * a * a / 2;
+            momFetta = s.larghPil * a * a / 2 + k * a * a * a / 3;
+        }
+        double tolto = hMin * fetta, momTolto = hMin * momFetta;
+        if (tronco && C > 0 && t > 0) {
+            const double sezione = tutto ? s.larghSup * C + (pieno ? s.corsaLati * C / 2 : 0)
+                                          : s.larghSup * t + (pieno ? s.corsaLati * C * f.cuneo : 0);
+            tolto += sezione * a;
+            momTolto += sezione * a * a / 2;
+        }
+        // What remains beyond the cut, its moment about the cut.
+        vol -= tolto;
+        mom -= momTolto + da * vol;
+    }
+    return {mom, vol};
+}
+
+// The weight of the overhang's concrete net of the fill it takes the place of (Riempimento):
+// its moment about the face (or the section at da) and its force. Under a water table the
+// concrete up to the water's surface (or the ground, the lower) takes the place of wet fill,
+// above it of dry fill up to the ground, above the ground of the water up to its surface.
+PesoSbalzo pesoCalcestruzzo(const BaseCalc& b, int lato, double da, const Riempimento& r)
+{
+    const double gc = b.dati.gammaCls;
+    const PesoSbalzo tutto = calcestruzzoSbalzo(b, lato, da, b.dimensioni.Htot);
+    if (!(r.hw > 0)) {
+        double gamma = r.zBase == 0 ? gc : gc - r.secco;
+        return {tutto.M * gamma, tutto.V * gamma};
+    }
+    const double z = std::max(r.zBase, 0.0);
+    const PesoSbalzo bagnato = calcestruzzoSbalzo(b, lato, da, std::min(r.hw, z));
+    const PesoSbalzo interrato = calcestruzzoSbalzo(b, lato, da, z);
+    const PesoSbalzo sommerso = calcestruzzoSbalzo(b, lato, da, std::max(r.hw, z));
+    auto peso = [&](double PesoSbalzo::*q) {
+        return gc * tutto.*q - (r.bagnato * bagnato.*q + r.secco * (interrato.*q - bagnato.*q) +
+                                r.acqua * (sommerso.*q - interrato.*q));
+    };
+    return {peso(&PesoSbalzo::M), peso(&PesoSbalzo::V)};
 }
 
 // Two cells of a strip at once: each lane is its cell's arithmetic, the same operations in
@@ -174,16 +346,17 @@ bool fattorizzatoNonMinore(double m, double D, double pesiStrisce, double K)
     return m - D - K > 1e-9 * (G + std::fabs(K));
 }
 
+// pesoCella and pesoAppeso: the weight on a cm² of the overhang (pesoColonna) of the sagging
+// overhang and, unfactored, of the hogging one.
 TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigma, int n, double da,
-                            double gammaPesi, double momentoPesiNeg)
+                            double pesoCella, double pesoAppeso, double gammaPesi, double momentoPesiNeg)
 {
     const Dimensioni& d = c.dimensioni;
     const DatiCalcolo& dati = c.dati;
     TerrenoSbalzo t;
     std::fill_n(t.tab.begin(), n, 0.0);
     std::fill_n(t.tabNeg.begin(), n, 0.0);
-    const double pesoCella = (dati.profBaseSup + d.Htot) * gammaTerraSopra(dati);
-    const double pesoCellaNeg = gammaPesi * (pesoCella + dati.sovrQuzeto * 1e-4);
+    const double pesoCellaNeg = gammaPesi * (pesoAppeso + dati.sovrQuzeto * 1e-4);
     const double Lx = d.As + d.Ad, Ly = d.Bs + d.Bg;
     // The strips run from the section cut at da (0: the face) to the edge.
     const double h = (s.g - da) / n;
@@ -287,9 +460,11 @@ AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int 
     Sbalzo s = sbalzo(*this, lato);
     if (s.g < sbalzoMinimo || da >= s.g)
         return a;
-    const PesoSbalzo c = sollecitazioniSezioneRastremata(lato, da);
-    const double momentoPesiNeg = gammaPesi * c.M;
-    const TerrenoSbalzo t = terrenoSbalzo(*this, s, sigma, a.strisce, da, gammaPesi, momentoPesiNeg);
+    const Riempimento r = riempimento(dati, dimensioni.Htot, false), rAppeso = riempimento(dati, dimensioni.Htot, true);
+    const PesoSbalzo c = pesoCalcestruzzo(*this, lato, da, r), cAppeso = pesoCalcestruzzo(*this, lato, da, rAppeso);
+    const double momentoPesiNeg = gammaPesi * cAppeso.M;
+    const TerrenoSbalzo t =
+        terrenoSbalzo(*this, s, sigma, a.strisce, da, pesoColonna(r), pesoColonna(rAppeso), gammaPesi, momentoPesiNeg);
     a.M = t.m - c.M;
     a.V = t.v - c.V;
     std::copy_n(t.tab.begin(), a.strisce, a.taglio.begin());
@@ -297,7 +472,7 @@ AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int 
     const double Mneg = t.mNeg - momentoPesiNeg;
     if (t.fattorizzati && Mneg < 0) {
         a.M = Mneg;
-        a.V = t.vNeg - gammaPesi * c.V;
+        a.V = t.vNeg - gammaPesi * cAppeso.V;
         std::copy_n(t.tabNeg.begin(), a.strisce, a.taglio.begin());
     }
     return a;
@@ -305,65 +480,7 @@ AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int 
 
 PesoSbalzo BaseCalc::sollecitazioniSezioneRastremata(int lato, double da) const
 {
-    const Dimensioni& d = dimensioni;
-    Sbalzo s = sbalzo(*this, lato);
-    if (s.g < sbalzoMinimo)
-        return {};
-    const double g = s.g;
-    const bool pieno = dati.formaArea == 0;
-
-    // Slab of height Hmin: the loaded trapezoid as two triangles, plus the two side
-    // triangles that complete the full-width rectangle.
-    const double hMin = altezzaBordo(*this);
-    double vol = hMin * (g * s.larghezza / 2 + g * s.larghPil / 2);
-    double mom = hMin * (g * s.larghezza / 2 * 2 * g / 3 + g * s.larghPil / 2 * g / 3);
-    if (pieno) {
-        double lati = g * (s.larghezza - s.larghPil) / 2;
-        vol += hMin * lati;
-        mom += hMin * lati * g / 3;
-    }
-
-    const double C = d.Htot - hMin;
-    if (dati.formaQuzeto == FormaPlinto::troncoPiramide && C > 0) {
-        double c = std::clamp(s.corsaLungo, 0.0, g), l = g - c;
-        auto parte = [&](double v, double braccio) {
-            vol += v;
-            mom += v * braccio;
-        };
-        parte(l * s.larghSup * C, l / 2);        // prism under the top face
-        parte(c * s.larghSup * C / 2, l + c / 3);  // wedge under the sloped face
-        if (pieno) {
-            parte(l * s.corsaLati * C / 2, l / 2);  // wedges under the sloped side faces
-            // Corner pieces where two sloped faces meet: height C min(1 - u, 1 - v) over a
-            // c x run rectangle, volume c run C / 3 with its centroid 3c/8 out.
-            parte(c * s.corsaLati * C / 3, l + 3 * c / 8);
-        }
-    }
-
-    if (da > 0) {
-        // The concrete between the face and the section at da leaves: the slab over the
-        // loaded width there, and under the top face (which the section must not pass) the
-        // prism and the side wedges, both as long along the overhang as the top face.
-        const double a = std::min(da, g);
-        double fetta = s.larghezza * a, momFetta = s.larghezza * a * a / 2;
-        if (!pieno) {
-            const double k = (s.larghezza - s.larghPil) / g;
-            fetta = s.larghPil * a + k * a * a / 2;
-            momFetta = s.larghPil * a * a / 2 + k * a * a * a / 3;
-        }
-        double tolto = hMin * fetta, momTolto = hMin * momFetta;
-        if (dati.formaQuzeto == FormaPlinto::troncoPiramide && C > 0) {
-            const double sezione = s.larghSup * C + (pieno ? s.corsaLati * C / 2 : 0);
-            tolto += sezione * a;
-            momTolto += sezione * a * a / 2;
-        }
-        // What remains beyond the cut, its moment about the cut.
-        vol -= tolto;
-        mom -= momTolto + da * vol;
-    }
-
-    double gamma = dati.profBaseSup + d.Htot == 0 ? dati.gammaCls : dati.gammaCls - gammaTerraSopra(dati);
-    return {mom * gamma, vol * gamma};
+    return pesoCalcestruzzo(*this, lato, da, riempimento(dati, dimensioni.Htot, false));
 }
 
 double BaseCalc::diametroStratoSotto() const

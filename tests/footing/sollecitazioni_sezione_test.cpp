@@ -349,3 +349,97 @@ TEST(SollecitazioniSezione, TaperedFootingCutUnderItsTopFace)
     // A parallelepiped keeps its height to the edge.
     EXPECT_DOUBLE_EQ(CalcProva(datiSbalzo()).lunghezzaPiana(1), 80);
 }
+
+namespace {
+
+// datiSbalzo under a water table profFalda cm below the ground (negative above it), the
+// soil saturated at 2000 kg/m³.
+DatiCalcolo sottoFalda(double profFalda)
+{
+    DatiCalcolo d = datiSbalzo();
+    d.presFalda = 1;
+    d.profFalda = profFalda;
+    d.gammaTerrSat = 2000;
+    return d;
+}
+
+}  // namespace
+
+// Under a water table the soil pressures at the corners hold the water's pressure on the base,
+// u = γw hw (hw the water's height over the base, 160 cm deep): the overhang's load from above
+// is as whole, the soil under the water saturated, the water over the ground, so that the
+// moment is the one of the grains' pressure σ' = 1.0 kg/cm² less the buoyant weights (total
+// less total). Water at the ground: σ' - γ' (160 - 60) - (γc - γw) 60 = 1.0 - 0.001 x 100 -
+// 0.0015 x 60 = 0.81 kg/cm²; 100 cm above the ground the same; across the concrete, 30 cm over
+// the base, 1.0 - 0.0018 x 100 - 0.0025 x 30 - 0.0015 x 30 = 0.70. At the base or under it
+// nothing changes: 1.0 - 0.33 = 0.67. M = q x 200 x 80²/2, V = q x 200 x 80.
+TEST(SollecitazioniSezione, UnderWaterTheOverhangTakesTheEffectiveLoad)
+{
+    struct Caso {
+        double profFalda, hw, q;
+    };
+    for (const Caso& k : {Caso{0, 160, 0.81}, Caso{-100, 260, 0.81}, Caso{130, 30, 0.70}, Caso{160, 0, 0.67},
+                          Caso{200, 0, 0.67}}) {
+        const double sigma = 1.0 + 0.001 * k.hw;
+        for (int lato : {1, 4}) {
+            const Azioni a = azioni(sottoFalda(k.profFalda), lato, sigma, sigma, sigma, sigma);
+            EXPECT_NEAR(a.M, k.q * 640000, 1e-6) << k.profFalda << " " << lato;
+            EXPECT_NEAR(a.V, k.q * 16000, 1e-7) << k.profFalda << " " << lato;
+        }
+    }
+}
+
+// A truncated pyramid (Hmin 30, Htot 60, top face 80 x 80) with the water across its concrete,
+// in the slab (20 cm over the base) and in the sloped part (45): the concrete under the water
+// takes the place of saturated soil, the rest of dry soil. The concrete of overhang 1 is
+// integrated on a fine grid of its thickness h = 30 + 30 min(1, fx, fy), its part under the
+// water min(h, hw): q = σ - γ (160 - hw) - γsat hw over the plan, less (γc - γ)(h - min(h, hw))
+// + (γc - γsat) min(h, hw) under each cell, about the face and about a section 15 cm out.
+TEST(SollecitazioniSezione, UnderWaterATaperedFootingSplitsItsConcreteAtTheWater)
+{
+    const double g = 0.0018, gSat = 0.002, gc = 0.0025;
+    for (double hw : {20.0, 45.0}) {
+        DatiCalcolo d = sottoFalda(160 - hw);
+        d.formaQuzeto = FormaPlinto::troncoPiramide;
+        d.dimensioni.Hmin = 30;
+        const double sigma = 1.0 + 0.001 * hw;
+        const double q = sigma - g * (160 - hw) - gSat * hw;
+        for (double da : {0.0, 15.0}) {
+            const int nx = 800, ny = 2000;
+            const double hx = (80.0 - da) / nx, hy = 200.0 / ny;
+            double V = 0, M = 0;
+            for (int i = 0; i < nx; ++i) {
+                const double o = da + (i + 0.5) * hx;
+                const double fx = std::min(1.0, (100 - (20 + o)) / 60);
+                for (int j = 0; j < ny; ++j) {
+                    const double y = -100 + (j + 0.5) * hy;
+                    const double h = 30 + 30 * std::min(fx, std::min(1.0, (100 - std::fabs(y)) / 60));
+                    const double bagnato = std::min(h, hw);
+                    const double netto = q - (gc - g) * (h - bagnato) - (gc - gSat) * bagnato;
+                    V += netto * hx * hy;
+                    M += netto * hx * hy * (o - da);
+                }
+            }
+            const CalcProva c(d);
+            const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
+            const AzioniSbalzo a = c.sollecitazioniSezione(1, sig, 50, da, 1);
+            EXPECT_NEAR(a.V, V, 1e-4 * V) << hw << " " << da;
+            EXPECT_NEAR(a.M, M, 1e-4 * M) << hw << " " << da;
+        }
+    }
+}
+
+// Soil the job leaves out weighs nothing and the soil pressures hold neither it nor the water
+// in it: a sagging overhang keeps its concrete alone (0.0025 x 60 = 0.15 kg/cm²), water or
+// none. Its pressure is at every corner all the same: an overhang that hogs takes the water
+// over it, γw x 100 + 0.0025 x 60 = 0.25 with the water at the ground, or the water's pressure
+// would hold it up. σ 0.5 (u 0.16 in it): M = 0.35 x 640,000; σ 0.2: M = -0.05 x 640,000.
+TEST(SollecitazioniSezione, SoilLeftOutUnderWaterHangsWithTheWatersWeight)
+{
+    DatiCalcolo d = sottoFalda(0);
+    d.nonConsTerraSopra = 1;
+    EXPECT_NEAR(azioni(d, 2, 0.5, 0.5, 0.5, 0.5).M, 0.35 * 640000, 1e-6);
+    const Azioni a = azioni(d, 2, 0.2, 0.2, 0.2, 0.2);
+    EXPECT_NEAR(a.M, -0.05 * 640000, 1e-6);
+    EXPECT_NEAR(a.V, -0.05 * 16000, 1e-7);
+}

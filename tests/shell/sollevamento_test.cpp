@@ -489,3 +489,43 @@ TEST_F(Sollevamento, TheSoilPressuresTakeTheWaterAboveTheGround)
     for (int k = 0; k < 4; ++k)
         EXPECT_NEAR(e.risul.tensVertici[static_cast<size_t>(k)], sigma, 1e-9) << k;
 }
+
+// falda_meno_100, combination 1 (30 t, centred): the corners take σ = σ' + u = 1.88898 kg/cm²
+// (above). The overhangs, 60 cm from the face, are loaded from above by the soil saturated
+// from the ground, the water 1 m over it and the concrete, 0.002 x 100 + 0.001 x 100 +
+// 0.0025484 x 50 = 0.42742 kg/cm²: M = (1.88898 - 0.42742) x 150 x 60²/2 = 394,621.10 kg·cm,
+// the grains' σ' = 1.63898 less the buoyant weights γ' 100 + (γc - γw) 50 = 0.17742 over the
+// same area. It read 427,021.10: the soil dry from the ground to the base and no water over it
+// (0.0018 x 150 + (0.0025484 - 0.0018) x 50 = 0.30742).
+TEST_F(Sollevamento, AnOverhangUnderWaterAboveTheGroundTakesTheBuoyantWeights)
+{
+    const EsitoLavoro e = esegui(riproduzione("falda_meno_100"));
+    ASSERT_TRUE(e.risultati);
+    const double sigma = (30000 + 1.3 * (28125 / 9.81 + 4500 + 2250)) / 22500;
+    const double peso = 0.002 * 100 + 0.001 * 100 + 25000 / 9.81 * 1e-6 * 50;
+    EXPECT_NEAR(e.risul.risulDirX.momentoFilo, (sigma - peso) * 150 * 3600 / 2, 1e-6);
+    EXPECT_NEAR(e.risul.risulDirY.momentoFilo, (sigma - peso) * 150 * 3600 / 2, 1e-6);
+}
+
+// sbalzo_appeso: 150 x 150 x 50 with its base 3.5 m down, the water table at the ground, NTC
+// 2018 A1 (γG1 1.3, γG1,fav 1.0 on the water's pressure). The base holds N' = 1,000 + 1.3 x
+// (2,866.97 + 13,500) - 7,875 = 14,402.06 kg: the concrete, the soil saturated over the whole
+// base, (22,500 x 350 - 1,125,000) x 0.002 = 13,500 kg, less U = 0.001 x 350 x 22,500. My =
+// 300,000 kg·cm, e = 20.83 < 25 cm: the base is pressed whole, σ' = N'/A + My x / I with I =
+// 150⁴/12 = 42,187,500 cm⁴, and the corners take u = 0.35 kg/cm² besides. Overhang 1 (x from
+// -15 to -75, o = -15 - x) is loaded from above by 1.3 x (0.002 x 300 + 0.0025484 x 50) kg/cm²,
+// which 1.3 x (Wc + 13,500)/A and u - U/A balance: its net load is N/A - (My/I)(15 + o) =
+// 0.044444 - 0.0071111 (15 + o) kg/cm², all downwards. Over 50 strips of 1.2 cm, at their
+// midpoints (∫o² short by 60 x 1.2²/12 = 7.2): M = 150 x (0.044444 x 1,800 - 0.0071111 x 15 x
+// 1,800 - 0.0071111 x 71,992.8) = 150 x (80 - 192 - 511.9488) = -93,592.32 kg·cm = -9,181.41
+// Nm. With the soil dry over the base and no water above the ground, as it read: -72,532.32
+// kg·cm = -7,115.42 Nm.
+TEST_F(Sollevamento, AnOverhangUnderWaterHangsUnderTheSaturatedSoil)
+{
+    const EsitoLavoro e = esegui(riproduzione("sbalzo_appeso"));
+    ASSERT_TRUE(e.risultati);
+    const RisulDir& x = e.risul.risulDirX;
+    EXPECT_EQ(x.latoNegativo, 1);
+    EXPECT_NEAR(x.momentoNegativo, -93592.32, 0.01);
+    EXPECT_TRUE(e.nelRiepilogo("Sbalzo 1 sollevato (comb. 1 SLU A1+M1+R3): M = -9181.41 Nm")) << e.riepilogo;
+}
