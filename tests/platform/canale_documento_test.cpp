@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <poll.h>
@@ -91,8 +92,8 @@ TEST(PostoEditor, IlPiuPiccoloLiberoTraQuelliDegliEditorVivi)
 
 namespace {
 
-// Editors started together: each a process that waits for the start, takes a place, says it
-// and holds it until told to end.
+// Editors started together: each a process that waits for the start, takes what prendi
+// takes (a place, a document's channel), says what it got and holds it until told to end.
 struct EditoriInsieme {
     struct Posto {
         pid_t pid;
@@ -101,7 +102,10 @@ struct EditoriInsieme {
     std::vector<pid_t> pid;
     int via[2] = {-1, -1}, posti[2] = {-1, -1}, fine[2] = {-1, -1};
 
-    explicit EditoriInsieme(int n)
+    std::function<int()> prendi;
+
+    explicit EditoriInsieme(int n, std::function<int()> prendi_ = [] { return (new PostoEditor)->prendi(); })
+        : prendi(std::move(prendi_))
     {
         if (pipe(via) != 0 || pipe(posti) != 0 || pipe(fine) != 0)
             return;
@@ -123,8 +127,7 @@ struct EditoriInsieme {
         char c;
         if (read(via[0], &c, 1) != 1)
             _exit(1);
-        PostoEditor p;
-        const Posto detto{getpid(), p.prendi()};
+        const Posto detto{getpid(), prendi()};
         if (write(posti[1], &detto, sizeof detto) != sizeof detto)
             _exit(1);
         // Held until the test closes its end.
@@ -193,5 +196,21 @@ TEST(PostoEditor, EditoriAvviatiInsiemeNonPrendonoLoStessoPosto)
     }
     PostoEditor dopo;
     EXPECT_EQ(dopo.prendi(), 0);
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
+// Editors started at the same moment on one document: one of them listens for it, the others
+// leave it to that one.
+TEST(CanaleDocumento, EditoriAvviatiInsiemeSulloStessoDocumentoUnoSolo)
+{
+    CartellaTemporanea t;
+    setenv("XDG_RUNTIME_DIR", t.percorso().c_str(), 1);
+    const std::string documento = t / "Relaz.rtf";
+    for (int giro = 0; giro < 40; ++giro) {
+        EditoriInsieme e(6, [&] { return (new CanaleDocumento)->ascolta(documento) ? 1 : 0; });
+        const std::vector<int> ascolta = e.parti();
+        ASSERT_EQ(ascolta.size(), 6u);
+        EXPECT_EQ(std::count(ascolta.begin(), ascolta.end(), 1), 1) << "giro " << giro;
+    }
     unsetenv("XDG_RUNTIME_DIR");
 }
