@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -194,6 +196,24 @@ TEST(PostoEditor, EditoriAvviatiInsiemeNonPrendonoLoStessoPosto)
         ASSERT_EQ(e.parti(), std::vector<int>{0});
         kill(e.pid[0], SIGKILL);
     }
+    // An editor killed while it holds the folder ("pelmarex-posti.lock" locked): the next
+    // one takes its place all the same.
+    int pronto[2];
+    ASSERT_EQ(pipe(pronto), 0);
+    const pid_t tiene = fork();
+    if (tiene == 0) {
+        const int fd = open((t / "pelmarex-posti.lock").c_str(), O_RDWR | O_CREAT, 0600);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(pronto[1], "x", 1) != 1)
+            _exit(1);
+        for (;;)
+            pause();
+    }
+    char c;
+    ASSERT_EQ(read(pronto[0], &c, 1), 1);
+    kill(tiene, SIGKILL);
+    waitpid(tiene, nullptr, 0);
+    close(pronto[0]);
+    close(pronto[1]);
     PostoEditor dopo;
     EXPECT_EQ(dopo.prendi(), 0);
     unsetenv("XDG_RUNTIME_DIR");
