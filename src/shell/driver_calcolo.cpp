@@ -357,8 +357,6 @@ void predimensiona(FormCalcolo& form)
     }
     Diagnostiche diagnostiche;
     const EsitoPredimensionamento esito = calcolatori().predimensiona(d, fisse, diagnostiche);
-    // A bearing-capacity file the sizing could not write is said; the sizes stand.
-    scriviFileCombinazioni(esito.file);
     mostraDiagnostiche(diagnostiche);
     if (esito.dimensionato)
         scriviDimensioni(esito.dimensioni, *p.datiDime);
