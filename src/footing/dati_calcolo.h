@@ -54,8 +54,6 @@ struct EsitoPredimensionamento {
     bool dimensionato = false;
     bool modificato = false;
     Dimensioni dimensioni;
-    // The per-combination files of the bearing capacity the sizing checked.
-    FileRisultatiCombinazioni file;
 };
 
 // The fixed dimensions the pre-dimensioning asks the user to confirm: the shape (1 a

@@ -348,6 +348,8 @@ EsitoPredimensionamento predimensionaQuzeto(const DatiCalcolo& dati, const Dimen
     e.dimensionato = predim.dimensionato;
     e.modificato = predim.modificato;
     e.dimensioni = predim.dimensioniCalcolate;
-    e.file = predim.fileCombinazioni;
+    // The bearing-capacity images of the trial footings are dropped with the calculator: the
+    // per-combination files in the work folder belong to the stored results, and a report
+    // of every combination would print a trial's figures beside them.
     return e;
 }

@@ -7,6 +7,7 @@
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
 #include "drawing/esec_base.h"
+#include "footing/record_combinazioni.h"
 #include "data/bicchiere_elem_quze.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
@@ -293,10 +294,11 @@ int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* mate
     const std::string pa = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultCarLim, famiglia, gruppo);
     const std::string pb = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo);
     // The bearing-capacity file leaves out the combinations that lift the footing, wherever
-    // they stand: only a record cut in two tells it short. The soil-stress file holds every
-    // combination up to the last one with loads.
+    // they stand: the results say how many records the run wrote to it (results of an
+    // earlier version do not, and only a record cut in two tells it short). The soil-stress
+    // file holds every combination up to the last one with loads.
     const size_t primo = fileMancanti.size();
-    const int na = recordLeggibili(pa, numero, 0);
+    const int na = recordLeggibili(pa, numero, std::max(recordRegistrati(risultati, pa), 0));
     const int nb = recordLeggibili(pb, numero, combinazioniSulFile(famiglia, gruppo, numero));
     std::ifstream fa(pa, std::ios::binary);
     std::ifstream fb(pb, std::ios::binary);

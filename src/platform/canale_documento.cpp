@@ -9,6 +9,7 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -85,6 +86,43 @@ bool inAscolto(const std::string& percorso)
     return vivo;
 }
 
+// The channels' folder held by one editor at a time while it looks for a free place or
+// channel and binds it: the probe, the removal of what an ended editor left and the bind of
+// two editors starting at once never interleave, so that the second never removes the socket
+// the first has just bound and takes its place too. The lock goes with its descriptor: an
+// editor killed while it holds it stops no later one. Where the lock file cannot be made the
+// editor goes on without it, as alone.
+class BloccoCanali {
+public:
+    explicit BloccoCanali(const std::string& cartella)
+    {
+        if (cartella.empty())
+            return;
+        fd_ = open((fs::path(cartella) / "pelmarex-posti.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // Held for the few probes of one start at most.
+        while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~BloccoCanali()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    BloccoCanali(const BloccoCanali&) = delete;
+    BloccoCanali& operator=(const BloccoCanali&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// A socket let go: its name removed while it still listens, so that no editor takes the
+// name in between and loses it to this removal.
+void lasciaSocket(int fd, const std::string& percorso)
+{
+    unlink(percorso.c_str());
+    close(fd);
+}
+
 }  // namespace
 
 std::string percorsoCanaleDocumento(const std::string& documento)
@@ -117,6 +155,7 @@ bool CanaleDocumento::ascolta(const std::string& documento)
     sockaddr_un a;
     if (!indirizzo(percorso, a))
         return false;
+    const BloccoCanali blocco(fs::path(percorso).parent_path().string());
     // Another editor shows it already: that one answers for it.
     if (const int altro = connetti(percorso); altro >= 0) {
         close(altro);
@@ -141,8 +180,7 @@ void CanaleDocumento::chiudi()
 {
     if (fd_ < 0)
         return;
-    close(fd_);
-    unlink(percorso_.c_str());
+    lasciaSocket(fd_, percorso_);
     fd_ = -1;
     percorso_.clear();
     documento_.clear();
@@ -175,6 +213,7 @@ int PostoEditor::prendi()
     const std::string cartella = cartellaCanali();
     if (cartella.empty())
         return -1;
+    const BloccoCanali blocco(cartella);
     for (int posto = 0; posto < 100; ++posto) {
         const std::string percorso = (fs::path(cartella) / ("pelmarex-posto-" + std::to_string(posto))).string();
         sockaddr_un a;
@@ -187,7 +226,7 @@ int PostoEditor::prendi()
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0)
             return -1;
-        // Another editor starting at the same moment may take it first: the next one then.
+        // A name that cannot be bound (taken by something else than an editor): the next one.
         if (bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || listen(fd, 4) != 0) {
             close(fd);
             continue;
@@ -203,8 +242,7 @@ void PostoEditor::lascia()
 {
     if (fd_ < 0)
         return;
-    close(fd_);
-    unlink(percorso_.c_str());
+    lasciaSocket(fd_, percorso_);
     fd_ = -1;
     percorso_.clear();
 }

@@ -44,7 +44,10 @@ private:
 // The place of an editor's window among those of the editors open, for the windows to
 // stand one beside the other: the least number that no live editor holds, held while the
 // object lives. Each place is a socket in the channels' folder that its editor listens on:
-// one left by an editor that ended refuses the connection and is free again.
+// one left by an editor that ended refuses the connection and is free again. Editors starting
+// at the same moment take their places one after the other (an flock on a file of the folder,
+// which the kernel lets go with the process that held it), so no two hold one place; the same
+// holds for the channels of one document.
 class PostoEditor {
 public:
     PostoEditor() = default;

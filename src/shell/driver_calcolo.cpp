@@ -8,6 +8,7 @@
 #include "data/bicchiere_elem_quze.h"
 #include "footing/calcolatori.h"
 #include "footing/progetta_bicchieri.h"
+#include "footing/record_combinazioni.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
 #include "footing/snapshot_lavoro.h"
@@ -356,8 +357,6 @@ void predimensiona(FormCalcolo& form)
     }
     Diagnostiche diagnostiche;
     const EsitoPredimensionamento esito = calcolatori().predimensiona(d, fisse, diagnostiche);
-    // A bearing-capacity file the sizing could not write is said; the sizes stand.
-    scriviFileCombinazioni(esito.file);
     mostraDiagnostiche(diagnostiche);
     if (esito.dimensionato)
         scriviDimensioni(esito.dimensioni, *p.datiDime);
@@ -408,6 +407,9 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     const bool combinazioniScritte = scriviFileCombinazioni(r.file);
     r.risul.metodo = numeroMetodoCalcolo(metodo);
     r.risul.progetto = static_cast<uint8_t>(progetto);
+    // The results say how many records each file holds: a file cut at a record's end is
+    // then told from one that leaves out the combinations that lift the footing.
+    registraRecordCombinazioni(r.file, r.risul);
     if (!combinazioniScritte) {
         fallito = true;
     } else if (calcoloFallito) {

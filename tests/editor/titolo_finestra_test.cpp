@@ -5,22 +5,40 @@
 
 #include <gtest/gtest.h>
 
-TEST(TitoloFinestra, IlDocumentoDiUnLavoroPortaIlNomeDelLavoro)
+#include <filesystem>
+
+TEST(TitoloFinestra, IlDocumentoDiUnLavoroPortaIlNomeELaCartellaDelLavoro)
 {
     const struct {
         const char* percorso;
         const char* titolo;
     } casi[] = {
-        {"/home/ing/lavori/Plinto A.lav/Relaz.rtf", "Relaz.rtf - Plinto A"},
-        {"/home/ing/lavori/Plinto.2.lav/Ris - non aggiornato.rtf", "Ris - non aggiornato.rtf - Plinto.2"},
+        {"/home/ing/lavori/Plinto A.lav/Relaz.rtf", "Relaz.rtf - Plinto A (~/lavori)"},
+        {"/home/ing/lavori/Plinto.2.lav/Ris - non aggiornato.rtf", "Ris - non aggiornato.rtf - Plinto.2 (~/lavori)"},
+        // Two jobs of one name in two folders: two titles.
+        {"/home/ing/Rossi/Plinto.lav/Relaz.rtf", "Relaz.rtf - Plinto (~/Rossi)"},
+        {"/home/ing/Bianchi/Plinto.lav/Relaz.rtf", "Relaz.rtf - Plinto (~/Bianchi)"},
+        {"/home/ing/Plinto.lav/Relaz.rtf", "Relaz.rtf - Plinto (~)"},
+        // Outside the home folder, or in a folder whose name only begins as it does: the
+        // folder as it is.
+        {"/mnt/server/Plinto.lav/Relaz.rtf", "Relaz.rtf - Plinto (/mnt/server)"},
+        {"/home/ingegnere/Plinto.lav/Relaz.rtf", "Relaz.rtf - Plinto (/home/ingegnere)"},
+        {"/Plinto.lav/Relaz.rtf", "Relaz.rtf - Plinto (/)"},
+        {"/home/ing/lavori/./Plinto.lav/Relaz.rtf", "Relaz.rtf - Plinto (~/lavori)"},
         // Not a job's work folder: the name alone.
         {"/home/ing/documenti/Relaz.rtf", "Relaz.rtf"},
         {"/home/ing/.lav/Relaz.rtf", "Relaz.rtf"},
         {"Relaz.rtf", "Relaz.rtf"},
         {"/home/ing/lavori/Plinto.lav.bak/Relaz.rtf", "Relaz.rtf"},
     };
-    for (const auto& c : casi)
-        EXPECT_EQ(titoloFinestra(c.percorso), c.titolo) << c.percorso;
+    for (const char* home : {"/home/ing", "/home/ing/"})
+        for (const auto& c : casi)
+            EXPECT_EQ(titoloFinestra(c.percorso, home), c.titolo) << c.percorso << " " << home;
+    // Without a home folder, and for a path given from the current folder.
+    EXPECT_EQ(titoloFinestra("/home/ing/lavori/Plinto.lav/Relaz.rtf", ""), "Relaz.rtf - Plinto (/home/ing/lavori)");
+    const std::string qui = std::filesystem::current_path().string();
+    EXPECT_EQ(titoloFinestra("Plinto.lav/Relaz.rtf"), titoloFinestra(qui + "/Plinto.lav/Relaz.rtf"));
+    EXPECT_EQ(titoloFinestra("Plinto.lav/Relaz.rtf").rfind("Relaz.rtf - Plinto (", 0), 0u);
 }
 
 // A 1280 x 1024 screen takes windows 640 x 870: 641 places across, 155 down. The first is

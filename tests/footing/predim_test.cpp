@@ -117,9 +117,9 @@ TEST(Predim, AllFixedAndTooSmallGrowsTheHeightUntilItFails)
 
 TEST(Predim, SizingLeavesTheWorkFolderUntouched)
 {
-    // The fixed dimensions come in as a value and the bearing-capacity files go back as
-    // values: the stored fixed dimensions (here a file cut short, which a reader would
-    // remove) are the command's to read and write.
+    // The fixed dimensions come in as a value and only the sizes go back: the stored fixed
+    // dimensions (here a file cut short, which a reader would remove) are the command's to
+    // read and write.
     LavoroPredim l;
     l.sta.aggiungi(90000, 0, 0);
     l.d.tabSlu = l.sta.t();
@@ -136,7 +136,6 @@ TEST(Predim, SizingLeavesTheWorkFolderUntouched)
     const EsitoPredimensionamento e = predimensionaQuzeto(l.d, DimensioniFisse{.Htot = 60}, diagnostiche);
     ASSERT_EQ(e.esito, 0);
     EXPECT_EQ(e.dimensioni.Htot, 60);
-    EXPECT_FALSE(e.file.file().empty());
     EXPECT_EQ(contenuto(), prima);
 }
 

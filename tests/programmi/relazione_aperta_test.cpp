@@ -74,6 +74,8 @@ struct RelazioneAperta : Finestra {
     {
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert("QUZ_ANNUNCIA_FINESTRA", "1");
+        // The job lies in the home folder, as the user's do: the title names its folder "~".
+        ambiente.insert("HOME", QString::fromStdString(t.percorso()));
         editor.setProcessEnvironment(ambiente);
         editor.setProcessChannelMode(QProcess::SeparateChannels);
         editor.start(QUZ_ESEGUIBILE_PELMAREX, {QString::fromStdString(documento)});
@@ -119,11 +121,11 @@ TEST_F(RelazioneAperta, LaFinestraSegueLaRelazioneMessaDaParteELaNuovaSiApreAPar
     const std::string relazione = dir + "Relaz.rtf", superata = dir + "Relaz - non aggiornato.rtf";
     const std::string vecchia = improntaDelFile(relazione);
     avviaEditor(relazione);
-    ASSERT_TRUE(mostra("Relaz.rtf - Aperta", vecchia)) << uscita.toStdString();
+    ASSERT_TRUE(mostra("Relaz.rtf - Aperta (~)", vecchia)) << uscita.toStdString();
 
     digitaLarghezza(*f, "120");
     ASSERT_TRUE(fs::exists(superata));
-    EXPECT_TRUE(mostra("Relaz - non aggiornato.rtf - Aperta", vecchia)) << uscita.toStdString();
+    EXPECT_TRUE(mostra("Relaz - non aggiornato.rtf - Aperta (~)", vecchia)) << uscita.toStdString();
 
     calcola(433, true);
     const std::string nuova = improntaDelFile(relazione);
@@ -140,11 +142,11 @@ TEST_F(RelazioneAperta, LaRelazioneRiscrittaSiRicaricaNellaFinestraPortataAvanti
     const std::string relazione = dir + "Relaz.rtf";
     const std::string progetto = improntaDelFile(relazione);
     avviaEditor(relazione);
-    ASSERT_TRUE(mostra("Relaz.rtf - Aperta", progetto)) << uscita.toStdString();
+    ASSERT_TRUE(mostra("Relaz.rtf - Aperta (~)", progetto)) << uscita.toStdString();
 
     calcola(438, true);
     const std::string verifica = improntaDelFile(relazione);
     ASSERT_NE(verifica, progetto);
-    EXPECT_TRUE(mostra("Relaz.rtf - Aperta", verifica)) << uscita.toStdString();
+    EXPECT_TRUE(mostra("Relaz.rtf - Aperta (~)", verifica)) << uscita.toStdString();
     EXPECT_FALSE(avviatoSu(relazione));
 }

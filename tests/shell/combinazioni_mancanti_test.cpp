@@ -129,6 +129,61 @@ TEST(CombinazioniMancanti, LaRelazioneDiceQualiCombinazioniMancanoEIlBoxNominaIF
     EXPECT_FALSE(carLim.mancanti[0].presente);
 }
 
+// The bearing-capacity file cut after a whole record: its length alone looks like a file
+// that leaves out the last combination because it lifts the footing. The results say how
+// many records the run wrote, and the report says the combination missing.
+TEST(CombinazioniMancanti, IlFileDelCaricoLimiteTagliatoAllaFineDiUnRecordEIncompleto)
+{
+    CartellaTemporanea t;
+    const Dopo d = relazioneDopo(t / "carlim/", [](const std::string& dir) {
+        ASSERT_EQ(fs::file_size(file(dir, nomeRisultCarLim, 1)), 3 * RisulQuz::dimensione);
+        fs::resize_file(file(dir, nomeRisultCarLim, 1), 2 * RisulQuz::dimensione);
+    });
+    EXPECT_EQ(conta(d.relazione, "----------- Comb. nro"), 5u) << d.relazione;
+    const size_t detto = d.relazione.find("Risultati delle combinazioni da 3 a 3 mancanti: il file "
+                                          "risultCarLimNCmb_SLU_1.ris è incompleto. Eseguire di nuovo i calcoli.");
+    ASSERT_NE(detto, std::string::npos) << d.relazione;
+    EXPECT_GT(detto, d.relazione.find("-------Fine comb. nro 2\n"));
+    EXPECT_LT(detto, d.relazione.find("Combinazioni SLU Approccio 1 - Combinazioni 2"));
+    ASSERT_EQ(d.mancanti.size(), 1u);
+    EXPECT_EQ(d.avviso, caricaTesto(21480, "Relaz.rtf", caricaTesto(21483, file(d.cartella, nomeRisultCarLim, 1), 3, 3)));
+}
+
+// A job whose last combination lifts the footing: its bearing-capacity file legitimately
+// holds one record fewer than the table, and nothing is said missing; the same file cut by
+// one more record is.
+TEST(CombinazioniMancanti, UnaCombinazioneCheSollevaInFondoNonManca)
+{
+    // 2 m x 2 m x 0.6 m of concrete, 6,000 kg: a pull of 40,000 kg lifts it.
+    const char* const sollevato = "metodo 1\nnormativa 3\napproccio 1\ndimensioni 100 100 100 100 60\n"
+                                  "terreno 30 20 1800 4\ncomb 2 40000 0 0 0 0\ncomb 2 45000 1000 0 0 0\n"
+                                  "comb 2 -40000 0 0 0 0\n";
+    CartellaTemporanea t;
+    for (const bool taglia : {false, true}) {
+        std::vector<FileCombinazioniMancante> mancanti;
+        const EsitoLavoro e = eseguiLavoro(
+            sollevato, t / (taglia ? "tagliato/" : "intero/"),
+            [](FormaProva& f) { f.datiVari->visualizzaRisTutteComb = true; },
+            [&](FormaProva& f) {
+                const std::string carLim = file(f.dirDatiLavoro, nomeRisultCarLim, 1);
+                ASSERT_EQ(fs::file_size(carLim), 2 * RisulQuz::dimensione);
+                if (taglia)
+                    fs::resize_file(carLim, RisulQuz::dimensione);
+                f.calcoli.apriRelazione();
+                mancanti = f.relazione()->fileMancanti;
+            });
+        ASSERT_TRUE(e.risultati);
+        if (!taglia) {
+            EXPECT_TRUE(mancanti.empty()) << mancanti.front().percorso;
+            continue;
+        }
+        ASSERT_EQ(mancanti.size(), 1u);
+        EXPECT_TRUE(mancanti[0].presente);
+        EXPECT_EQ(mancanti[0].primaMancante, 2);
+        EXPECT_EQ(mancanti[0].ultima, 3);
+    }
+}
+
 // A trailing combination left empty is neither evaluated nor written: its file is shorter
 // and whole, and nothing is said.
 TEST(CombinazioniMancanti, UnaCombinazioneVuotaInFondoNonManca)

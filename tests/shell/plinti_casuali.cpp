@@ -8,6 +8,7 @@
 #include "plinti_casuali_tirante.h"
 #include "plinti_casuali_verdetti.h"
 
+#include "output/out_quzet_rtf.h"
 #include "output/testo_documento.h"
 
 #include "data/bicchiere_elem_quze.h"
@@ -391,6 +392,18 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
             if (f.bicchiere->presente)
                 if (const auto* m = dynamic_cast<const Materiale*>(f.gestMateriali->cercaNome(f.datiMate->nomeMaterialeBicchiere)))
                     e.pesoBicchiere = f.bicchiere->calcPeso(m->pesoSpecifico);
+            // The report with the results of every combination, as the user may ask for it,
+            // made (not written) from the files the run has just written.
+            if (RisulQuz::presenti(f.dirDatiLavoro)) {
+                const bool tutte = f.datiVari->visualizzaRisTutteComb;
+                f.datiVari->visualizzaRisTutteComb = true;
+                if (f.relazione()->valutaRelazione(0))
+                    for (const FileCombinazioniMancante& m : f.relazione()->fileMancanti)
+                        e.fileMancanti.push_back(std::filesystem::path(m.percorso).filename().string() + " " +
+                                                 (m.presente ? "incompleto" : "mancante") + " da " +
+                                                 std::to_string(m.primaMancante) + " a " + std::to_string(m.ultima));
+                f.datiVari->visualizzaRisTutteComb = tutte;
+            }
         });
     sistemaUnita = unita;
     impostaEtichetteUnita();
@@ -1070,6 +1083,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
         v.push_back(c);
     for (const std::string& c : verdettiViolati(p, e))
         v.push_back(c);
+    for (const std::string& c : e.fileMancanti)
+        v.push_back("file del calcolo appena fatto detto mancante o incompleto: " + c);
     if (l.risultati && p.equilibrioVerificabile()) {
         FamigliaCarichi famiglia = FamigliaCarichi::nessuna;
         int gruppo = 0;

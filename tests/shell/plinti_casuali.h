@@ -28,7 +28,10 @@
 //     column's own outline less its widths along the edges it ends on or stands near
 //     (plinti_casuali_perimetri.h);
 //   - no figure printed for a check not made: no zero beside a punching check said not made
-//     or not needed, no safety factor or strains of a section that no moment bends.
+//     or not needed, no safety factor or strains of a section that no moment bends;
+//   - the report with the results of every combination finds every per-combination file the
+//     run has just written whole: none said missing or cut short, those that leave out the
+//     combinations that lift the footing among them.
 //
 // Units as the job runner's: kg, cm, kg·m.
 #include "lavoro_descritto.h"
@@ -115,6 +118,8 @@ struct EsitoCasuale {
     bool verifFsBase = false;        // the socket's base checked (CNR 10025/84)
     ArmaturaDirezione primaX, primaY;
     int segnalazioni = 0;            // internal-error reports
+    // The per-combination files the report of every combination said missing or cut short.
+    std::vector<std::string> fileMancanti;
 };
 
 // Runs one footing; in technical units when asked, chosen once the job is made so that
