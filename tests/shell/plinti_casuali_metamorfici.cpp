@@ -286,8 +286,11 @@ bool fessureDistanziate(const std::array<double, 13>& f, double copriferro)
 // A direction's bars moved from the lower layer (prima, cover cPrima) to the upper one
 // (dopo, cover cDopo), their effective depth less by the other layer's diameter: no safer,
 // its safety factor no larger, its stresses and crack widths no smaller. Not the crack width
-// of bars spaced more than 5 (c + φ/2) apart under the lower cover and not under the upper
-// one: their spacing 1.3 (h - x) becomes that of the cover and the bars, and can be shorter.
+// of bars spaced more than 5 (c + φ/2) apart under either cover (EN 1992-1-1 7.3.4(3)): under
+// the lower one only, their spacing 1.3 (h - x) becomes that of the cover and the bars, and
+// can be shorter; under the upper one, 1.3 (h - x) barely moves while hc,ef = 2.5 (h - d)
+// grows, so ρp,eff falls and eq. 7.9 takes more off εsm - εcm (68023 no. 731: hc,ef 10.5 →
+// 13.5 cm, εsm - εcm 0.001488 → 0.00139 at its floor 0.6 σs/Es, w 1.072 → 1.002 mm).
 void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& dopo, int metodo,
                 bool spaziatura, double cPrima, double cDopo, std::vector<std::string>& v, bool tirante = false)
 {
@@ -317,8 +320,8 @@ void menoSicura(const std::string& nome, const RisulDir& prima, const RisulDir& 
         const std::array<double, 13> RisulDir::*valori[3] = {&RisulDir::fessFreq, &RisulDir::fessQP,
                                                              &RisulDir::fessRara};
         for (size_t j = 0; j < 3; ++j)
-            if (!(spaziatura && fessureDistanziate(prima.*valori[j], cPrima) &&
-                  !fessureDistanziate(dopo.*valori[j], cDopo)) &&
+            if (!(spaziatura && (fessureDistanziate(prima.*valori[j], cPrima) ||
+                                 fessureDistanziate(dopo.*valori[j], cDopo))) &&
                 peggio(("aperturaFess[" + std::to_string(j) + "]").c_str(), prima.aperturaFess[j], dopo.aperturaFess[j], true))
                 return;
     } else {
@@ -446,14 +449,15 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     // at most over 1,500 footings). A y layer laid at the x layer's depth moves them by
     // about φx/d, above 1 % on all but the deepest of these sections.
     // A tall footing's tie cracks over its bars' spacing across, which the larger cover
-    // narrows by 2 φx / (n - 1): its crack widths move with it (0.1 % in a run of 1,000).
+    // narrows by 2 φx / (n - 1): its crack widths move with it (0.1 % in a run of 1,000). So
+    // do those of a code whose mean crack spacing takes the bars' spacing, 2 (c + s/10) +
+    // k2 k3 φ/ρr (NTC 2005; 52711 no. 98: s 12.367 → 12.133 cm, w 0.05745 → 0.05733 mm).
     std::vector<Numero> fa, fb;
-    if (e.lavoro.risul.quzetoAlto == 1)
-        for (auto [n, f] : {std::pair{&a, &fa}, std::pair{&b, &fb}}) {
-            auto fessura = [](const Numero& x) { return x.nome.rfind("aperturaFess", 0) == 0; };
-            std::copy_if(n->begin(), n->end(), std::back_inserter(*f), fessura);
-            std::erase_if(*n, fessura);
-        }
+    for (auto [n, f] : {std::pair{&a, &fa}, std::pair{&b, &fb}}) {
+        auto fessura = [](const Numero& x) { return x.nome.rfind("aperturaFess", 0) == 0; };
+        std::copy_if(n->begin(), n->end(), std::back_inserter(*f), fessura);
+        std::erase_if(*n, fessura);
+    }
     stessiNumeri("strato superiore", a, b, w, sezioneYAsimmetrica(p) ? 1e-2 : tolleranzaNumeri);
     stessiNumeri("strato superiore", fa, fb, w, 1e-2);
     for (const std::string& x : w)
