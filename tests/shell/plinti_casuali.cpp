@@ -17,6 +17,7 @@
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
+#include "footing/taglio_bidirezionale_plinto.h"
 #include "foundation/testi.h"
 #include "materials/dati_mate2.h"
 #include "materials/gest_materiali.h"
@@ -539,6 +540,10 @@ void controlliPunzonamento(const PlintoCasuale& p, const EsitoCasuale& e, std::v
     if (!entro(r.punzU.vEdTens, r.punzU.resistenza) &&
         (r.punzUout.comb == 0 || !entro(r.punzUout.vEdTens, r.punzUout.resistenza)))
         f.push_back("punzonamento: u_out");
+    // A foreign code's own two-way shear at d/2 (ACI 318M-08 11.11.2.1), which the verdict
+    // takes beside the control perimeters.
+    if (const auto t = taglioBidirezionaleDi(r); t && t->comb != 0 && !entro(t->taglio.tensione, t->taglio.phi * t->taglio.vc))
+        f.push_back("punzonamento: taglio bidirezionale");
 }
 
 void controlliTerreno(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& f)

@@ -6,6 +6,7 @@
 
 #include "shell/driver_calcolo.h"
 #include "footing/risul_bicc.h"
+#include "footing/taglio_bidirezionale_plinto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,12 @@ bool equilibrioAlLimite(const std::string& controllo, const RisulQuz& r)
     // it, by a part in a few hundred of a check at its limit (EN 1997-1 D.4).
     if (controllo == "carico limite" && r.fattoreSicurezza > 0 && r.caricoLimite > 0)
         return vicino(r.carichiCarLim[0] * r.fattoreSicurezza / r.caricoLimite);
+    // And a foreign code's two-way shear: a millimetre moves its section's centroid, and the
+    // moment Vu,rid e it adds with it (ACI 318M-08 11.11.7.2), by a part in a thousand.
+    if (controllo == "punzonamento: taglio bidirezionale") {
+        const auto t = taglioBidirezionaleDi(r);
+        return t && t->taglio.vc > 0 && vicino(t->taglio.tensione / (t->taglio.phi * t->taglio.vc));
+    }
     return controllo == "scorrimento" && r.ksScorrRichiesto != 0 && vicino(r.rapportoScorrMin);
 }
 
