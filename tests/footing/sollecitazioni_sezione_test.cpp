@@ -508,3 +508,32 @@ TEST(SollecitazioniSezione, ATaperedFootingAboveTheGroundCarriesSoilOnlyOverItsB
         }
     }
 }
+
+// What stands on an overhang is what the soil pressures under the base hold: the weights of
+// the family (allowable stresses, unfactored), the soil pressures of a centred column (the
+// water's pressure back at the corners) and the overhang's moment, one after the other. The
+// 60 cm parallelepiped's weights are even over its plan, so the overhang takes the column's
+// N / A = 40,000 / 40,000 = 1.0 kg/cm² alone: M = 1.0 x 200 x 80²/2 = 640,000 kg·cm, V =
+// 16,000 kg, its top 20 cm above the ground, dry or under a water table 100 cm above the
+// ground, as buried 20 cm under a water table at the ground.
+TEST(SollecitazioniSezione, WhatStandsOnTheOverhangIsWhatTheSoilPressuresHold)
+{
+    struct Caso {
+        double quota, profFalda;
+    };
+    const double nessuna = 1e9;
+    for (const Caso& k : {Caso{-20, nessuna}, Caso{-20, -100}, Caso{20, 0}}) {
+        DatiCalcolo d = k.profFalda == nessuna ? datiSbalzo() : sottoFalda(k.profFalda);
+        d.metodo = MetodoCalcolo::tensioniAmmissibili;
+        d.profBaseSup = k.quota;
+        const CalcProva c(d);
+        const PesiPropri pesi = c.pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio2, 1);
+        const AzioniBase b = c.riduciAlCentro(40000, 0, 0, 0, 0, pesi);
+        const TensioniTerreno t = c.calcTensioniTerreno(b.Mx, b.My, b.N, b.pressioneAcqua);
+        for (int lato = 1; lato <= 4; ++lato) {
+            const AzioniSbalzo a = c.sollecitazioniSezione(lato, t.vertici, 50, 0, b.gammaPesi);
+            EXPECT_NEAR(a.M, 640000, 1e-6) << k.quota << " " << k.profFalda << " " << lato;
+            EXPECT_NEAR(a.V, 16000, 1e-7) << k.quota << " " << k.profFalda << " " << lato;
+        }
+    }
+}
