@@ -5,6 +5,7 @@
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -342,7 +343,10 @@ Calcolo valoriDiProgetto(const BaseCalc& b, const CasoCaricoLimite& k, Diagnosti
         return c;
     }
     c.Af = k.Bp * k.Lp;
-    c.D = dati.profBaseSup + b.dimensioni.Htot + dati.spSottoQuz;
+    // A foundation plane above the ground has no soil over it beside the base: D = 0, and q
+    // the surcharge on the ground alone. The water table is measured from the plane where it is.
+    const double zPiano = dati.profBaseSup + b.dimensioni.Htot + dati.spSottoQuz;
+    c.D = std::max(0.0, zPiano);
     c.g /= k.gGamma;
     c.gsat /= k.gGamma;
     c.c /= k.gCoes;
@@ -354,12 +358,14 @@ Calcolo valoriDiProgetto(const BaseCalc& b, const CasoCaricoLimite& k, Diagnosti
     double sovr = dati.sovrTerr * 1e-4;
     c.q = c.D * c.g + sovr;
     c.qu = c.D * c.gsat + sovr;
-    if (dati.presFalda && c.D + k.B >= dati.profFalda) {
-        double dw = c.D - dati.profFalda;
+    if (dati.presFalda && zPiano + k.B >= dati.profFalda) {
+        double dw = zPiano - dati.profFalda;
         if (dw >= 0) {
             c.gN = c.g1;
             c.qw = gammaAcqua * dw;
-            c.q = dw > c.D ? c.g1 * c.D + sovr : c.g * dati.profFalda + c.g1 * dw + sovr;
+            // The soil over the plane all under the water where the water table is at or
+            // above the ground.
+            c.q = dati.profFalda <= 0 ? c.g1 * c.D + sovr : c.g * dati.profFalda + c.g1 * dw + sovr;
         } else {
             double z = -dw;
             c.gN = ((k.Bp - z) * c.g1 + z * c.g) / k.Bp;

@@ -32,6 +32,15 @@ double quzetoSotto(const DatiCalcolo& dati, const Dimensioni& d, double t)
            volumeLineare(X, d.as + d.ad, Y, d.bs + d.bg, d.Htot - Hmin, t - Hmin);
 }
 
+// The footing's concrete between the depths zSopra and zSotto below the ground (cm³), with
+// its base zBase deep; none where zSotto is not below zSopra.
+double quzetoTra(const DatiCalcolo& dati, const Dimensioni& d, double zBase, double zSopra, double zSotto)
+{
+    if (!(zSotto > zSopra))
+        return 0;
+    return quzetoSotto(dati, d, zBase - zSopra) - quzetoSotto(dati, d, zBase - zSotto);
+}
+
 // The plan area of the column (cm²): a hollow column's outline whole, which no soil fills.
 double areaPilastro(const FormaSez& s)
 {
@@ -68,6 +77,20 @@ double quotaAcqua(const DatiCalcolo& dati, double zBase)
 
 }  // namespace
 
+double volumeSopraBase(const DatiCalcolo& dati, const Dimensioni& d, double zSopra, double zSotto)
+{
+    if (!(zSotto > zSopra))
+        return 0;
+    const double zBase = dati.profBaseSup + d.Htot;
+    const double v = (d.As + d.Ad) * (d.Bs + d.Bg) * (zSotto - zSopra) - quzetoTra(dati, d, zBase, zSopra, zSotto);
+    return std::max(0.0, v);
+}
+
+double quzetoSopraTerra(const DatiCalcolo& dati, const Dimensioni& d)
+{
+    return quzetoTra(dati, d, dati.profBaseSup + d.Htot, dati.profBaseSup, 0);
+}
+
 double altezzaAcqua(const DatiCalcolo& dati, double zBase)
 {
     return zBase - quotaAcqua(dati, zBase);
@@ -95,15 +118,19 @@ PesiEquilibrio pesiEquilibrio(const DatiCalcolo& dati, const Dimensioni& d)
         return p;
     const double g = dati.gammaTerr * 1e-6, gSat = dati.gammaTerrSat * 1e-6;
     // The soil over the base and, of it, the part under the water table: the base's prism
-    // from the ground, or from the water table, less the concrete in it.
-    const double zTerra = std::max(0.0, zAcqua), sotto = zBase - zTerra;
-    const double terra = std::max(0.0, X * Y * zBase - quzetoSotto(dati, d, d.Htot));
-    const double terraSotto = std::max(0.0, X * Y * sotto - quzetoSotto(dati, d, sotto));
-    // A water table above the ground stands on the soil over the base: its weight over the
-    // base, less what the column and the socket take the place of above the ground, goes with
-    // the soil's.
-    const double hAcqua = std::max(0.0, -zAcqua);
-    p.terraBase = g * terra + (gSat - g) * terraSotto + gammaAcqua * X * Y * hAcqua;
+    // from the ground, or from the water table, down to the base, less the concrete in it. A
+    // footing whose top stands above the ground has soil only round its buried part, and one
+    // whose base does has none.
+    const double zTerra = std::max(0.0, zAcqua);
+    const double terra = volumeSopraBase(dati, d, 0, zBase);
+    const double terraSotto = volumeSopraBase(dati, d, zTerra, zBase);
+    // A water table above the ground stands on the soil over the base (on the base, where it
+    // lies above the ground): its weight over the base, less the footing's concrete in it and
+    // what the column and the socket take the place of above the ground, goes with the soil's.
+    const double hAcqua = std::max(0.0, -zAcqua), zFondo = std::min(0.0, zBase);
+    const double acqua = gammaAcqua * X * Y * std::max(0.0, zFondo - zAcqua) -
+                         gammaAcqua * quzetoTra(dati, d, zBase, zAcqua, zFondo);
+    p.terraBase = g * terra + (gSat - g) * terraSotto + acqua;
     // The footprint from the footing's top up to the ground, and its part under the water;
     // and above the ground up to the water's surface.
     const double impronta = occupatoSopra(dati, zTop), improntaSotto = occupatoSopra(dati, zTop - zTerra);

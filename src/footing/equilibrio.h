@@ -14,9 +14,10 @@ constexpr double gammaAcqua = 0.001;
 // The unfactored weights (kg) that hold the footing down and the water's pressure that
 // lifts it.
 struct PesiEquilibrio {
-    // The soil over the whole base, from the ground down to the footing, at the base centre:
-    // at its natural unit weight above the water table, at its saturated one below; with the
-    // water that stands over the ground where the water table is above it.
+    // The soil over the whole base, from the ground down to the base less the footing's
+    // concrete below the ground, at the base centre: at its natural unit weight above the
+    // water table, at its saturated one below; with the water that stands over the ground
+    // (less the footing's concrete in it) where the water table is above it.
     double terraBase = 0;
     // Of it, the soil (and water) that is not there: the column's footprint (its socket's up
     // to the socket's top) from the footing up to the ground, or up to the water's surface
@@ -37,6 +38,14 @@ struct PesiEquilibrio {
 
 // The weights of the footing in dimensions d, from the job's soil, water table and column.
 PesiEquilibrio pesiEquilibrio(const DatiCalcolo& dati, const Dimensioni& d);
+
+// The volume (cm³) over the base of the footing in d between the depths zSopra and zSotto
+// below the ground (negative above it), less the footing's concrete in it: the soil, or the
+// water, that lies there; 0 where zSotto is not below zSopra.
+double volumeSopraBase(const DatiCalcolo& dati, const Dimensioni& d, double zSopra, double zSotto);
+
+// The footing's concrete that stands above the ground (cm³): 0 with its top at or below it.
+double quzetoSopraTerra(const DatiCalcolo& dati, const Dimensioni& d);
 
 // The water's pressure on the base of the footing in d (kg): 0 without a water table above
 // the base.

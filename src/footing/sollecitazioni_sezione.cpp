@@ -105,11 +105,11 @@ Riempimento riempimento(const DatiCalcolo& dati, double Htot, bool appeso)
 }
 
 // The weight on a cm² of the overhang's plan of the fill from the ground to the base, and of
-// the water over the ground (kg/cm²).
+// the water over the ground (kg/cm²): no fill over a base above the ground.
 double pesoColonna(const Riempimento& r)
 {
     if (!(r.hw > 0))
-        return r.zBase * r.secco;
+        return std::max(r.zBase, 0.0) * r.secco;
     const double z = std::max(r.zBase, 0.0);
     return r.secco * std::max(0.0, z - r.hw) + r.bagnato * std::min(r.hw, z) + r.acqua * std::max(0.0, r.hw - z);
 }
@@ -226,14 +226,19 @@ PesoSbalzo calcestruzzoSbalzo(const BaseCalc& b, int lato, double da, double z)
 // The weight of the overhang's concrete net of the fill it takes the place of (Riempimento):
 // its moment about the face (or the section at da) and its force. Under a water table the
 // concrete up to the water's surface (or the ground, the lower) takes the place of wet fill,
-// above it of dry fill up to the ground, above the ground of the water up to its surface.
+// above it of dry fill up to the ground, above the ground of the water up to its surface; dry,
+// the concrete below the ground takes the place of dry fill, that above it of nothing.
 PesoSbalzo pesoCalcestruzzo(const BaseCalc& b, int lato, double da, const Riempimento& r)
 {
     const double gc = b.dati.gammaCls;
     const PesoSbalzo tutto = calcestruzzoSbalzo(b, lato, da, b.dimensioni.Htot);
     if (!(r.hw > 0)) {
-        double gamma = r.zBase == 0 ? gc : gc - r.secco;
-        return {tutto.M * gamma, tutto.V * gamma};
+        if (r.zBase >= b.dimensioni.Htot) {
+            const double gamma = gc - r.secco;
+            return {tutto.M * gamma, tutto.V * gamma};
+        }
+        const PesoSbalzo interrato = calcestruzzoSbalzo(b, lato, da, std::max(r.zBase, 0.0));
+        return {gc * tutto.M - r.secco * interrato.M, gc * tutto.V - r.secco * interrato.V};
     }
     const double z = std::max(r.zBase, 0.0);
     const PesoSbalzo bagnato = calcestruzzoSbalzo(b, lato, da, std::min(r.hw, z));

@@ -35,7 +35,10 @@ VolumiQuzeto BaseCalc::volumeQuzeto() const
                   (d.bs + 3 * vs / 8) * (CpP + CmP) + (-d.bg - vg / 3) * WyM +
                   (-d.bg - 3 * vg / 8) * (CpM + CmM) + P0 * (d.Bs - d.Bg) / 2) / V;
     }
-    v.terra = dati.nonConsTerraSopra ? 0 : std::max(0.0, X * Y * (dati.profBaseSup + d.Htot) - V);
+    // The soil over the base: from the ground down to the base, less the concrete below the
+    // ground; none over a base that stands above it.
+    const double zBase = std::max(0.0, dati.profBaseSup + d.Htot);
+    v.terra = dati.nonConsTerraSopra ? 0 : std::max(0.0, X * Y * zBase - V + quzetoSopraTerra(dati, d));
     return v;
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -628,4 +629,42 @@ TEST(CaricoLimite, GroupTwoRefusesASlidingLoadWithTheFactoredFriction)
     cc.gPhi = 1.25;
     EXPECT_EQ(caricoLimite(c, cc, r), -1);
     EXPECT_EQ(r.esitoCarLim, -1);
+}
+
+// A foundation plane above the ground has no soil over it beside the base: D = 0, no depth
+// factor, and the surcharge on the ground alone, q = 500 kg/m² = 0.05 kg/cm², where D < 0 made q
+// γ D + 0.05 < 0.05. Brinch-Hansen, φ = 30°, square 200: Nq = e^(π tan 30°) tan² 60° = 18.4011,
+// Nγ = 2 (Nq + 1) tan 30° = 22.4025, sq = sγ = 1.3, dq = 1 + 2 tan φ (1 - sin φ)² D/B;
+// qlim = q Nq sq dq + 0.5 γ B Nγ sγ. The footing 40 cm high:
+// - top 50 cm above the ground (plane 10 cm above it): D = 0, 0.05 x 18.4011 x 1.3 + 0.5 x
+//   0.0018 x 200 x 22.4025 x 1.3 = 6.43825;
+// - top 40 cm above it (plane at the ground): the same;
+// - top 20 cm above it: D = 20, q = 0.05 + 20 x 0.0018 = 0.086, dq = 1.028868, qlim = 7.35881;
+// - plane 10 cm above the ground under a water table 30 cm above it: qw = 1e-3 x (30 - 10) =
+//   0.02 from the plane, γ' = 0.001 in Nγ, q = 0.05: 0.05 x 18.4011 x 1.3 + 0.5 x 0.001 x 200
+//   x 22.4025 x 1.3 + 0.02 = 4.12840.
+TEST(CaricoLimite, APlaneAboveTheGroundHasNoSoilOverIt)
+{
+    struct Caso {
+        double quota, profFalda, D, q, dq, qw, qlim;
+    };
+    const double nessuna = 1e9;
+    for (const Caso& k : {Caso{-50, nessuna, 0, 0.05, 1, 0, 6.438255}, Caso{-40, nessuna, 0, 0.05, 1, 0, 6.438255},
+                          Caso{-20, nessuna, 20, 0.086, 1.0288675, 0, 7.358815},
+                          Caso{-50, -30, 0, 0.05, 1, 0.02, 4.128396}}) {
+        SCOPED_TRACE(std::to_string(k.quota) + " " + std::to_string(k.profFalda));
+        DatiCalcolo d = terreno(3);
+        d.profBaseSup = k.quota;
+        d.sovrTerr = 500;
+        d.presFalda = k.profFalda != nessuna;
+        d.profFalda = k.profFalda;
+        CalcProva c(d);
+        RisulQuz r;
+        EXPECT_EQ(caricoLimite(c, caso(30, 200, 200, 100000), r), 1);
+        EXPECT_EQ(r.dPiano, k.D);
+        EXPECT_NEAR(r.qDrenato, k.q, 1e-12);
+        EXPECT_NEAR(r.fattoriQ[2], k.dq, 1e-7);
+        EXPECT_NEAR(r.qwCarLim, k.qw, 1e-12);
+        EXPECT_NEAR(r.qlim, k.qlim, 1e-6);
+    }
 }

@@ -1,8 +1,12 @@
 #include "footing/equilibrio.h"
 
+#include "footing/base_calc.h"
+
 #include "sections/forma_sez.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -163,4 +167,69 @@ TEST(PesiEquilibrio, TheWaterInTheSlidingTakesTheUnfavourableFactorOfItsGroup)
     EXPECT_EQ(fattoreAcquaScorrimento(sl, normativa::ntc2018, FamigliaCarichi::slv, 1.3), 1.0);
     EXPECT_EQ(fattoreAcquaScorrimento(MetodoCalcolo::tensioniAmmissibili, normativa::dm1996, FamigliaCarichi::ta, 1.5),
               1.0);
+}
+
+// A footing whose top stands above the ground carries soil only round its buried part, and one
+// whose base does carries none; a water table above the ground stands on the base less the
+// footing's concrete in it. Through the weights of a family (allowable stresses: unfactored):
+// the soil that presses, over the whole base at its natural unit weight, and the soil (with the
+// water) over the base and on the footing that hold it down, and the water's pressure U.
+//
+// The 150 x 150 x 50 parallelepiped (22,500 cm²) fills its plan: with its top at or above the
+// ground no soil is on it; 20 cm down, 22,500 x 20 x 1.8e-3 = 810 kg, the column's footprint
+// 900 x 20 x 1.8e-3 = 32.4 kg. Its top 10 cm above the ground under a water table 100 cm above
+// the ground: 22,500 x (100 - 10) x 1e-3 = 2,025 kg of water, the column 900 x 90 x 1e-3 = 81,
+// U = 1e-3 x (40 + 100) x 22,500 = 3,150 kg (Archimedes: U less the water over the base is the
+// water the concrete, 1,125 kg, and the column, 81, put out of place). Its base 10 cm above
+// the ground: water 22,500 x (90 - 50) x 1e-3 = 900 kg, the column 900 x 40 x 1e-3 = 36, U =
+// 1e-3 x 90 x 22,500 = 2,025 kg.
+//
+// The truncated pyramid 200 x 200 (40,000 cm²), top face 60 x 60, 60 cm high with a 30 cm edge:
+// its concrete t cm above the base is 40,000 t up to the edge, then 1,200,000 + ∫₀^s (200 -
+// 14u/3)² du = 1,200,000 + 40,000 s - 2,800/3 s² + 196/27 s³ (s = t - 30), in all 1,756,000
+// cm³. Top 10 cm above the ground (base 50 cm down, s = 20): 1,684,740.74 cm³ buried, soil
+// 2,000,000 - 1,684,740.74 = 315,259.26 cm³, 567.467 kg. At the ground 40,000 x 60 - 1,756,000
+// = 644,000 cm³, 1,159.2 kg; 20 cm down 1,444,000 cm³, 2,599.2 kg, the footprint 32.4. Top
+// 20 cm above the ground under the water 100 cm above it (base 40 cm down, s = 10):
+// 1,513,925.93 buried, soil 86,074.07 cm³, saturated 172.148 kg (154.933 at its natural weight);
+// water 4,000,000 - (1,756,000 - 1,513,925.93) = 3,757,925.93 cm³, 3,757.926 kg; the column
+// 900 x 80 x 1e-3 = 72 kg; U = 1e-3 x 140 x 40,000 = 5,600 kg.
+TEST(PesiEquilibrio, AFootingAboveTheGroundCarriesOnlyTheSoilRoundItsBuriedPart)
+{
+    struct Caso {
+        bool tronco;
+        double quota, profFalda;   // the water table's depth; none when 1e9
+        double premente, terraBase, terra, acqua;
+    };
+    const double nessuna = 1e9;
+    const Caso casi[] = {
+        {false, -10, nessuna, 0, 0, 0, 0},
+        {false, 0, nessuna, 0, 0, 0, 0},
+        {false, 20, nessuna, 810, 810, 777.6, 0},
+        {false, -10, -100, 0, 2025, 1944, 3150},
+        {false, -60, -100, 0, 900, 864, 2025},
+        {false, 20, 0, 810, 900, 864, 1575},   // 22,500 x 20 saturated, U = 1e-3 x 70 x 22,500
+        {true, -10, nessuna, 567.466667, 567.466667, 567.466667, 0},
+        {true, 0, nessuna, 1159.2, 1159.2, 1159.2, 0},
+        {true, 20, nessuna, 2599.2, 2599.2, 2566.8, 0},
+        {true, -20, -100, 154.933333, 172.148148 + 3757.925926, 172.148148 + 3757.925926 - 72, 5600},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::to_string(k.tronco) + " " + std::to_string(k.quota) + " " + std::to_string(k.profFalda));
+        Plinto p;
+        p.d.metodo = MetodoCalcolo::tensioniAmmissibili;
+        if (k.tronco) {
+            p.d.formaQuzeto = FormaPlinto::troncoPiramide;
+            p.d.dimensioni = {100, 100, 100, 100, 30, 30, 30, 30, 60, 30};
+        }
+        p.d.profBaseSup = k.quota;
+        p.d.presFalda = k.profFalda != nessuna;
+        p.d.profFalda = k.profFalda;
+        const PesiPropri pesi = BaseCalc(p.d).pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio2, 1);
+        EXPECT_NEAR(pesi.pesoTerraSfav, k.premente, 1e-6);
+        EXPECT_NEAR(pesi.equilibrio.terraBase, k.terraBase, 1e-6);
+        EXPECT_NEAR(pesi.pesoTerraCar, k.terra, 1e-6);
+        EXPECT_NEAR(pesi.pesoTerraFav, k.terra, 1e-6);
+        EXPECT_NEAR(pesi.equilibrio.acqua, k.acqua, 1e-9);
+    }
 }

@@ -443,3 +443,97 @@ TEST(SollecitazioniSezione, SoilLeftOutUnderWaterHangsWithTheWatersWeight)
     EXPECT_NEAR(a.M, -0.05 * 640000, 1e-6);
     EXPECT_NEAR(a.V, -0.05 * 16000, 1e-7);
 }
+
+// A footing whose top stands above the ground has soil over an overhang only round its buried
+// concrete, and the concrete above the ground takes the place of nothing. The 60 cm
+// parallelepiped fills its plan: with its top 20 cm above the ground, or its base 20 cm above
+// it, or its top at the ground, only its concrete, 0.0025 x 60 = 0.15 kg/cm², stands on the
+// overhang, q = 1.5 - 0.15 = 1.35 (the fill 40 x 0.0018 less the 40 buried cm of concrete's
+// place had it 1.386, and 1.494 with the base above the ground). Under a water table 100 cm
+// above the ground, its top 20 cm above it: u = 1e-3 x (40 + 100) = 0.14 at every corner, the
+// water over the top 1e-3 x 80 = 0.08, q = 1.64 - 0.08 - 0.15 = 1.41. M = q x 200 x 80²/2,
+// V = q x 200 x 80.
+TEST(SollecitazioniSezione, AFootingAboveTheGroundCarriesNoSoilOverItsConcrete)
+{
+    struct Caso {
+        double quota, profFalda, sigma, q;
+    };
+    const double nessuna = 1e9;
+    for (const Caso& k : {Caso{-20, nessuna, 1.5, 1.35}, Caso{-80, nessuna, 1.5, 1.35}, Caso{0, nessuna, 1.5, 1.35},
+                          Caso{-20, -100, 1.64, 1.41}}) {
+        DatiCalcolo d = k.profFalda == nessuna ? datiSbalzo() : sottoFalda(k.profFalda);
+        d.profBaseSup = k.quota;
+        for (int lato : {1, 3}) {
+            const Azioni a = azioni(d, lato, k.sigma, k.sigma, k.sigma, k.sigma);
+            EXPECT_NEAR(a.M, k.q * 640000, 1e-6) << k.quota << " " << k.profFalda << " " << lato;
+            EXPECT_NEAR(a.V, k.q * 16000, 1e-7) << k.quota << " " << k.profFalda << " " << lato;
+        }
+    }
+}
+
+// A truncated pyramid (Hmin 30, Htot 60, top face 80 x 80) with its top 20 cm above the ground,
+// the ground across its sloped part, and 40 cm above it, the ground across its slab: on a
+// fine grid of its thickness h = 30 + 30 min(1, fx, fy), the soil over a cell is the fill from
+// the ground down to the concrete, γ max(0, zBase - h), and the concrete γc h; q = σ - γ
+// max(0, zBase - h) - γc h, about the face and about a section 15 cm out.
+TEST(SollecitazioniSezione, ATaperedFootingAboveTheGroundCarriesSoilOnlyOverItsBuriedSlopes)
+{
+    const double g = 0.0018, gc = 0.0025, sigma = 1.5;
+    for (double quota : {-20.0, -40.0}) {
+        DatiCalcolo d = datiSbalzo();
+        d.formaQuzeto = FormaPlinto::troncoPiramide;
+        d.dimensioni.Hmin = 30;
+        d.profBaseSup = quota;
+        const double zBase = quota + 60;
+        for (double da : {0.0, 15.0}) {
+            const int nx = 800, ny = 2000;
+            const double hx = (80.0 - da) / nx, hy = 200.0 / ny;
+            double V = 0, M = 0;
+            for (int i = 0; i < nx; ++i) {
+                const double o = da + (i + 0.5) * hx;
+                const double fx = std::min(1.0, (100 - (20 + o)) / 60);
+                for (int j = 0; j < ny; ++j) {
+                    const double y = -100 + (j + 0.5) * hy;
+                    const double h = 30 + 30 * std::min(fx, std::min(1.0, (100 - std::fabs(y)) / 60));
+                    const double netto = sigma - g * std::max(0.0, zBase - h) - gc * h;
+                    V += netto * hx * hy;
+                    M += netto * hx * hy * (o - da);
+                }
+            }
+            const CalcProva c(d);
+            const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
+            const AzioniSbalzo a = c.sollecitazioniSezione(1, sig, 50, da, 1);
+            EXPECT_NEAR(a.V, V, 1e-4 * V) << quota << " " << da;
+            EXPECT_NEAR(a.M, M, 1e-4 * M) << quota << " " << da;
+        }
+    }
+}
+
+// What stands on an overhang is what the soil pressures under the base hold: the weights of
+// the family (allowable stresses, unfactored), the soil pressures of a centred column (the
+// water's pressure back at the corners) and the overhang's moment, one after the other. The
+// 60 cm parallelepiped's weights are even over its plan, so the overhang takes the column's
+// N / A = 40,000 / 40,000 = 1.0 kg/cm² alone: M = 1.0 x 200 x 80²/2 = 640,000 kg·cm, V =
+// 16,000 kg, its top 20 cm above the ground, dry or under a water table 100 cm above the
+// ground, as buried 20 cm under a water table at the ground.
+TEST(SollecitazioniSezione, WhatStandsOnTheOverhangIsWhatTheSoilPressuresHold)
+{
+    struct Caso {
+        double quota, profFalda;
+    };
+    const double nessuna = 1e9;
+    for (const Caso& k : {Caso{-20, nessuna}, Caso{-20, -100}, Caso{20, 0}}) {
+        DatiCalcolo d = k.profFalda == nessuna ? datiSbalzo() : sottoFalda(k.profFalda);
+        d.metodo = MetodoCalcolo::tensioniAmmissibili;
+        d.profBaseSup = k.quota;
+        const CalcProva c(d);
+        const PesiPropri pesi = c.pesiPropri(FamigliaCarichi::ta, ApproccioGeotecnico::approccio2, 1);
+        const AzioniBase b = c.riduciAlCentro(40000, 0, 0, 0, 0, pesi);
+        const TensioniTerreno t = c.calcTensioniTerreno(b.Mx, b.My, b.N, b.pressioneAcqua);
+        for (int lato = 1; lato <= 4; ++lato) {
+            const AzioniSbalzo a = c.sollecitazioniSezione(lato, t.vertici, 50, 0, b.gammaPesi);
+            EXPECT_NEAR(a.M, 640000, 1e-6) << k.quota << " " << k.profFalda << " " << lato;
+            EXPECT_NEAR(a.V, 16000, 1e-7) << k.quota << " " << k.profFalda << " " << lato;
+        }
+    }
+}

@@ -529,3 +529,45 @@ TEST_F(Sollevamento, AnOverhangUnderWaterHangsUnderTheSaturatedSoil)
     EXPECT_NEAR(x.momentoNegativo, -93592.32, 0.01);
     EXPECT_TRUE(e.nelRiepilogo("Sbalzo 1 sollevato (comb. 1 SLU A1+M1+R3): M = -9181.41 Nm")) << e.riepilogo;
 }
+
+// A truncated pyramid 200 x 200 at the base, top face 60 x 60, 60 cm high with a 30 cm edge,
+// its top 10 cm above the ground: its concrete, 1.2 m³ of slab and 0.556 m³ of slopes, weighs
+// 1.756 x 25 = 43,900 N; the soil over its base lies round its buried part alone, 2 m³ of the
+// base's prism less the 1,684,740.74 cm³ of concrete below the ground (the slab and 20 cm of
+// slopes, 1,200,000 + 40,000 x 20 - 2,800/3 x 20² + 196/27 x 20³), 0.31525926 m³ x 1.8 t/m³ x
+// 9.81 = 5,566.85 N (the whole footing taken off the prism from the ground left 0.244 m³,
+// 4,308.55 N). A pull of 4 t, 39,240 N: 0.9 x (43,900 + 5,566.85) = 44,520.16 N hold it down.
+// Under a water table 100 cm above the ground: the soil saturated, 0.31525926 x 2 x 9.81 =
+// 6,185.39 N, and the water over the ground less the 71,259.26 cm³ of concrete above it and the
+// column's 30 x 30 x 90 cm up to the water's surface, (4 - 0.07125926 - 0.081) x 9.81 =
+// 37,746.34 N: Pterreno 43,931.72 N; U = 9,810 x 1.5 x 4 = 58,860 N.
+TEST_F(Sollevamento, ATruncatedPyramidAboveTheGroundHoldsTheSoilRoundItsBuriedPart)
+{
+    const std::string tronco = ntc2018 + R"(
+pilastro 30 30
+dimensioni 100 100 100 100 60
+tronco 30 30 30 30 30
+terreno 32 25 1800 2.5
+quota -10
+comb 2 30000 0 0 0 0
+comb 2 -4000 0 0 0 0
+progetto 0
+barre x 10 12
+barre y 10 12
+staffoni x 6 12
+staffoni y 6 12
+chiusi 1
+)";
+    const EsitoLavoro e = esegui(tronco);
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(e.risul.pesiSollevamento[1], 315259.259259 * 1.8e-3, 1e-6);
+    EXPECT_TRUE(e.nelRiepilogo("γG,fav•(Pplinto+Pterreno)=0.90•(43900.00+5566.85)=44520.16 N > |N|=39240.00 N  => "
+                               "VERIFICA POSITIVA"))
+        << e.riepilogo;
+
+    const EsitoLavoro falda = esegui(tronco + "falda -100 2000\n");
+    ASSERT_TRUE(falda.risultati);
+    EXPECT_NEAR(falda.risul.pesiSollevamento[1], 315259.259259 * 2e-3 + (4000000 - 71259.259259 - 81000) * 1e-3, 1e-6);
+    EXPECT_NEAR(falda.risul.acquaSullaBase(), 6000, 1e-9);
+    EXPECT_TRUE(falda.nelRiepilogo("γG,fav•(Pplinto+Pterreno)=0.90•(43900.00+43931.72)")) << falda.riepilogo;
+}
