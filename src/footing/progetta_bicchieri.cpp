@@ -170,6 +170,13 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const FamigliaCa
                 break;
             }
         }
+        // A pass checks its bars before it adds any: the corner pillars' least bars, which
+        // start no new pass, and the groups the last pass grew were never checked. The
+        // results are those of the bars they list, as a verification of them gives; the
+        // frontal beam's messages were given by the pass that checked its bars.
+        const Diagnostiche date = diagnostiche;
+        verificaBarre(r, a, b);
+        diagnostiche = date;
         // Checks that no bar group answers (the concrete ones, and the frontal beam under
         // allowable stresses) can still fail when the bars stop growing.
         const char* direzione = nullptr;
@@ -178,14 +185,7 @@ int ProgettaBicchieri::progetta(RisulBicc& r, int soloVerifica, const FamigliaCa
             esito = 0;
         }
     } else {
-        const double dA = r.diamFrontA, dB = r.diamFrontB;
-        if (par.metodoBicchiere == MetodoBicchiere::cnr98) {
-            verifica98(r.direzioneA, latiA, latiB, par.latoPilastroB, dA);
-            verifica98(r.direzioneB, latiB, latiA, par.latoPilastroA, dB);
-        } else {
-            verifica84(r.direzioneA, a, latiA, latiB, dA);
-            verifica84(r.direzioneB, b, latiB, latiA, dB);
-        }
+        verificaBarre(r, a, b);
     }
     geometria();
     return esito;
@@ -251,24 +251,29 @@ void ProgettaBicchieri::uguagliaLaterali(RisulBicc& r) const
     uguaglia(A.nBarreLat2, A.areaBarreLat2, B.nBarreLat2, B.areaBarreLat2);
 }
 
+void ProgettaBicchieri::verificaBarre(RisulBicc& r, const Azioni& a, const Azioni& b) const
+{
+    const Lati latiA{bic.Aei, bic.Aes, bic.Aii, bic.Ais};
+    const Lati latiB{bic.Bei, bic.Bes, bic.Bii, bic.Bis};
+    if (par.metodoBicchiere == MetodoBicchiere::cnr98) {
+        verifica98(r.direzioneA, latiA, latiB, par.latoPilastroB, r.diamFrontA);
+        verifica98(r.direzioneB, latiB, latiA, par.latoPilastroA, r.diamFrontB);
+    } else {
+        verifica84(r.direzioneA, a, latiA, latiB, r.diamFrontA);
+        verifica84(r.direzioneB, b, latiB, latiA, r.diamFrontB);
+    }
+}
+
 int ProgettaBicchieri::passoProgetto(RisulBicc& r, const Azioni& a, const Azioni& b)
 {
     RisulBiccDir& A = r.direzioneA;
     RisulBiccDir& B = r.direzioneB;
-    const Lati latiA{bic.Aei, bic.Aes, bic.Aii, bic.Ais};
-    const Lati latiB{bic.Bei, bic.Bes, bic.Bii, bic.Bis};
     const bool cnr98 = par.metodoBicchiere == MetodoBicchiere::cnr98;
     int cambiato = 0;
 
     if (stesseBarre)
         r.diamFrontA = r.diamFrontB = std::max(r.diamFrontA, r.diamFrontB);
-    if (cnr98) {
-        verifica98(A, latiA, latiB, par.latoPilastroB, r.diamFrontA);
-        verifica98(B, latiB, latiA, par.latoPilastroA, r.diamFrontB);
-    } else {
-        verifica84(A, a, latiA, latiB, r.diamFrontA);
-        verifica84(B, b, latiB, latiA, r.diamFrontB);
-    }
+    verificaBarre(r, a, b);
 
     // Frontal groups; the copies follow. By allowable stresses (CNR 10025/84) the frontal
     // beam answers with its steel stresses: its bars grow while one is beyond its limit,

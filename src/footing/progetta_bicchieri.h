@@ -99,6 +99,8 @@ private:
     // or null when all pass.
     const char* verificaNonSoddisfatta(const RisulBicc& r, const char*& direzione) const;
 
+    // The strength checks of both directions on the bar groups r holds.
+    void verificaBarre(RisulBicc& r, const Azioni& a, const Azioni& b) const;
     // One pass over every group; 1 when a group grew.
     int passoProgetto(RisulBicc& r, const Azioni& a, const Azioni& b);
     void iniziaGruppi(RisulBicc& r);

@@ -454,3 +454,42 @@ TEST(ProgettaBicchieri, EveryGroupsAreaIsItsBarsOfItsDiameter)
             }
         }
 }
+
+// An axial load alone asks no check for corner-pillar bars: direction A takes its least
+// bar on each face in the first pass, after that pass's checks, and the design stops. Its
+// results are those of that bar, the ones a verification of the stored bars gives.
+// One Ø12 on each face: Av = 2·π·1.2²/4 = 2.26195 cm², fyd = 3913 kg/cm²;
+//   CNR 10025/98: do = 84 − 17/2 = 75.5, co = min(0.2·75.5, 60/2) = 15.1,
+//                 λo = (3·50/4 + 15.1)/75.5 = 0.696689; 2·Av·fyd/λo = 25408.8 kg
+//   CNR 10025/84: NsRd = Av·fyd = 8851.0 kg
+TEST(ProgettaBicchieri, TheCornerPillarsLeastBarsAreTheOnesChecked)
+{
+    const struct { MetodoBicchiere norma; double RisulBiccDir::*resistenza; double mano; } casi[] = {
+        {MetodoBicchiere::cnr98, &RisulBiccDir::fRdPilastrini, 25408.8},
+        {MetodoBicchiere::cnr84, &RisulBiccDir::nsRd, 8851.0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(numeroMetodoBicchiere(c.norma));
+        Socket s;
+        s.pareti17();
+        s.par.metodoBicchiere = c.norma;
+        s.par.alfa = 0.4;
+        s.comb(-40000, 0, 0, 0, 0);
+        RisulBicc r;
+        ASSERT_EQ(s.progetta(r), 1);
+        EXPECT_EQ(r.direzioneA.nBarrePilastrini, 1);
+        EXPECT_EQ(r.direzioneB.nBarrePilastrini, 0);
+        EXPECT_NEAR(r.direzioneA.areaBarrePilastrini, 2 * areaBarre(1, 12), 1e-9);
+        EXPECT_NEAR(r.direzioneA.*c.resistenza, c.mano, 0.1);
+        EXPECT_EQ(r.direzioneB.*c.resistenza, 0);
+        // The verification of the bars designed finds what the design stored.
+        RisulBicc v = r;
+        ProgettaBicchieri pb(s.mat, s.arma, s.bic, s.par);
+        pb.progetta(v, 1, s.fam.data(), 1, nullptr, s.N.data(), s.Mx.data(), s.My.data(), s.Tx.data(),
+                    s.Ty.data(), s.k.data());
+        const CampiNominati x = r.campiNominati(), y = v.campiNominati();
+        ASSERT_EQ(x.size(), y.size());
+        for (size_t i = 0; i < x.size(); ++i)
+            EXPECT_EQ(x[i].valore, y[i].valore) << x[i].nome;
+    }
+}
