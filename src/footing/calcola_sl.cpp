@@ -417,9 +417,12 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         }
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
-    // The foreign rules on the bars as they now stand, for the report to print.
-    if (normativa::estera(dati.normativa))
+    // The foreign rules on the bars as they now stand, for the report to print, and their
+    // development lengths, for the construction drawing to lay them by.
+    if (normativa::estera(dati.normativa)) {
         registraRegoleEstere(risul, dimensioni, dati.formaQuzeto, datiArma, *dati.materiale, areeRichiesteDi(risul));
+        registraSviluppi(risul, dimensioni, datiArma, *dati.materiale, dati.normativa);
+    }
     if (r >= 0 && !progetto && !verificaSbalziNegativi())
         return -1;
     return r;

@@ -57,18 +57,13 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
     const double c = arma.copriferro;
     r.disponibile = std::max(lato - pilastro / 4 - 2 * luce / k - c, 0.0);
 
-    double area = 0;
-    int barre = 0;
-    barreLungoBase(a, arma.staffoniChiusi != 0, area, barre);
     const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice);
-    const double passo = barre > 1 ? (larghezzaBase(d, dir) - 2 * c) / (barre - 1) : 1e9;
+    const SviluppoBarre sviluppo = sviluppoBarre(d, dir, arma, m, codice);
     // A group of bars along the base: its diameter, and whether it ends in a hook.
     auto gruppo = [&](int n, double diam, bool uncino) {
         if (n <= 0 || diam <= 0)
             return;
-        const bool spaziati = passo - diam / 10 >= 2 * diam / 10 && c >= diam / 10;
-        const double l = uncino ? aci::lunghezzaUncino(aci::fy(m), m.fck, lambda, diam)
-                                : aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, spaziati);
+        const double l = uncino ? aci::lunghezzaUncino(aci::fy(m), m.fck, lambda, diam) : sviluppo.ld(diam);
         if (!r.esiste || l > r.richiesto) {
             r.richiesto = l;
             r.diametro = diam;
@@ -80,6 +75,45 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
     if (arma.staffoniChiusi)
         gruppo(a.numStaffoni, a.diamStaffoni, true);
     return r;
+}
+
+double SviluppoBarre::ld(double diametro) const
+{
+    for (const SviluppoGruppo* g : {&dritti, &taglio, &punzonamento})
+        if (g->diametro > 0 && g->diametro == diametro)
+            return g->ld;
+    return 0;
+}
+
+double passoBarreBase(const Dimensioni& d, int dir, const DatiArmaQuz& arma)
+{
+    double area = 0;
+    int barre = 0;
+    barreLungoBase(dir == 1 ? arma.armaturaX : arma.armaturaY, arma.staffoniChiusi != 0, area, barre);
+    return barre > 1 ? (larghezzaBase(d, dir) - 2 * arma.copriferro) / (barre - 1) : 1e9;
+}
+
+SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const Materiale& m,
+                            Normativa codice)
+{
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    SviluppoBarre s;
+    s.passo = passoBarreBase(d, dir, arma);
+    s.copriferro = arma.copriferro;
+    const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice);
+    auto gruppo = [&](double diam) {
+        SviluppoGruppo g;
+        if (diam <= 0)
+            return g;
+        g.diametro = diam;
+        g.spaziati = s.passo - diam / 10 >= 2 * diam / 10 && s.copriferro >= diam / 10;
+        g.ld = aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, g.spaziati);
+        return g;
+    };
+    s.dritti = gruppo(a.diamDritti);
+    s.taglio = gruppo(a.diamTaglio);
+    s.punzonamento = gruppo(a.diamPunzonamento);
+    return s;
 }
 
 bool sezioneSenzaMomento(double momentoMassimo)

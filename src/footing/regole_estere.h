@@ -40,6 +40,30 @@ struct AncoraggioTirante {
     bool esiste = false;      // the direction has bars along its base
     bool ok() const { return disponibile >= richiesto; }
 };
+// The development length of a direction's bars along the base, straight and uncoated, in
+// tension at the bottom (ACI 318M-08 12.2.2, aci::lunghezzaSviluppo; CIRSOC 201 and NCh 430
+// alike): the first row of its table where the clear spacing of the layer is at least 2 db and
+// the clear cover at least db, the second otherwise. The layer is every bar along the base of
+// the direction (barreLungoBase) over the width between the cover lines. The tie's anchorage
+// takes it, and the construction drawing the length the check recorded, for the straight
+// bars and for the bent ones (both ends of each bar).
+struct SviluppoGruppo {
+    double diametro = 0;     // mm; 0: the direction has no diameter for the group
+    bool spaziati = false;   // clear spacing >= 2 db and clear cover >= db
+    double ld = 0;           // cm
+};
+struct SviluppoBarre {
+    double passo = 0;        // centre spacing of the layer (cm; 1e9: one bar)
+    double copriferro = 0;   // the bars' cover (cm)
+    SviluppoGruppo dritti, taglio, punzonamento;
+    // ld of the direction's bars of diametro mm; 0 where none of its groups has that diameter.
+    double ld(double diametro) const;
+};
+// The centre spacing of the bars along the base of direction dir (1e9: one bar or none).
+double passoBarreBase(const Dimensioni& d, int dir, const DatiArmaQuz& arma);
+SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const Materiale& m,
+                            Normativa codice);
+
 // dir 1: the x bars, along the base's x extent; 2: the y bars.
 AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
                                     const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice);
