@@ -474,6 +474,10 @@ private:
     // share; unknown where that design could not be made.
     void areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
                                const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl);
+    // The straight bars of both directions as a foreign code's check lays them, on the areas
+    // the results record: the layout its rules, the tie's anchorage and the development
+    // lengths recorded for the drawing all take.
+    BandeDritti bandeVerificate() const;
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen) and the two

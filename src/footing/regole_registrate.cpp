@@ -75,7 +75,7 @@ RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const
     int barre = 0;
     barreLungoBase(a, arma.staffoniChiusi != 0, area, barre);
     r.minima = armaturaMinima(d, forma, dir, fy, area, barre, arma.copriferro);
-    r.banda = disposizioneBanda(d, dir, arma, necessitaBanda(d, forma, dir, fy, arma.copriferro, areaRichiesta));
+    r.banda = bandaDelleBarre(d, forma, dir, arma, m, areaRichiesta);
     // A short direction's bars lie closer in its band than beside it: the larger spacing
     // is the one 10.5.4 limits.
     if (r.banda.banda) {
@@ -103,11 +103,11 @@ std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r)
 }
 
 void registraSviluppi(RisulQuz& r, const Dimensioni& d, const DatiArmaQuz& arma, const Materiale& m,
-                      Normativa codice)
+                      Normativa codice, const BandeDritti& bande)
 {
     std::vector<double> v{versioneSviluppi};
     for (int dir = 1; dir <= 2; ++dir) {
-        const SviluppoBarre s = sviluppoBarre(d, dir, arma, m, codice);
+        const SviluppoBarre s = sviluppoBarre(d, dir, arma, m, codice, bande[static_cast<size_t>(dir - 1)]);
         campiSviluppo(s, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
     }
     r.aggiunti[nomeSviluppi] = std::move(v);

@@ -33,8 +33,8 @@ void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, c
                           const Materiale& m, const AreeRichieste& aree);
 std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r);
 
-// Both directions' development lengths on the bars arma into the results' lists, and back:
-// none where the results hold none or hold them damaged.
+// Both directions' development lengths on the bars arma, laid by bande, into the results'
+// lists, and back: none where the results hold none or hold them damaged.
 void registraSviluppi(RisulQuz& r, const Dimensioni& d, const DatiArmaQuz& arma, const Materiale& m,
-                      Normativa codice);
+                      Normativa codice, const BandeDritti& bande);
 std::optional<std::array<SviluppoBarre, 2>> sviluppiDi(const RisulQuz& r);

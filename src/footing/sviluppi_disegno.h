@@ -16,7 +16,8 @@ class RisulQuz;
 // Of the x bars (direction 1) and of the y bars (direction 2).
 using SviluppiBarre = std::array<SviluppoBarre, 2>;
 
-// The bars of arma in the footing d by the results r (null: none); m the footing's material,
-// codice the job's design code.
+// The bars of arma in the footing d by the results r (null: none), their straight bars laid
+// by bande (the drawing's, bande_disegno.h); m the footing's material, codice the job's
+// design code.
 SviluppiBarre sviluppiDisegno(const RisulQuz* r, const Dimensioni& d, const DatiArmaQuz& arma, const Materiale& m,
-                              Normativa codice);
+                              Normativa codice, const BandeDritti& bande);

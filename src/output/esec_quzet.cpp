@@ -120,7 +120,7 @@ void EsecQuzet::barreEstereLavoro(DatiDisQuzet& d) const
     RisulQuz risul;
     const bool letti = principale && risul.leggiFile(RisulQuz::nomeFile(principale->dirDatiLavoro()));
     d.bandeDritti = bandeDritti(letti ? &risul : nullptr, dim, d.forma, *d.datiArma, *d.materiale);
-    d.sviluppi = sviluppiDisegno(letti ? &risul : nullptr, dim, *d.datiArma, *d.materiale, d.normativa);
+    d.sviluppi = sviluppiDisegno(letti ? &risul : nullptr, dim, *d.datiArma, *d.materiale, d.normativa, d.bandeDritti);
 }
 
 int EsecQuzet::calcEstensione(double* xMax, double* yMax, double* xMin, double* yMin) const

@@ -38,14 +38,19 @@ struct Plinto {
         m.fck = convMpaKgcm2Esatta(28);
         m.fyk = convMpaKgcm2Esatta(420);
     }
-    SviluppoBarre sviluppo(int dir) const { return sviluppoBarre(d, dir, arma, m, normativa::aci318_08); }
-    SviluppiBarre disegno(const RisulQuz* r) const { return sviluppiDisegno(r, d, arma, m, normativa::aci318_08); }
+    // The straight bars as the check lays them, the need not known.
+    BandeDritti bande() const { return bandeDelleBarre(d, FormaPlinto::parallelepipedo, arma, m, areeRichiesteIgnote); }
+    SviluppoBarre sviluppo(int dir) const
+    {
+        return sviluppoBarre(d, dir, arma, m, normativa::aci318_08, bande()[static_cast<size_t>(dir - 1)]);
+    }
+    SviluppiBarre disegno(const RisulQuz* r) const { return sviluppiDisegno(r, d, arma, m, normativa::aci318_08, bande()); }
 };
 
 RisulQuz risultati(const Plinto& p)
 {
     RisulQuz r;
-    registraSviluppi(r, p.d, p.arma, p.m, normativa::aci318_08);
+    registraSviluppi(r, p.d, p.arma, p.m, normativa::aci318_08, p.bande());
     return r;
 }
 
@@ -92,6 +97,32 @@ TEST(SviluppiDisegno, LaLunghezzaDiSviluppoSegueLInterferroEIlCopriferro)
     EXPECT_EQ(s.ld(12), 0);
 }
 
+// A short direction's bars lie as its band lays them, and the narrowest gap between
+// neighbours decides. Base 200 x 210 (Bg 110): the x bars cross the long side, beta = 210 /
+// 200 = 1.05, gammaS = 2 / 2.05 = 0.97561; the need not known, the 47 Ø14 laid stand for it,
+// ceil(0.97561 x 47) = 46 in the band, 200 cm wide from 10 to 210 cm, reaching the cover line
+// at 210 - 4.7 = 205.3; the other bar on the 10 - 4.7 = 5.3 cm side. Their mean, 202 / 46 =
+// 4.391 cm, is 2.991 cm clear.
+//   With the perimeter's L bars on the cover lines the band's bars lie 2 x 195.3 / 93 = 4.2 cm
+//   apart from a spacing off the line, the first at 205.3 - 46 x 4.2 = 12.1; the side's one
+//   at 4.7 + 2 x 5.3 / 3 = 8.233: 3.867 cm apart, 2.467 cm clear < 2.8: 79.37 cm.
+//   Without them the band's lie 2 x 195.3 / 91 = 4.292 cm apart, 2.892 cm clear, the side's
+//   bar on the cover line 7.45 cm from the band's first: 52.92 cm.
+TEST(SviluppiDisegno, NellaBandaDecideLInterferroPiuStrettoCheLaPosa)
+{
+    Plinto p(47, 14);
+    p.d.Bg = 110;
+    SviluppoBarre s = p.sviluppo(1);
+    EXPECT_NEAR(s.passo, 12.1 - (4.7 + 10.6 / 3), 1e-9);
+    EXPECT_FALSE(s.dritti.spaziati);
+    EXPECT_NEAR(s.dritti.ld, 79.372539, 1e-5);
+    p.arma.ferriL = 0;
+    s = p.sviluppo(1);
+    EXPECT_NEAR(s.passo, 390.6 / 91, 1e-9);
+    EXPECT_TRUE(s.dritti.spaziati);
+    EXPECT_NEAR(s.dritti.ld, 52.915026, 1e-5);
+}
+
 // The drawing takes the length recorded for the bars checked, whatever it reads; bars changed
 // after the run, and bars of results without a record, take the check's own working.
 TEST(SviluppiDisegno, IlDisegnoPrendeLaLunghezzaRegistrataPerLeBarreVerificate)
@@ -117,8 +148,8 @@ TEST(SviluppiDisegno, IlDisegnoPrendeLaLunghezzaRegistrataPerLeBarreVerificate)
         {"a bent bar counted in bending",
          [](Plinto& q) { q.arma.armaturaX.numTaglio = 2, q.arma.armaturaX.numTaglioFlex = 1, q.arma.armaturaX.diamTaglio = 14; },
          79.372539},
-        // 202 / 46 = 4.391, 2.991 cm clear.
-        {"a wider base", [](Plinto& q) { q.d.Bg = 110; }, 52.915026},
+        // 202 / 46 = 4.391, 2.991 cm clear, the base still square (no band).
+        {"a wider base", [](Plinto& q) { q.d.Bg = 110, q.d.Ad = 130; }, 52.915026},
     };
     // The record above says 100 cm for the x bars checked: these take the check's own.
     for (const auto& c : casi) {

@@ -19,6 +19,7 @@
 // inset, 40.6: 7 + 190 + 40 = 237 cm. The y bars (100 cm each side) keep both legs: 7 + 190 +
 // 7 = 204 cm.
 #include "data/armatura_direzione.h"
+#include "footing/aree_richieste.h"
 #include "footing/regole_registrate.h"
 #include "footing/risul_quz.h"
 #include "lavoro_descritto.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -76,4 +78,46 @@ TEST(SviluppoBarreLavori, IlDisegnoPosaLeBarreSullaLunghezzaDiSviluppoRegistrata
                                             " 4 | Inferiori dir. B-B | " + std::to_string(p.barre) + "Ø14 |  204"})
                 EXPECT_NE(distinta.find(riga), std::string::npos) << riga << "\n" << distinta;
         }
+}
+
+// The short direction of a rectangular footing gathers its bars in the central band
+// (15.4.4.2), closer than their mean: the spacing that decides 12.2.2's row is the band's.
+//
+// Base 240 x 720 x 40 (As 112, Ad 128, Bs = Bg = 360) on a 40 x 40 column, cover 4 cm, Ø12
+// (1.130973 cm²), f'c 28 MPa, fy 420 MPa: 420 x 12 / (2.1 x 5.291503) = 453.56 mm, 420 x 12 /
+// (1.4 x 5.291503) = 680.34 mm. The 160 x bars lie across the 720 cm side, (720 - 8) / 159 =
+// 4.478 cm apart on average, 3.278 cm clear >= 2.4 cm. beta = 720 / 240 = 3, gammaS = 2 / (3 +
+// 1) = 0.5: the band, 240 cm wide from 240 to 480 cm, holds ceil(0.5 x 157.21 / 1.130973) =
+// ceil(69.50) = 70 of them (the need the report prints), 240 / 70 = 3.429 cm apart, 2.229 cm
+// clear < 2.4 cm: ld = 68.03 cm, not the mean's 45.36. The drawing runs each bar 2 ld =
+// 136.07 cm from the column axis: r = 4 + 0.6 = 4.6 cm, the leg 5 x 1.2 = 6 cm; the shorter
+// (left) side's 112 - 4.6 = 107.4 cm end climbs the face by 136.07 - 107.4 = 28.67 cm (under
+// the top inset, 40 - 2 x 4.6 = 30.8 cm): 28 + 230 + 6 = 264 cm (the mean's 90.71 cm would
+// leave both legs, 6 + 230 + 6 = 242 cm). The 60 y bars, along the long side and without a
+// band, lie (240 - 8) / 59 = 3.932 cm apart, 2.732 cm clear: 45.36 cm, 6 + 710 + 6 = 722 cm.
+TEST(SviluppoBarreLavori, NellaBandaCentraleDecideLInterferroDellaBanda)
+{
+    CartellaTemporanea t;
+    const std::string lavoro =
+        "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\ndimensioni 112 128 360 360 40\n"
+        "terreno 30 20 1800 30\ntensamm 1 0\ndiametri 12\nchiusi 0\ncomb 2 960000 0 0 0 0\nprogetto 0\n"
+        "barre x 160 12\nbarre y 60 12\n";
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "b/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(areeRichiesteDi(e.risul)[0], 157.21, 0.005);
+    EXPECT_TRUE(e.nelRiepilogo("Nella banda 70Ø12=79.17 cm²")) << e.riepilogo;
+    const auto sviluppi = sviluppiDi(e.risul);
+    ASSERT_TRUE(sviluppi);
+    const SviluppoBarre& x = (*sviluppi)[0];
+    EXPECT_NEAR(x.passo, 240.0 / 70, 1e-9);
+    EXPECT_FALSE(x.dritti.spaziati);
+    EXPECT_NEAR(x.dritti.ld, 68.033605, 1e-5);
+    const SviluppoBarre& y = (*sviluppi)[1];
+    EXPECT_NEAR(y.passo, 232.0 / 59, 1e-9);
+    EXPECT_TRUE(y.dritti.spaziati);
+    EXPECT_NEAR(y.dritti.ld, 45.355737, 1e-5);
+    EXPECT_EQ(e.armatura[0].lungDritti, 264);
+    EXPECT_EQ(e.armatura[1].lungDritti, 722);
+    const std::string distinta = testoRtf(e.cartella + "Distinta.rtf");
+    EXPECT_NE(distinta.find("Inferiori dir. A-A | 160Ø12 |  264"), std::string::npos) << distinta;
 }
