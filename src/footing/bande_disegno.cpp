@@ -20,8 +20,7 @@ BandeDritti bandeDritti(const RisulQuz* r, const Dimensioni& d, FormaPlinto form
             continue;
         }
         // Without a strength the need is not known: the bars laid stand for it.
-        const NecessitaBanda n = necessitaBanda(d, forma, dir, fy, arma.copriferro, fy > 0 ? aree[i] : -1);
-        b[i] = disposizioneBanda(d, dir, arma, n);
+        b[i] = bandaDelleBarre(d, forma, dir, arma, m, fy > 0 ? aree[i] : -1);
     }
     return b;
 }

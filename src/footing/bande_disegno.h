@@ -8,14 +8,9 @@
 // check would lay them, on the need the results record (not known without one).
 #include "footing/regole_estere.h"
 
-#include <array>
-
 class DatiArmaQuz;
 class Materiale;
 class RisulQuz;
-
-// Of the x bars (direction 1) and of the y bars (direction 2).
-using BandeDritti = std::array<DisposizioneBanda, 2>;
 
 // The straight bars of arma in the footing d of form forma by the results r (null: none);
 // m the footing's material.

@@ -296,6 +296,20 @@ public:
     // bars, or the designed ones): a direction without top bars is not verified (20096
     // shown when avvisa). False when the engine could not run.
     bool verificaSbalziNegativi(bool avvisa = true);
+    // What that check finds of the pass's record, which it leaves as it is: each direction's
+    // values, those of the directions it reached when the engine could not run (the one it
+    // stopped at without its stresses, its verdict as it was).
+    struct SbalzoNegativo {
+        double sic = 0, tensCls = 0;
+        int32_t esito = RisulDir::nessunNegativo;
+    };
+    struct SbalziNegativi {
+        std::array<SbalzoNegativo, 2> direzioni;
+        int raggiunte = 0;
+        bool riuscita = true;
+        void scriviIn(RisulQuz& r) const;
+    };
+    SbalziNegativi sbalziNegativi(bool avvisa);
     // A design verified on the bars it laid out: where a direction fails a check that more
     // bars cure (bending, the service checks, the hogging overhang, the allowable
     // stresses), its areas grow and its bars are laid out again. 1 the bars pass; 0 they
@@ -310,7 +324,8 @@ public:
     bool ingrandisciArmature(const double (*fattore)[2]);
     // The top bars of direction k under its most negative face moment: limit states, the
     // engine's safety factor; allowable stresses, the concrete and steel stresses.
-    bool verificaNegativo(int k);
+    // Nothing where the engine could not run.
+    std::optional<SbalzoNegativo> verificaNegativo(int k, double momento, double areaInf, double areaSup);
 
     // --- limit-state evaluation of the ultimate tables
     // The combinations of one table (its approach, group and family in id) on the weights
@@ -459,6 +474,10 @@ private:
     // share; unknown where that design could not be made.
     void areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
                                const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl);
+    // The straight bars of both directions as a foreign code's check lays them, on the areas
+    // the results record: the layout its rules, the tie's anchorage and the development
+    // lengths recorded for the drawing all take.
+    BandeDritti bandeVerificate() const;
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen) and the two

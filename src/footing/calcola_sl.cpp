@@ -409,7 +409,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         // fails is not said again.
         if (alto && normativa::estera(dati.normativa)) {
             const AncoraggiTiranti a = ancoraggiTiranti(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, datiArma,
-                                                        *dati.materiale, dati.normativa);
+                                                        *dati.materiale, dati.normativa, bandeVerificate());
             datiArma.ancorDritti = a.ancorDritti;
             for (int dir = 1; dir <= 2; ++dir)
                 if (!a.direzioni[static_cast<size_t>(dir - 1)].ok() && ultimo && verificato == 1)
@@ -417,12 +417,20 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         }
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
-    // The foreign rules on the bars as they now stand, for the report to print.
-    if (normativa::estera(dati.normativa))
+    // The foreign rules on the bars as they now stand, for the report to print, and their
+    // development lengths, for the construction drawing to lay them by.
+    if (normativa::estera(dati.normativa)) {
         registraRegoleEstere(risul, dimensioni, dati.formaQuzeto, datiArma, *dati.materiale, areeRichiesteDi(risul));
+        registraSviluppi(risul, dimensioni, datiArma, *dati.materiale, dati.normativa, bandeVerificate());
+    }
     if (r >= 0 && !progetto && !verificaSbalziNegativi())
         return -1;
     return r;
+}
+
+BandeDritti CalcArmaQuzeto::bandeVerificate() const
+{
+    return bandeDelleBarre(dimensioni, dati.formaQuzeto, datiArma, *dati.materiale, areeRichiesteDi(risul));
 }
 
 int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
@@ -457,9 +465,10 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
     // stand.
     scriviTiranti({{{t[0].modello, t[0].tirante}, {t[1].modello, t[1].tirante}}}, risul);
     if (normativa::estera(dati.normativa)) {
+        const BandeDritti bande = bandeVerificate();
         auto ancoraggio = [&](int dir) {
             return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, datiArma, dir,
-                                     *dati.materiale, dati.normativa);
+                                     *dati.materiale, dati.normativa, bande[static_cast<size_t>(dir - 1)]);
         };
         scriviAncoraggi({ancoraggio(1), ancoraggio(2)}, risul);
     }

@@ -46,7 +46,8 @@ void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& are
 }
 
 AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
-                                    const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice)
+                                    const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice,
+                                    const DisposizioneBanda& banda)
 {
     AncoraggioTirante r;
     const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
@@ -57,18 +58,13 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
     const double c = arma.copriferro;
     r.disponibile = std::max(lato - pilastro / 4 - 2 * luce / k - c, 0.0);
 
-    double area = 0;
-    int barre = 0;
-    barreLungoBase(a, arma.staffoniChiusi != 0, area, barre);
     const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice);
-    const double passo = barre > 1 ? (larghezzaBase(d, dir) - 2 * c) / (barre - 1) : 1e9;
+    const SviluppoBarre sviluppo = sviluppoBarre(d, dir, arma, m, codice, banda);
     // A group of bars along the base: its diameter, and whether it ends in a hook.
     auto gruppo = [&](int n, double diam, bool uncino) {
         if (n <= 0 || diam <= 0)
             return;
-        const bool spaziati = passo - diam / 10 >= 2 * diam / 10 && c >= diam / 10;
-        const double l = uncino ? aci::lunghezzaUncino(aci::fy(m), m.fck, lambda, diam)
-                                : aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, spaziati);
+        const double l = uncino ? aci::lunghezzaUncino(aci::fy(m), m.fck, lambda, diam) : sviluppo.ld(diam);
         if (!r.esiste || l > r.richiesto) {
             r.richiesto = l;
             r.diametro = diam;
@@ -80,6 +76,49 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
     if (arma.staffoniChiusi)
         gruppo(a.numStaffoni, a.diamStaffoni, true);
     return r;
+}
+
+double SviluppoBarre::ld(double diametro) const
+{
+    for (const SviluppoGruppo* g : {&dritti, &taglio, &punzonamento})
+        if (g->diametro > 0 && g->diametro == diametro)
+            return g->ld;
+    return 0;
+}
+
+double passoBarreBase(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const DisposizioneBanda& banda)
+{
+    double area = 0;
+    int barre = 0;
+    barreLungoBase(dir == 1 ? arma.armaturaX : arma.armaturaY, arma.staffoniChiusi != 0, area, barre);
+    const double medio = barre > 1 ? (larghezzaBase(d, dir) - 2 * arma.copriferro) / (barre - 1) : 1e9;
+    // A band gathers the straight bars under the column, closer than the mean; the bent bars
+    // and the legs of closed stirrup-bars lie among them where their own rules lay them, and
+    // the mean over all of them stays the bound it is without a band.
+    return banda.banda ? std::min(medio, banda.passoMinimo(arma.ferriL != 0)) : medio;
+}
+
+SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const Materiale& m,
+                            Normativa codice, const DisposizioneBanda& banda)
+{
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    SviluppoBarre s;
+    s.passo = passoBarreBase(d, dir, arma, banda);
+    s.copriferro = arma.copriferro;
+    const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice);
+    auto gruppo = [&](double diam) {
+        SviluppoGruppo g;
+        if (diam <= 0)
+            return g;
+        g.diametro = diam;
+        g.spaziati = s.passo - diam / 10 >= 2 * diam / 10 && s.copriferro >= diam / 10;
+        g.ld = aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, g.spaziati);
+        return g;
+    };
+    s.dritti = gruppo(a.diamDritti);
+    s.taglio = gruppo(a.diamTaglio);
+    s.punzonamento = gruppo(a.diamPunzonamento);
+    return s;
 }
 
 bool sezioneSenzaMomento(double momentoMassimo)
@@ -137,6 +176,18 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArma
     const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
     const double staffoni = arma.staffoniChiusi ? areaBarre(a.numStaffoni, a.diamStaffoni) : 0;
     return disposizioneBanda(d, dir, a.numDritti, a.diamDritti, arma.copriferro, necessita, staffoni);
+}
+
+DisposizioneBanda bandaDelleBarre(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
+                                  const Materiale& m, double areaRichiesta)
+{
+    return disposizioneBanda(d, dir, arma, necessitaBanda(d, forma, dir, aci::fy(m), arma.copriferro, areaRichiesta));
+}
+
+BandeDritti bandeDelleBarre(const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma, const Materiale& m,
+                            const AreeRichieste& aree)
+{
+    return {bandaDelleBarre(d, forma, 1, arma, m, aree[0]), bandaDelleBarre(d, forma, 2, arma, m, aree[1])};
 }
 
 namespace {
@@ -267,6 +318,15 @@ std::vector<double> DisposizioneBanda::posizioni(bool bordiOccupati) const
     for (int i = nDopo - 1; i >= 0; --i)
         p.push_back(larghezza - bordo - (i + k) * passoLato(wDopo, nDopo, k));
     return p;
+}
+
+double DisposizioneBanda::passoMinimo(bool bordiOccupati) const
+{
+    const std::vector<double> p = posizioni(bordiOccupati);
+    double minimo = 1e9;
+    for (size_t i = 1; i < p.size(); ++i)
+        minimo = std::min(minimo, std::fabs(p[i] - p[i - 1]));
+    return minimo;
 }
 
 ArmaturaMinima armaturaMinima(const Dimensioni& d, FormaPlinto forma, int dir, double fy, double area, int barre,

@@ -3,14 +3,17 @@
 // alike by the calculation and by the report that prints it: the tie of a tall footing
 // (its design stress and its anchorage beyond the node) and the smallest flexural bars.
 // Lengths cm, areas cm², stresses kg/cm².
+#include "footing/aree_richieste.h"
 #include "footing/dati_calcolo.h"
 #include "foundation/normativa.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 class Materiale;
 struct ArmaturaDirezione;
+struct DisposizioneBanda;
 
 // The design strength of the concrete the punching check by control perimeters takes under
 // a foreign code, with the gammaC its vRd,c takes (CRd,c = 0.18 / gammaC, EN 1992-1-1 6.4.4):
@@ -40,9 +43,37 @@ struct AncoraggioTirante {
     bool esiste = false;      // the direction has bars along its base
     bool ok() const { return disponibile >= richiesto; }
 };
-// dir 1: the x bars, along the base's x extent; 2: the y bars.
+// The development length of a direction's bars along the base, straight and uncoated, in
+// tension at the bottom (ACI 318M-08 12.2.2, aci::lunghezzaSviluppo; CIRSOC 201 and NCh 430
+// alike): the first row of its table where the clear spacing of the layer is at least 2 db and
+// the clear cover at least db, the second otherwise. The layer is every bar along the base of
+// the direction (barreLungoBase) over the width between the cover lines; the spacing that
+// decides is the narrowest the direction lays: its mean, and in a short direction with a
+// central band (15.4.4.2) the band's, closer than the mean, or its sides' where those are
+// closer still. The tie's anchorage takes it, and the construction drawing the length the
+// check recorded, for the straight bars and for the bent ones (both ends of each bar).
+struct SviluppoGruppo {
+    double diametro = 0;     // mm; 0: the direction has no diameter for the group
+    bool spaziati = false;   // clear spacing >= 2 db and clear cover >= db
+    double ld = 0;           // cm
+};
+struct SviluppoBarre {
+    double passo = 0;        // the narrowest centre spacing of the layer (cm; 1e9: one bar)
+    double copriferro = 0;   // the bars' cover (cm)
+    SviluppoGruppo dritti, taglio, punzonamento;
+    // ld of the direction's bars of diametro mm; 0 where none of its groups has that diameter.
+    double ld(double diametro) const;
+};
+// The narrowest centre spacing of the bars along the base of direction dir (1e9: one bar or
+// none), its straight bars laid by banda (the direction's, as the check lays them).
+double passoBarreBase(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const DisposizioneBanda& banda);
+SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const Materiale& m,
+                            Normativa codice, const DisposizioneBanda& banda);
+
+// dir 1: the x bars, along the base's x extent; 2: the y bars; banda the direction's.
 AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
-                                    const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice);
+                                    const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice,
+                                    const DisposizioneBanda& banda);
 
 // The smallest flexural bars of a footing section under the foreign codes (ACI 318M-08
 // 10.5.4 with 7.12.2.1): As >= rho (b h), b h the gross area of the section at the column
@@ -144,7 +175,11 @@ struct DisposizioneBanda {
     // Where each straight bar lies across the base; with bars along the edges (the L bars
     // of the perimeter, ferriL) the outermost ones move in by a spacing, never farther apart.
     std::vector<double> posizioni(bool bordiOccupati = false) const;
+    // The least distance between neighbouring bars of those positions (1e9: fewer than two).
+    double passoMinimo(bool bordiOccupati = false) const;
 };
+// Of the x bars (direction 1) and of the y bars (direction 2).
+using BandeDritti = std::array<DisposizioneBanda, 2>;
 // Whether the bars of direction dir lie parallel to the short side of a rectangular base.
 bool direzioneConBanda(const Dimensioni& d, int dir);
 // What direction dir's band takes of its section: the required area given (negative: not
@@ -154,6 +189,13 @@ NecessitaBanda necessitaBanda(const Dimensioni& d, FormaPlinto forma, int dir, d
 // The stored bars of a direction.
 DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, const DatiArmaQuz& arma,
                                     const NecessitaBanda& necessita = {});
+// The stored bars of direction dir as the check lays them, on the area the direction needs
+// (negative: not known) in a footing of form forma: the one layout the check's rules, the
+// development length of the bars and the drawing take. Both directions' on their areas.
+DisposizioneBanda bandaDelleBarre(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
+                                  const Materiale& m, double areaRichiesta);
+BandeDritti bandeDelleBarre(const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma, const Materiale& m,
+                            const AreeRichieste& aree);
 // The same for n straight bars of a diameter, beside areaAltre cm² of bottom legs of closed
 // stirrup-bars.
 DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro,

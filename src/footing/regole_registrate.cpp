@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* nomeLista = "REGOLE_ESTERE";
 constexpr double versione = 1;
+constexpr const char* nomeSviluppi = "SVILUPPO_BARRE";
+constexpr double versioneSviluppi = 1;
 
 // Each field of one direction in the list's order, for writing and for reading alike.
 template <class R, class F>
@@ -26,12 +28,39 @@ void campi(R& r, F f)
     f(b.passoMassimo);
 }
 
-size_t valoriDirezione()
+template <class S, class F>
+void campiSviluppo(S& s, F f)
 {
-    RegoleEstere r;
+    f(s.passo), f(s.copriferro);
+    for (auto* g : {&s.dritti, &s.taglio, &s.punzonamento})
+        f(g->diametro), f(g->spaziati), f(g->ld);
+}
+
+template <class T, class C>
+size_t valoriDirezione(C campiDi)
+{
+    T r;
     size_t n = 0;
-    campi(r, [&](const auto&) { ++n; });
+    campiDi(r, [&](const auto&) { ++n; });
     return n;
+}
+
+// The list nome of version v as two directions of T; none where it is missing, of another
+// version or length, or holds a value its field cannot hold.
+template <class T, class C>
+std::optional<std::array<T, 2>> direzioniDi(const RisulQuz& r, const char* nome, double v, C campiDi)
+{
+    const auto l = r.aggiunti.find(nome);
+    if (l == r.aggiunti.end() || l->second.size() != 1 + 2 * valoriDirezione<T>(campiDi) || l->second[0] != v)
+        return std::nullopt;
+    std::array<T, 2> p;
+    size_t i = 1;
+    bool buone = true;
+    for (T& q : p)
+        campiDi(q, [&](auto& x) { buone = risul_aggiunti::campo(l->second[i++], x) && buone; });
+    if (!buone)
+        return std::nullopt;
+    return p;
 }
 
 }  // namespace
@@ -46,7 +75,7 @@ RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const
     int barre = 0;
     barreLungoBase(a, arma.staffoniChiusi != 0, area, barre);
     r.minima = armaturaMinima(d, forma, dir, fy, area, barre, arma.copriferro);
-    r.banda = disposizioneBanda(d, dir, arma, necessitaBanda(d, forma, dir, fy, arma.copriferro, areaRichiesta));
+    r.banda = bandaDelleBarre(d, forma, dir, arma, m, areaRichiesta);
     // A short direction's bars lie closer in its band than beside it: the larger spacing
     // is the one 10.5.4 limits.
     if (r.banda.banda) {
@@ -70,15 +99,21 @@ void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, c
 
 std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r)
 {
-    const auto l = r.aggiunti.find(nomeLista);
-    if (l == r.aggiunti.end() || l->second.size() != 1 + 2 * valoriDirezione() || l->second[0] != versione)
-        return std::nullopt;
-    std::array<RegoleEstere, 2> p;
-    size_t i = 1;
-    bool buone = true;
-    for (RegoleEstere& q : p)
-        campi(q, [&](auto& x) { buone = risul_aggiunti::campo(l->second[i++], x) && buone; });
-    if (!buone)
-        return std::nullopt;
-    return p;
+    return direzioniDi<RegoleEstere>(r, nomeLista, versione, [](auto& q, auto f) { campi(q, f); });
+}
+
+void registraSviluppi(RisulQuz& r, const Dimensioni& d, const DatiArmaQuz& arma, const Materiale& m,
+                      Normativa codice, const BandeDritti& bande)
+{
+    std::vector<double> v{versioneSviluppi};
+    for (int dir = 1; dir <= 2; ++dir) {
+        const SviluppoBarre s = sviluppoBarre(d, dir, arma, m, codice, bande[static_cast<size_t>(dir - 1)]);
+        campiSviluppo(s, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
+    }
+    r.aggiunti[nomeSviluppi] = std::move(v);
+}
+
+std::optional<std::array<SviluppoBarre, 2>> sviluppiDi(const RisulQuz& r)
+{
+    return direzioniDi<SviluppoBarre>(r, nomeSviluppi, versioneSviluppi, [](auto& s, auto f) { campiSviluppo(s, f); });
 }

@@ -4,7 +4,8 @@
 // which prints them as they were found: the smallest bars and their spacing, the net
 // tensile strain of a section no moment bends, and the short direction's central band. The
 // results image has no room for them: they are the list "REGOLE_ESTERE" of
-// RisulQuz::aggiunti, led by its version.
+// RisulQuz::aggiunti, led by its version. The development length of each direction's bars,
+// which the construction drawing lays them by, is the list "SVILUPPO_BARRE", led by its own.
 #include "footing/aree_richieste.h"
 #include "footing/regole_estere.h"
 
@@ -31,3 +32,9 @@ RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const
 void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma,
                           const Materiale& m, const AreeRichieste& aree);
 std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r);
+
+// Both directions' development lengths on the bars arma, laid by bande, into the results'
+// lists, and back: none where the results hold none or hold them damaged.
+void registraSviluppi(RisulQuz& r, const Dimensioni& d, const DatiArmaQuz& arma, const Materiale& m,
+                      Normativa codice, const BandeDritti& bande);
+std::optional<std::array<SviluppoBarre, 2>> sviluppiDi(const RisulQuz& r);

@@ -28,40 +28,66 @@ int barreSuperiori(const ArmaturaDirezione& a)
 
 bool CalcArmaQuzeto::verificaSbalziNegativi(bool avvisa)
 {
+    const SbalziNegativi s = sbalziNegativi(avvisa);
+    s.scriviIn(risul);
+    return s.riuscita;
+}
+
+CalcArmaQuzeto::SbalziNegativi CalcArmaQuzeto::sbalziNegativi(bool avvisa)
+{
+    SbalziNegativi s;
     for (int k = 0; k < 2; ++k) {
-        RisulDir& r = risulDir(k + 1);
-        r.sicNegativo = r.tensClsNegativo = 0;
+        const RisulDir& r = risulDir(k + 1);
+        SbalzoNegativo& e = s.direzioni[static_cast<size_t>(k)];
+        s.raggiunte = k + 1;
         if (!(r.momentoNegativo < 0)) {
-            r.esitoNegativo = RisulDir::nessunNegativo;
+            e.esito = RisulDir::nessunNegativo;
             continue;
         }
         const ArmaturaDirezione& a = k == 0 ? datiArma.armaturaX : datiArma.armaturaY;
         if (barreSuperiori(a) == 0) {
-            r.esitoNegativo = RisulDir::senzaArmaturaSuperiore;
+            e.esito = RisulDir::senzaArmaturaSuperiore;
             if (avvisa)
                 diagnostiche.errore("sbalzoNegativo", 20096, r.latoNegativo, r.combNegativo);
             continue;
         }
-        if (!verificaNegativo(k))
-            return false;
+        const std::optional<SbalzoNegativo> v = verificaNegativo(k, r.momentoNegativo, r.areaInf, r.areaSup);
+        if (!v) {
+            e.esito = r.esitoNegativo;
+            s.riuscita = false;
+            return s;
+        }
+        e = *v;
     }
-    return true;
+    return s;
 }
 
-bool CalcArmaQuzeto::verificaNegativo(int k)
+void CalcArmaQuzeto::SbalziNegativi::scriviIn(RisulQuz& r) const
 {
-    RisulDir& r = risulDir(k + 1);
+    for (int k = 0; k < raggiunte; ++k) {
+        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        const SbalzoNegativo& e = direzioni[static_cast<size_t>(k)];
+        d.sicNegativo = e.sic;
+        d.tensClsNegativo = e.tensCls;
+        d.esitoNegativo = e.esito;
+    }
+}
+
+std::optional<CalcArmaQuzeto::SbalzoNegativo> CalcArmaQuzeto::verificaNegativo(int k, double momento, double areaInf,
+                                                                               double areaSup)
+{
     const int dir = k + 1;
+    SbalzoNegativo e;
     if (metodoCalcoloDaNumero(risul.metodo) == MetodoCalcolo::tensioniAmmissibili) {
         // Allowable stresses: the equivalent bars of the two areas, as the sagging check.
-        const std::optional<TensioniTA> t = verificaSezioneTA(dir, r.momentoNegativo, r.areaInf, r.areaSup, true);
+        const std::optional<TensioniTA> t = verificaSezioneTA(dir, momento, areaInf, areaSup, true);
         if (!t)
-            return false;
-        r.tensClsNegativo = t->cls;
-        r.sicNegativo = t->accMin;
+            return std::nullopt;
+        e.tensCls = t->cls;
+        e.sic = t->accMin;
         const bool passa = t->cls <= dati.materiale->tensAmmCls && std::fabs(t->accMin) <= dati.tensAmmAcciaio;
-        r.esitoNegativo = passa ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;
-        return true;
+        e.esito = passa ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;
+        return e;
     }
     // Limit states: the engine's safety factor of the stored bars under the hogging moment
     // alone (Mx of the section's frame positive: top in tension).
@@ -72,7 +98,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
     barreDaArchivio(dir, barre, true);
     DatiSoll ult(nullptr, 1, 0, 2), vuota(nullptr, 1, 0, 2);
     ult.numComb = 1;
-    ult.Mx[0] = -r.momentoNegativo;
+    ult.Mx[0] = -momento;
     // No owner: the section's own results file stays that of the sagging check.
     const EsitoSezione v = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()),
                                            materialeSezione(), {ult, vuota, vuota, vuota},
@@ -81,7 +107,7 @@ bool CalcArmaQuzeto::verificaNegativo(int k)
     const int esito = v.esito;
     const RisulSez2& rs = v.risultati;
     // A section the engine cannot balance has no resistance to that moment.
-    r.sicNegativo = esito > 0 && std::isfinite(rs.coefficienteSicurezza) ? rs.coefficienteSicurezza : 0;
-    r.esitoNegativo = r.sicNegativo >= 1 ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;
-    return true;
+    e.sic = esito > 0 && std::isfinite(rs.coefficienteSicurezza) ? rs.coefficienteSicurezza : 0;
+    e.esito = e.sic >= 1 ? RisulDir::negativoVerificato : RisulDir::armaturaSuperioreInsufficiente;
+    return e;
 }

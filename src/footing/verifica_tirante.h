@@ -93,10 +93,10 @@ bool servizioTiranteDaCurare(const RisulDir& r, const RegoleTirante& regole);
 // The anchorage of both directions' ties on the bars arma, the straight ones ending in a
 // standard hook where they do not develop straight (ACI 318M-08 7.1.2(b), a leg of 12
 // diameters, developed over ldh, 12.5.2): the anchorage that follows and the hook the
-// straight bars take (arma's where none is needed).
+// straight bars take (arma's where none is needed); bande lays the straight bars.
 struct AncoraggiTiranti {
     std::array<AncoraggioTirante, 2> direzioni;
     int ancorDritti = 0;
 };
 AncoraggiTiranti ancoraggiTiranti(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
-                                  DatiArmaQuz arma, const Materiale& m, Normativa codice);
+                                  DatiArmaQuz arma, const Materiale& m, Normativa codice, const BandeDritti& bande);

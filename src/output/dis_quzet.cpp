@@ -110,14 +110,14 @@ void DisQuzet::disegna(bool conTesti)
     }
     x.posDritti = 3;
     if (x.numDritti > 0)
-        ferroDritto(0, l.ySez, d_.As, d_.Ad, d_.as, d_.ad, x.numDritti, x.diamDritti, 3, true);
+        ferroDritto(0, l.ySez, d_.As, d_.Ad, d_.as, d_.ad, 1, x.numDritti, x.diamDritti, 3, true);
     if (y.numStaffoni > 0) {
         y.posStaffoni = 2;
         staffone(l.xB, l.ySez, d_.Bg, d_.Bs, d_.bg, d_.bs, y.numStaffoni, y.diamStaffoni, 2, true);
     }
     y.posDritti = 4;
     if (y.numDritti > 0)
-        ferroDritto(l.xB, l.ySez + 0.1 * x.diamDritti, d_.Bg, d_.Bs, d_.bg, d_.bs, y.numDritti, y.diamDritti, 4,
+        ferroDritto(l.xB, l.ySez + 0.1 * x.diamDritti, d_.Bg, d_.Bs, d_.bg, d_.bs, 2, y.numDritti, y.diamDritti, 4,
                     true);
     if (x.numStaffoni > 0)
         x.lungStaffoni = staffone(0, l.yS2, d_.As, d_.Ad, d_.as, d_.ad, x.numStaffoni, x.diamStaffoni, 1, false);
@@ -132,9 +132,9 @@ void DisQuzet::disegna(bool conTesti)
     pianoFerriInferiori(l.xP, 0, elencoX, elencoY);
 
     if (x.numDritti > 0)
-        x.lungDritti = ferroDritto(0, l.yS1, d_.As, d_.Ad, d_.as, d_.ad, x.numDritti, x.diamDritti, 3, false);
+        x.lungDritti = ferroDritto(0, l.yS1, d_.As, d_.Ad, d_.as, d_.ad, 1, x.numDritti, x.diamDritti, 3, false);
     if (y.numDritti > 0)
-        y.lungDritti = ferroDritto(l.xB, l.yS1, d_.Bg, d_.Bs, d_.bg, d_.bs, y.numDritti, y.diamDritti, 4, false);
+        y.lungDritti = ferroDritto(l.xB, l.yS1, d_.Bg, d_.Bs, d_.bg, d_.bs, 2, y.numDritti, y.diamDritti, 4, false);
     if (a.ferriL)
         ferriL(l.xP, 0, a.diamFerriL, 5, true, elencoX, elencoY);
     // A precast column in a socket has no starter bars.

@@ -8,6 +8,7 @@
 #include "data/forma_plinto.h"
 #include "drawing/ferri_sagomati.h"
 #include "footing/bande_disegno.h"
+#include "footing/sviluppi_disegno.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
@@ -59,6 +60,9 @@ struct DatiDisQuzet {
     // (footing/bande_disegno.h), handed by the caller: as the check recorded them, or as it
     // would lay bars it did not check. A foreign code's drawing lays no straight bar without.
     BandeDritti bandeDritti;
+    // How long a foreign code's bars of each direction must develop, ld, handed by the caller
+    // with the band (footing/sviluppi_disegno.h).
+    SviluppiBarre sviluppi;
     MetodoCalcolo metodoCalcolo = MetodoCalcolo::statiLimite;
     Normativa normativa = normativa::dm1996;
     GestLineeOGL* linee = nullptr;
@@ -81,8 +85,9 @@ public:
     void scalaGrafica(double x, double y);
     void cartiglio(double x, double y);
 
-    double ferroDritto(double x0, double y0, double e1, double e2, double t1, double t2, int n, double diam,
-                       int pos, bool inSezione);
+    // dir 1: the x bars, 2: the y bars.
+    double ferroDritto(double x0, double y0, double e1, double e2, double t1, double t2, int dir, int n,
+                       double diam, int pos, bool inSezione);
     double staffone(double x0, double y0, double e1, double e2, double t1, double t2, int n, double diam,
                     int pos, bool inSezione);
     double ferriL(double x0, double y0, double diam, int pos, bool inSezione, ElencoFerriSezione& elencoX,
@@ -98,25 +103,26 @@ public:
     // an earlier row of the same length, or the next free one.
     int posizioneSagoma(double lunghezza);
     double ferroPiegato(double x0, double y0, double e1, double e2, double t1, double t2, double xa, double xb,
-                        int n, double diam, int pos, bool inSezione, double& xMax, double& xMin);
+                        int dir, int n, double diam, int pos, bool inSezione, double& xMax, double& xMin);
     // From one row of a bent-bar schedule to the next: the bar's height, its label under it
     // (clear of the lengths of the slopes) and the lengths beside its legs, at any scale.
     double passoFilaPiegati() const { return d_.Htot + 4 * h; }
     double piegatiTaglio(double x0, double y0, double e1, double e2, double t1, double t2, double* x1,
-                         double* x2, int n, double diam, int pos, bool inSezione, double& yFine,
+                         double* x2, int dir, int n, double diam, int pos, bool inSezione, double& yFine,
                          EstremiFile& estremi);
     double piegatiPunzonamento(double x0, double y0, double e1, double e2, double t1, double t2, int file,
-                               const double* x1, const double* x2, int n, double diam, int pos, bool inSezione,
-                               double& yFine, EstremiFile& estremi);
+                               const double* x1, const double* x2, int dir, int n, double diam, int pos,
+                               bool inSezione, double& yFine, EstremiFile& estremi);
     void pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY, double xB);
     void pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY, double xB);
 
-    // Anchorage: the bar's leg (cm) and the length it needs from the column axis, 2 la.
+    // Anchorage: the bar's leg (cm) and the length it needs from the column axis, 2 la, of
+    // a bar of direction dir.
     struct Ancoraggio {
         double r = 0, g = 0, dueLa = 0;
     };
-    Ancoraggio ancoraggioDritti(double diam) const;
-    Ancoraggio ancoraggioPiegati(double diam) const;
+    Ancoraggio ancoraggioDritti(int dir, double diam) const;
+    Ancoraggio ancoraggioPiegati(int dir, double diam) const;
 
     double h = 0;
     int contaFerri = 0;

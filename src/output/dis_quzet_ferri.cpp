@@ -5,7 +5,6 @@
 #include "drawing/quota_ogl.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
-#include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
 #include "foundation/normativa.h"
 #include "materials/materiale.h"
@@ -17,46 +16,47 @@
 #include <vector>
 
 namespace {
-// The foreign codes' development length of a bottom, uncoated bar in tension, spaced as
-// the footing's bars are (ACI 318M-08 12.2.2; CIRSOC 201 and NCh 430 alike), lambda the
-// material's by the code's edition. Their materials carry no fbd.
-double sviluppoACI(const Materiale& m, double diam, Normativa normativa)
+// lb = diam fyd / (40 fbd) by limit states, diam sigma / (40 tau_b) by allowable
+// stresses (D.M. 14/02/1992 5.3.3: anchorage by bond); a foreign code's the development
+// length ld its check recorded for the direction's bars of this diameter (ACI 318M-08
+// 12.2.2; its materials carry no fbd).
+double lunghezzaAncoraggio(const Materiale* m, const SviluppoBarre& estera, double diam, double ammissibile,
+                           MetodoCalcolo metodo, Normativa normativa)
 {
-    const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, normativa);
-    return aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, true);
+    if (m && metodo == MetodoCalcolo::statiLimite && normativa::estera(normativa))
+        return estera.ld(diam);
+    if (m && metodo == MetodoCalcolo::statiLimite && m->fbd > 0)
+        return diam * m->fyd / (40 * m->fbd);
+    if (m && metodo != MetodoCalcolo::statiLimite) {
+        double tauB = calcTauB(ammissibile, m->tauC0, normativa, 1);
+        return tauB > 0 ? diam * ammissibile / (40 * tauB) : 0;
+    }
+    return 0;
 }
 
-// lb = diam fyd / (40 fbd) by limit states, diam sigma / (40 tau_b) by allowable
-// stresses (D.M. 14/02/1992 5.3.3: anchorage by bond); at least 2 diameters and 15 cm.
-double dueLa(const Materiale* m, double diam, double ammissibile, MetodoCalcolo metodo, Normativa normativa)
+// The length from the column axis, 2 la: la at least 2 diameters and 15 cm.
+double dueLa(double lb, double diam)
 {
-    double lb = 0;
-    if (m && metodo == MetodoCalcolo::statiLimite && normativa::estera(normativa))
-        lb = sviluppoACI(*m, diam, normativa);
-    else if (m && metodo == MetodoCalcolo::statiLimite && m->fbd > 0)
-        lb = diam * m->fyd / (40 * m->fbd);
-    else if (m && metodo != MetodoCalcolo::statiLimite) {
-        double tauB = calcTauB(ammissibile, m->tauC0, normativa, 1);
-        lb = tauB > 0 ? diam * ammissibile / (40 * tauB) : 0;
-    }
     return 2 * std::max(std::max(lb, 2 * diam), 15.0);
 }
 }
 
-DisQuzet::Ancoraggio DisQuzet::ancoraggioDritti(double diam) const
+DisQuzet::Ancoraggio DisQuzet::ancoraggioDritti(int dir, double diam) const
 {
     const DatiArmaQuz& a = *d_.datiArma;
     double amm = d_.materiale ? d_.materiale->tensAmmAcc : 0;
+    const SviluppoBarre& estera = d_.sviluppi[dir == 1 ? 0 : 1];
     return {a.copriferro + 0.05 * diam, a.ancorDritti * 0.1 * diam,
-            dueLa(d_.materiale, diam, amm, d_.metodoCalcolo, d_.normativa)};
+            dueLa(lunghezzaAncoraggio(d_.materiale, estera, diam, amm, d_.metodoCalcolo, d_.normativa), diam)};
 }
 
-DisQuzet::Ancoraggio DisQuzet::ancoraggioPiegati(double diam) const
+DisQuzet::Ancoraggio DisQuzet::ancoraggioPiegati(int dir, double diam) const
 {
     const DatiArmaQuz& a = *d_.datiArma;
     double amm = d_.materiale ? d_.materiale->tensAmmAccPiegati : 0;
+    const SviluppoBarre& estera = d_.sviluppi[dir == 1 ? 0 : 1];
     return {a.copriferro + 0.05 * diam, a.ancorPiegati * 0.1 * diam,
-            dueLa(d_.materiale, diam, amm, d_.metodoCalcolo, d_.normativa)};
+            dueLa(lunghezzaAncoraggio(d_.materiale, estera, diam, amm, d_.metodoCalcolo, d_.normativa), diam)};
 }
 
 // Whole cm; a fraction of exactly one half goes down.
@@ -119,12 +119,12 @@ DisQuzet::Estremo DisQuzet::estremoDestro(double x0, double y0, double e2, doubl
     return {xd - s.cx, s.cy, xd - s.tx, s.ty, xd - s.ex, s.ey};
 }
 
-double DisQuzet::ferroDritto(double x0, double y0, double e1, double e2, double t1, double t2, int n, double diam,
-                             int pos, bool inSezione)
+double DisQuzet::ferroDritto(double x0, double y0, double e1, double e2, double t1, double t2, int dir, int n,
+                             double diam, int pos, bool inSezione)
 {
     stileQuote(nomeLayer(4), 6, 6);
     d_.linee->setLayerCorrente(nomeLayer(3));
-    const Ancoraggio a = ancoraggioDritti(diam);
+    const Ancoraggio a = ancoraggioDritti(dir, diam);
     const Estremo s = estremoSinistro(x0, y0, e1, t1, e2, a);
     const Estremo dx = estremoDestro(x0, y0, e2, t2, e1, a);
     std::vector<double> x, y;

@@ -93,9 +93,10 @@ void DisQuzet::rampaPiegato(double x0, double y0, double e1, double e2, double t
 }
 
 double DisQuzet::ferroPiegato(double x0, double y0, double e1, double e2, double t1, double t2, double xa,
-                              double xb, int n, double diam, int pos, bool inSezione, double& xMax, double& xMin)
+                              double xb, int dir, int n, double diam, int pos, bool inSezione, double& xMax,
+                              double& xMin)
 {
-    const Ancoraggio a = ancoraggioPiegati(diam);
+    const Ancoraggio a = ancoraggioPiegati(dir, diam);
     const double soglia = d_.larghPilX / 2 + d_.Htot / 2;
     Estremo s, dx;
     if (soglia <= e1) {
@@ -161,7 +162,7 @@ int DisQuzet::posizioneSagoma(double lunghezza)
 }
 
 double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, double t1, double t2, double* x1,
-                               double* x2, int n, double diam, int pos, bool inSezione, double& yFine,
+                               double* x2, int dir, int n, double diam, int pos, bool inSezione, double& yFine,
                                EstremiFile& estremi)
 {
     stileQuote(nomeLayer(4), 6, 6);
@@ -171,7 +172,7 @@ double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, doubl
     double y = y0, totale = 0;
     for (int i = file; i >= 1; --i) {
         const int barre = (n % 2 == 1 && i == 1) ? 1 : 2;
-        double l = ferroPiegato(x0, y, e1, e2, t1, t2, x1[i] + 5, x2[i] + 5, barre, diam, pos, inSezione,
+        double l = ferroPiegato(x0, y, e1, e2, t1, t2, x1[i] + 5, x2[i] + 5, dir, barre, diam, pos, inSezione,
                                 estremi.max[i], estremi.min[i]);
         totale += barre * l;
         if (!inSezione)
@@ -182,14 +183,14 @@ double DisQuzet::piegatiTaglio(double x0, double y0, double e1, double e2, doubl
 }
 
 double DisQuzet::piegatiPunzonamento(double x0, double y0, double e1, double e2, double t1, double t2, int file,
-                                     const double* x1, const double* x2, int n, double diam, int pos,
+                                     const double* x1, const double* x2, int dir, int n, double diam, int pos,
                                      bool inSezione, double& yFine, EstremiFile& estremi)
 {
     stileQuote(nomeLayer(4), 6, 6);
     d_.linee->setLayerCorrente(nomeLayer(3));
     double y = y0, totale = 0;
     for (int i = 0; i < std::min(file, 50); ++i) {
-        double l = ferroPiegato(x0, y, e1, e2, t1, t2, x1[i], x2[i], n, diam, pos, inSezione, estremi.max[i],
+        double l = ferroPiegato(x0, y, e1, e2, t1, t2, x1[i], x2[i], dir, n, diam, pos, inSezione, estremi.max[i],
                                 estremi.min[i]);
         totale += n * l;
         if (!inSezione)
@@ -219,21 +220,21 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
     // The marks are given as the schedules label the shapes, after the sections.
     if (x.numTaglio > 0) {
         x.posPiegTaglio = 0;
-        piegatiTaglio(0, ySez, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2, x.numTaglio, x.diamTaglio,
+        piegatiTaglio(0, ySez, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2, 1, x.numTaglio, x.diamTaglio,
                       x.posPiegTaglio, true, yFine, estX);
     }
     if (y.numTaglio > 0) {
         y.posPiegTaglio = 0;
-        piegatiTaglio(xB, ySez, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2, y.numTaglio, y.diamTaglio,
+        piegatiTaglio(xB, ySez, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2, 2, y.numTaglio, y.diamTaglio,
                       y.posPiegTaglio, true, yFine, estY);
     }
     if (x.numTaglio > 0)
         x.lungPiegTaglio = scheda(a.sagomeTaglio[0], x.posPiegTaglio,
-                                  piegatiTaglio(0, yTaglio, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2,
+                                  piegatiTaglio(0, yTaglio, d_.As, d_.Ad, d_.as, d_.ad, x.tabTaglio1, x.tabTaglio2, 1,
                                                 x.numTaglio, x.diamTaglio, x.posPiegTaglio, false, yFineX, estX));
     if (y.numTaglio > 0)
         y.lungPiegTaglio = scheda(a.sagomeTaglio[1], y.posPiegTaglio,
-                                  piegatiTaglio(xB, yTaglio, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2,
+                                  piegatiTaglio(xB, yTaglio, d_.Bg, d_.Bs, d_.bg, d_.bs, y.tabTaglio1, y.tabTaglio2, 2,
                                                 y.numTaglio, y.diamTaglio, y.posPiegTaglio, false, yFineY, estY));
     if (x.numTaglio > 0 || y.numTaglio > 0) {
         const std::string titolo = d_.metodoCalcolo == MetodoCalcolo::statiLimite && d_.normativa != normativa::dm1996
@@ -246,23 +247,23 @@ void DisQuzet::ferriPiegatiNelleSezioni(double xB, double yTaglio, double yPunz,
     const int file = a.numFilePunz;
     if (x.numPunzonamento > 0) {
         x.posPiegPunz = 0;
-        piegatiPunzonamento(0, ySez, d_.As, d_.Ad, d_.as, d_.ad, file, x.tabPunz1, x.tabPunz2, x.numPunzonamento,
+        piegatiPunzonamento(0, ySez, d_.As, d_.Ad, d_.as, d_.ad, file, x.tabPunz1, x.tabPunz2, 1, x.numPunzonamento,
                             x.diamPunzonamento, x.posPiegPunz, true, yFine, estX);
     }
     if (y.numPunzonamento > 0) {
         y.posPiegPunz = 0;
-        piegatiPunzonamento(xB, ySez, d_.Bg, d_.Bs, d_.bg, d_.bs, file, y.tabPunz1, y.tabPunz2, y.numPunzonamento,
+        piegatiPunzonamento(xB, ySez, d_.Bg, d_.Bs, d_.bg, d_.bs, file, y.tabPunz1, y.tabPunz2, 2, y.numPunzonamento,
                             y.diamPunzonamento, y.posPiegPunz, true, yFine, estY);
     }
     if (x.numPunzonamento > 0)
         x.lungPiegPunz = scheda(a.sagomePunz[0], x.posPiegPunz,
                                 piegatiPunzonamento(0, yPunz, d_.As, d_.Ad, d_.as, d_.ad, file, x.tabPunz1,
-                                                    x.tabPunz2, x.numPunzonamento, x.diamPunzonamento,
+                                                    x.tabPunz2, 1, x.numPunzonamento, x.diamPunzonamento,
                                                     x.posPiegPunz, false, yFine, estX));
     if (y.numPunzonamento > 0)
         y.lungPiegPunz = scheda(a.sagomePunz[1], y.posPiegPunz,
                                 piegatiPunzonamento(xB, yPunz, d_.Bg, d_.Bs, d_.bg, d_.bs, file, y.tabPunz1,
-                                                    y.tabPunz2, y.numPunzonamento, y.diamPunzonamento,
+                                                    y.tabPunz2, 2, y.numPunzonamento, y.diamPunzonamento,
                                                     y.posPiegPunz, false, yFine, estY));
     if (x.numPunzonamento > 0 || y.numPunzonamento > 0) {
         const std::string titolo = "Piegati a punzonamento  =>";

@@ -104,7 +104,7 @@ int EsecQuzet::costruisciDisegno(int)
     d.metodoCalcolo = metodoConfigurato();
     d.normativa = r_.datiVari->codiceNormativa;
     if (normativa::estera(d.normativa))
-        d.bandeDritti = bandeDrittiLavoro(d);
+        barreEstereLavoro(d);
     d.linee = disegno->linee.get(), d.quote = disegno->quote.get();
     d.cerchi = disegno->cerchi.get(), d.archi = disegno->archi.get();
     DisQuzet(d).disegna(true);
@@ -112,14 +112,15 @@ int EsecQuzet::costruisciDisegno(int)
     return 1;
 }
 
-BandeDritti EsecQuzet::bandeDrittiLavoro(const DatiDisQuzet& d) const
+void EsecQuzet::barreEstereLavoro(DatiDisQuzet& d) const
 {
     // A parallelepiped's edge height is its height, as the calculation takes it.
     const double hMin = d.forma == FormaPlinto::troncoPiramide ? d.Hmin : d.Htot;
     const Dimensioni dim{d.As, d.Ad, d.Bs, d.Bg, d.as, d.ad, d.bs, d.bg, d.Htot, hMin};
     RisulQuz risul;
     const bool letti = principale && risul.leggiFile(RisulQuz::nomeFile(principale->dirDatiLavoro()));
-    return bandeDritti(letti ? &risul : nullptr, dim, d.forma, *d.datiArma, *d.materiale);
+    d.bandeDritti = bandeDritti(letti ? &risul : nullptr, dim, d.forma, *d.datiArma, *d.materiale);
+    d.sviluppi = sviluppiDisegno(letti ? &risul : nullptr, dim, *d.datiArma, *d.materiale, d.normativa, d.bandeDritti);
 }
 
 int EsecQuzet::calcEstensione(double* xMax, double* yMax, double* xMin, double* yMin) const

@@ -45,8 +45,9 @@ public:
 
 private:
     void creaLayer();
-    // Where a foreign code's straight bars lie in the footing d of the drawing, by the results
-    // in the job's work folder (footing/bande_disegno.h).
-    BandeDritti bandeDrittiLavoro(const DatiDisQuzet& d) const;
+    // Where a foreign code's straight bars lie in the footing of the drawing d, and how long
+    // its bars develop, by the results in the job's work folder (footing/bande_disegno.h,
+    // footing/sviluppi_disegno.h): into d.
+    void barreEstereLavoro(DatiDisQuzet& d) const;
     RecordEsecQuzet r_;
 };

@@ -172,8 +172,8 @@ TEST_F(Cantiere, BentBarLegOnTheTopFaceDoesNotDependOnWhereTheSectionLies)
     disegno.nuovoLayer("QUOTEFERRI", 0, 1, 0, 1);
     DisQuzet dq(d);
     double xMax = 0, xMin = 0;
-    const double qui = dq.ferroPiegato(0, 0, 110, 110, 100, 100, 5, 5, 1, 14, 5, true, xMax, xMin);
-    const double lontano = dq.ferroPiegato(-5000, 0, 110, 110, 100, 100, 5, 5, 1, 14, 5, true, xMax, xMin);
+    const double qui = dq.ferroPiegato(0, 0, 110, 110, 100, 100, 5, 5, 1, 1, 14, 5, true, xMax, xMin);
+    const double lontano = dq.ferroPiegato(-5000, 0, 110, 110, 100, 100, 5, 5, 1, 1, 14, 5, true, xMax, xMin);
     EXPECT_EQ(qui, lontano);
     // r = 4 + 0.7; rise from (105, 4.7) to the top inset 75.3: 70.6 high, at x = 34.4; leg
     // 10 x 1.4 = 14 along the top. The ends span 34.4 ... 185.6 in the section.
