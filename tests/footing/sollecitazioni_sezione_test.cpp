@@ -389,6 +389,33 @@ TEST(SollecitazioniSezione, UnderWaterTheOverhangTakesTheEffectiveLoad)
     }
 }
 
+namespace {
+
+// The shear and the moment about a section da out from the face of overhang 1 of the
+// truncated pyramid of these tests (Hmin 30, Htot 60, top face 80 x 80 on a 200 x 200 base),
+// the net load on a cell netto(h) of its concrete's thickness h = 30 + 30 min(1, fx, fy),
+// integrated on a fine grid.
+template <class Netto>
+std::pair<double, double> integraSbalzoTronco(double da, Netto netto)
+{
+    const int nx = 800, ny = 2000;
+    const double hx = (80.0 - da) / nx, hy = 200.0 / ny;
+    double V = 0, M = 0;
+    for (int i = 0; i < nx; ++i) {
+        const double o = da + (i + 0.5) * hx;
+        const double fx = std::min(1.0, (100 - (20 + o)) / 60);
+        for (int j = 0; j < ny; ++j) {
+            const double y = -100 + (j + 0.5) * hy;
+            const double q = netto(30 + 30 * std::min(fx, std::min(1.0, (100 - std::fabs(y)) / 60)));
+            V += q * hx * hy;
+            M += q * hx * hy * (o - da);
+        }
+    }
+    return {V, M};
+}
+
+}  // namespace
+
 // A truncated pyramid (Hmin 30, Htot 60, top face 80 x 80) with the water across its concrete,
 // in the slab (20 cm over the base) and in the sloped part (45): the concrete under the water
 // takes the place of saturated soil, the rest of dry soil. The concrete of overhang 1 is
@@ -405,21 +432,10 @@ TEST(SollecitazioniSezione, UnderWaterATaperedFootingSplitsItsConcreteAtTheWater
         const double sigma = 1.0 + 0.001 * hw;
         const double q = sigma - g * (160 - hw) - gSat * hw;
         for (double da : {0.0, 15.0}) {
-            const int nx = 800, ny = 2000;
-            const double hx = (80.0 - da) / nx, hy = 200.0 / ny;
-            double V = 0, M = 0;
-            for (int i = 0; i < nx; ++i) {
-                const double o = da + (i + 0.5) * hx;
-                const double fx = std::min(1.0, (100 - (20 + o)) / 60);
-                for (int j = 0; j < ny; ++j) {
-                    const double y = -100 + (j + 0.5) * hy;
-                    const double h = 30 + 30 * std::min(fx, std::min(1.0, (100 - std::fabs(y)) / 60));
-                    const double bagnato = std::min(h, hw);
-                    const double netto = q - (gc - g) * (h - bagnato) - (gc - gSat) * bagnato;
-                    V += netto * hx * hy;
-                    M += netto * hx * hy * (o - da);
-                }
-            }
+            const auto [V, M] = integraSbalzoTronco(da, [&](double h) {
+                const double bagnato = std::min(h, hw);
+                return q - (gc - g) * (h - bagnato) - (gc - gSat) * bagnato;
+            });
             const CalcProva c(d);
             const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
             const AzioniSbalzo a = c.sollecitazioniSezione(1, sig, 50, da, 1);
@@ -486,20 +502,9 @@ TEST(SollecitazioniSezione, ATaperedFootingAboveTheGroundCarriesSoilOnlyOverItsB
         d.profBaseSup = quota;
         const double zBase = quota + 60;
         for (double da : {0.0, 15.0}) {
-            const int nx = 800, ny = 2000;
-            const double hx = (80.0 - da) / nx, hy = 200.0 / ny;
-            double V = 0, M = 0;
-            for (int i = 0; i < nx; ++i) {
-                const double o = da + (i + 0.5) * hx;
-                const double fx = std::min(1.0, (100 - (20 + o)) / 60);
-                for (int j = 0; j < ny; ++j) {
-                    const double y = -100 + (j + 0.5) * hy;
-                    const double h = 30 + 30 * std::min(fx, std::min(1.0, (100 - std::fabs(y)) / 60));
-                    const double netto = sigma - g * std::max(0.0, zBase - h) - gc * h;
-                    V += netto * hx * hy;
-                    M += netto * hx * hy * (o - da);
-                }
-            }
+            const auto [V, M] = integraSbalzoTronco(da, [&](double h) {
+                return sigma - g * std::max(0.0, zBase - h) - gc * h;
+            });
             const CalcProva c(d);
             const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
             const AzioniSbalzo a = c.sollecitazioniSezione(1, sig, 50, da, 1);

@@ -85,7 +85,9 @@ TEST(RiaperturaLavori, BicchiereSoloAssialeRiapertoDaLeStesseVerifiche)
     EXPECT_EQ(prima.direzioneB.fRdPilastrini, 0);
     const CampiNominati x = prima.campiNominati(), y = dopo.campiNominati();
     ASSERT_EQ(x.size(), y.size());
-    for (size_t i = 0; i < x.size(); ++i)
-        if (x[i].nome != "origineBarre")
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (x[i].nome != "origineBarre") {
             EXPECT_EQ(x[i].valore, y[i].valore) << x[i].nome;
+        }
+    }
 }
