@@ -31,6 +31,7 @@
 #include "section_engine/materiale_sezione.h"
 #include "section_engine/progetta_sezione.h"
 
+class DatiArmaQuz;
 class RisulDir;
 class FormaSez;
 class RisulSez2;
@@ -225,6 +226,22 @@ struct EsitoTabellaSL {
     InviluppiSL inviluppi;
 };
 
+// The bars a design lays for the areas of each direction: the areas they give, the
+// stirrup-bars' and straight bars' diameters and counts, and the smallest bottom count used;
+// those of the directions it reached, the one with more bars than a job can hold the last
+// (riuscita false). The results and the calculator's record take them once (scriviIn).
+struct ArmatureProgettate {
+    struct Direzione {
+        double areaInf = 0, areaSup = 0, diamStaffoni = 0, diamDritti = 0;
+        int32_t numStaffoni = 0, numDritti = 0;
+        int extraFine = 0;
+    };
+    std::array<Direzione, 2> direzioni;
+    int raggiunte = 0;
+    bool riuscita = true;
+    void scriviIn(RisulQuz& r, DatiArmaQuz& arma) const;
+};
+
 class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
@@ -239,20 +256,20 @@ public:
                     int g, double& diam, int& num) const;
     int progettaArmaturaDirezione(int dir, double& areaInf, double& areaSup, double& diamStaffoni,
                                   double& diamDritti, int& numStaffoni, int& numDritti) const;
-    // false, with its message, when a direction would need more bars than a job can hold.
-    // The foreign codes' bars are at least those of the smallest flexural area, no farther
-    // apart than its largest spacing.
-    bool progettaArmature(double areaInfX, double areaSupX, double areaInfY, double areaSupY);
+    // Not riuscita, with its message, when a direction would need more bars than a job can
+    // hold. The foreign codes' bars are at least those of the smallest flexural area, no
+    // farther apart than its largest spacing.
+    ArmatureProgettate progettaArmature(double areaInfX, double areaSupX, double areaInfY, double areaSupY);
     // More straight bars in direction dir, of its diameter, until the bars along the base
     // (with the bottom legs of closed stirrup-bars) are on average no farther apart than
     // passoMassimo; the bottom area follows.
-    void infittisciFerri(int dir, double passoMassimo, RisulDir& r) const;
+    void infittisciFerri(int dir, double passoMassimo, ArmatureProgettate::Direzione& r) const;
     // The short direction of a rectangular footing under a foreign code (regole_estere.h
     // disposizioneBanda): more straight bars until its central band carries gammaS of the
     // steel the direction needs, the sides the rest, and no two neighbouring bars, in the
     // band or beside it, lie farther apart than the need's largest spacing; the bottom area
     // follows.
-    void posaBanda(int dir, const NecessitaBanda& necessita, RisulDir& r) const;
+    void posaBanda(int dir, const NecessitaBanda& necessita, ArmatureProgettate::Direzione& r) const;
     void progettaPiegatiSL(double A1, double A2);
     void piegatiDirezioneSL(int dir, double& A, double dMin);
     // Bend positions from the column face of n bars bent in pairs over an overhang L.

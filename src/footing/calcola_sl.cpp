@@ -394,7 +394,9 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         }
     }
     if (progetto) {
-        if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup))
+        const ArmatureProgettate barre = progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
+        barre.scriviIn(risul, datiArma);
+        if (!barre.riuscita)
             return -1;
         datiArma.copiaDaRisulQuz(risul.immagine());
         // From here the design checks the bars it laid, where they lie.

@@ -501,7 +501,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         return -1;
     if (progetto) {
         const std::array<AreeDirezione, 2>& a = iniziali.aree;
-        if (!progettaArmature(a[0].areaInf, a[0].areaSup, a[1].areaInf, a[1].areaSup))
+        const ArmatureProgettate barre = progettaArmature(a[0].areaInf, a[0].areaSup, a[1].areaInf, a[1].areaSup);
+        barre.scriviIn(risul, datiArma);
+        if (!barre.riuscita)
             return -1;
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.

@@ -119,13 +119,15 @@ int CalcArmaQuzeto::progettaArmaturaDirezione(int dir, double& areaInf, double& 
     return nLow;
 }
 
-bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double areaInfY,
-                                      double areaSupY)
+ArmatureProgettate CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double areaInfY,
+                                                    double areaSupY)
 {
     const double inf[2] = {areaInfX, areaInfY}, sup[2] = {areaSupX, areaSupY};
     const bool estera = normativa::estera(dati.normativa);
+    ArmatureProgettate p;
     for (int dir = 1; dir <= 2; ++dir) {
-        RisulDir& r = risulDir(dir);
+        ArmatureProgettate::Direzione& r = p.direzioni[static_cast<size_t>(dir - 1)];
+        p.raggiunte = dir;
         r.areaInf = inf[dir - 1];
         r.areaSup = sup[dir - 1];
         // The foreign codes' smallest flexural bars (ACI 318M-08 10.5.4, 7.12.2.1).
@@ -135,9 +137,8 @@ bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
                                        std::max(r.areaInf, 0.0));
             r.areaInf = necessita.area();
         }
-        ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
-        a.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni,
-                                                r.diamDritti, r.numStaffoni, r.numDritti);
+        r.extraFine = progettaArmaturaDirezione(dir, r.areaInf, r.areaSup, r.diamStaffoni, r.diamDritti,
+                                                r.numStaffoni, r.numDritti);
         if (estera) {
             infittisciFerri(dir, necessita.passoMassimo, r);
             posaBanda(dir, necessita, r);
@@ -145,13 +146,29 @@ bool CalcArmaQuzeto::progettaArmature(double areaInfX, double areaSupX, double a
         const int n = std::max(r.numStaffoni, r.numDritti);
         if (n > ArmaturaDirezione::maxBarre) {
             diagnostiche.errore("armature", 20070, n);
-            return false;
+            p.riuscita = false;
+            return p;
         }
     }
-    return true;
+    return p;
 }
 
-void CalcArmaQuzeto::infittisciFerri(int dir, double passoMassimo, RisulDir& r) const
+void ArmatureProgettate::scriviIn(RisulQuz& r, DatiArmaQuz& arma) const
+{
+    for (int k = 0; k < raggiunte; ++k) {
+        const Direzione& p = direzioni[static_cast<size_t>(k)];
+        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        d.areaInf = p.areaInf;
+        d.areaSup = p.areaSup;
+        d.diamStaffoni = p.diamStaffoni;
+        d.diamDritti = p.diamDritti;
+        d.numStaffoni = p.numStaffoni;
+        d.numDritti = p.numDritti;
+        (k == 0 ? arma.armaturaX : arma.armaturaY).extraFine = p.extraFine;
+    }
+}
+
+void CalcArmaQuzeto::infittisciFerri(int dir, double passoMassimo, ArmatureProgettate::Direzione& r) const
 {
     const Dimensioni& d = dimensioni;
     const bool chiusi = datiArma.staffoniChiusi != 0;
@@ -167,7 +184,7 @@ void CalcArmaQuzeto::infittisciFerri(int dir, double passoMassimo, RisulDir& r) 
     r.areaInf = r.numDritti * areaDiametro(r.diamDritti) + (chiusi ? r.numStaffoni * areaDiametro(r.diamStaffoni) : 0);
 }
 
-void CalcArmaQuzeto::posaBanda(int dir, const NecessitaBanda& necessita, RisulDir& r) const
+void CalcArmaQuzeto::posaBanda(int dir, const NecessitaBanda& necessita, ArmatureProgettate::Direzione& r) const
 {
     const bool chiusi = datiArma.staffoniChiusi != 0;
     for (;;) {

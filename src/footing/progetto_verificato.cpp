@@ -80,7 +80,9 @@ bool CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
             aree[k][1] = std::fabs(r.momentoNegativo) / (0.8 * dimensioni.Htot * f);
         }
     }
-    if (!progettaArmature(aree[0][0], aree[0][1], aree[1][0], aree[1][1]))
+    const ArmatureProgettate barre = progettaArmature(aree[0][0], aree[0][1], aree[1][0], aree[1][1]);
+    barre.scriviIn(risul, datiArma);
+    if (!barre.riuscita)
         return false;
     datiArma.copiaDaRisulQuz(risul.immagine());
     return true;

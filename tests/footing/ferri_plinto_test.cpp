@@ -129,11 +129,11 @@ TEST(ProgettaArmatura, SmallestBottomCountGoesIntoTheBarRecord)
     // spaces, 6 bars; the closed stirrup-bars ask at least numMinStaffoni = 2. A smallest
     // number of 8 stirrup-bars raises it to 8.
     Plinto p;
-    p.calc->progettaArmature(10, 0, 10, 0);
+    p.calc->progettaArmature(10, 0, 10, 0).scriviIn(p.risul, p.arma);
     EXPECT_EQ(p.arma.armaturaX.extraFine, 6);
     EXPECT_EQ(p.arma.armaturaY.extraFine, 6);
     p.arma.numMinStaffoni = 8;
-    p.calc->progettaArmature(10, 0, 10, 0);
+    p.calc->progettaArmature(10, 0, 10, 0).scriviIn(p.risul, p.arma);
     EXPECT_EQ(p.arma.armaturaX.extraFine, 8);
     EXPECT_EQ(p.arma.armaturaY.extraFine, 8);
 }
