@@ -242,6 +242,29 @@ struct ArmatureProgettate {
     void scriviIn(RisulQuz& r, DatiArmaQuz& arma) const;
 };
 
+// What the bent bars of an allowable-stress pass are laid for, in a direction: the area they
+// carry (none: no bars), the force their strip shears give, the smallest diameter (the
+// straight bars') and those strip shears.
+struct DomandaPiegatiTA {
+    double area = 0, forza = 0, diamMin = 0;
+    const double* taglio = nullptr;
+};
+
+// The bent bars an allowable-stress pass lays in each direction: their diameter, count and
+// bend positions over its two overhangs, of the directions with an area (posati); the second
+// overhang's positions only where the first's did not ask for too many groups. The results
+// take them once (scriviIn), no bent bars where none were laid.
+struct PiegatiTA {
+    struct Direzione {
+        bool posati = false, secondoSbalzo = false;
+        double diam = 0;
+        int32_t num = 0;
+        std::array<double, 50> posizioni1 = {}, posizioni2 = {};
+    };
+    std::array<Direzione, 2> direzioni;
+    void scriviIn(RisulQuz& r) const;
+};
+
 class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
@@ -275,9 +298,10 @@ public:
     // Bend positions from the column face of n bars bent in pairs over an overhang L.
     // False when more than 50 groups were asked for (20085 shown, the 6360 flag set).
     bool posizioniPiegati(double L, int n, double* P, bool dispari);
-    void progettaPiegatiTA(double A1, double A2, const double* taglio1, const double* taglio2,
-                           double F1, double F2, int n);
-    void piegatiDirezioneTA(int dir, double& A, double dMin, const double* taglio, double F, int n);
+    // The bent bars of both directions over n strips; too many groups are told (20085) and
+    // flagged in the results as they are found.
+    PiegatiTA progettaPiegatiTA(const std::array<DomandaPiegatiTA, 2>& domanda, int n);
+    PiegatiTA::Direzione piegatiDirezioneTA(int dir, const DomandaPiegatiTA& domanda, int n);
     // The bend positions of direction dir from the strip shears, each strip's demand on a
     // lever arm 0.9 d to the direction's own bottom bars.
     bool posizioniPiegatiTA(int dir, double F, const double* taglio, double L, int nBarre, double* P,
@@ -497,9 +521,9 @@ private:
     BandeDritti bandeVerificate() const;
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
-    // Bent bars of a direction for the area A (raised to the bars chosen) and the two
-    // overhangs they cross; true for an odd count.
-    bool scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2);
+    // Bent bars of a direction for the area A (raised to the bars chosen), their diameter and
+    // count in diam and num, and the two overhangs they cross; true for an odd count.
+    bool scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2, double& diam, int32_t& num);
 public:
     // The length (m) along which the bent bars of a direction carry the shear: they are
     // spread over each of its two overhangs, so the longer one holds them thinnest.

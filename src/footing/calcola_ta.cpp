@@ -537,9 +537,10 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
                 diagnostiche.errore("puntoniNodi", 20112, k + 1);
         return verificaSbalziNegativi() ? 0 : -1;
     }
-    progettaPiegatiTA(std::max(rx.armTaglioRich, rx.areaPunzSempl),
-                      std::max(ry.armTaglioRich, ry.areaPunzSempl), direzioni[0].strisce.data(),
-                      direzioni[1].strisce.data(), rx.forzaPiegati, ry.forzaPiegati, nStrisce);
+    const std::array<DomandaPiegatiTA, 2> domanda = {
+        {{std::max(rx.armTaglioRich, rx.areaPunzSempl), rx.forzaPiegati, rx.diamDritti, direzioni[0].strisce.data()},
+         {std::max(ry.armTaglioRich, ry.areaPunzSempl), ry.forzaPiegati, ry.diamDritti, direzioni[1].strisce.data()}}};
+    progettaPiegatiTA(domanda, nStrisce).scriviIn(risul);
     // A section the engine could not verify ends the pass.
     const ChiusuraBassaTA fine = chiusuraBassaTA(*this, progetto ? Archivio{} : Archivio{areeDaArchivio()});
     fine.scriviIn(risul);

@@ -220,17 +220,16 @@ bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)
     return true;
 }
 
-bool CalcArmaQuzeto::scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2)
+bool CalcArmaQuzeto::scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2, double& diam,
+                                   int32_t& num)
 {
-    RisulDir& r = risulDir(dir);
     L1 = lunghezzaSbalzo(dir == 1 ? 1 : 4);
     L2 = lunghezzaSbalzo(dir == 1 ? 3 : 2);
     const Dimensioni& d = dimensioni;
     double W = dir == 1 ? d.Bs + d.Bg : d.As + d.Ad;
-    scegliFerri(W, A, 0, false, 15, std::max(1.5 * datiArma.distMaxBarre, 2000.0), dMin, 0,
-                r.diamTaglio, r.numTaglio);
-    A = r.numTaglio * areaDiametro(r.diamTaglio);
-    return r.numTaglio % 2 == 1;
+    scegliFerri(W, A, 0, false, 15, std::max(1.5 * datiArma.distMaxBarre, 2000.0), dMin, 0, diam, num);
+    A = num * areaDiametro(diam);
+    return num % 2 == 1;
 }
 
 double CalcArmaQuzeto::lunghezzaPiegati(int dir) const
@@ -242,7 +241,7 @@ void CalcArmaQuzeto::piegatiDirezioneSL(int dir, double& A, double dMin)
 {
     RisulDir& r = risulDir(dir);
     double L1 = 0, L2 = 0;
-    bool dispari = scegliPiegati(dir, A, dMin, L1, L2);
+    bool dispari = scegliPiegati(dir, A, dMin, L1, L2, r.diamTaglio, r.numTaglio);
     if (posizioniPiegati(L1, r.numTaglio, r.tabTaglio1.data(), dispari))
         posizioniPiegati(L2, r.numTaglio, r.tabTaglio2.data(), dispari);
     troppiGruppi((r.numTaglio + 1) / 2);
@@ -288,24 +287,41 @@ bool CalcArmaQuzeto::posizioniPiegatiTA(int dir, double F, const double* taglio,
     return true;
 }
 
-void CalcArmaQuzeto::piegatiDirezioneTA(int dir, double& A, double dMin, const double* taglio,
-                                        double F, int n)
+PiegatiTA::Direzione CalcArmaQuzeto::piegatiDirezioneTA(int dir, const DomandaPiegatiTA& domanda, int n)
 {
-    RisulDir& r = risulDir(dir);
-    double L1 = 0, L2 = 0;
-    bool dispari = scegliPiegati(dir, A, dMin, L1, L2);
-    if (posizioniPiegatiTA(dir, F, taglio, L1, r.numTaglio, r.tabTaglio1.data(), dispari, n))
-        posizioniPiegatiTA(dir, F, taglio, L2, r.numTaglio, r.tabTaglio2.data(), dispari, n);
+    PiegatiTA::Direzione p;
+    p.posati = true;
+    double A = domanda.area, L1 = 0, L2 = 0;
+    const bool dispari = scegliPiegati(dir, A, domanda.diamMin, L1, L2, p.diam, p.num);
+    p.secondoSbalzo = posizioniPiegatiTA(dir, domanda.forza, domanda.taglio, L1, p.num, p.posizioni1.data(), dispari, n);
+    if (p.secondoSbalzo)
+        posizioniPiegatiTA(dir, domanda.forza, domanda.taglio, L2, p.num, p.posizioni2.data(), dispari, n);
+    return p;
 }
 
-void CalcArmaQuzeto::progettaPiegatiTA(double A1, double A2, const double* taglio1,
-                                       const double* taglio2, double F1, double F2, int n)
+PiegatiTA CalcArmaQuzeto::progettaPiegatiTA(const std::array<DomandaPiegatiTA, 2>& domanda, int n)
 {
-    risul.risulDirX.numTaglio = risul.risulDirY.numTaglio = 0;
-    if (A1 != 0)
-        piegatiDirezioneTA(1, A1, risul.risulDirX.diamDritti, taglio1, F1, n);
-    if (A2 != 0)
-        piegatiDirezioneTA(2, A2, risul.risulDirY.diamDritti, taglio2, F2, n);
+    PiegatiTA p;
+    for (size_t k = 0; k < 2; ++k)
+        if (domanda[k].area != 0)
+            p.direzioni[k] = piegatiDirezioneTA(static_cast<int>(k) + 1, domanda[k], n);
+    return p;
+}
+
+void PiegatiTA::scriviIn(RisulQuz& r) const
+{
+    for (size_t k = 0; k < 2; ++k) {
+        const Direzione& p = direzioni[k];
+        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        d.numTaglio = 0;
+        if (!p.posati)
+            continue;
+        d.diamTaglio = p.diam;
+        d.numTaglio = p.num;
+        d.tabTaglio1 = p.posizioni1;
+        if (p.secondoSbalzo)
+            d.tabTaglio2 = p.posizioni2;
+    }
 }
 
 void CalcArmaQuzeto::filePunzonamento(int dir, int file, double* tab1, double* tab2) const
