@@ -173,12 +173,8 @@ struct DisposizioneBanda {
     double areaRichiesta() const { return gammaS * areaNecessaria; }
     double areaLatiRichiesta() const { return (1 - gammaS) * areaNecessaria; }
     bool bandaOk() const { return !banda || areaBanda() >= areaRichiesta() - 1e-9; }
-    // Where the bars laid stand for the need, the sides hold what the band leaves; where the
-    // band leaves no room between the cover lines, the band's bars carry it all.
-    bool latiOk() const
-    {
-        return !banda || !necessariaNota || latoPrima() + latoDopo() <= 0 || areaLati() >= areaLatiRichiesta() - 1e-9;
-    }
+    // Where the bars laid stand for the need, the sides hold what the band leaves.
+    bool latiOk() const { return !banda || !necessariaNota || areaLati() >= areaLatiRichiesta() - 1e-9; }
     // The widths beside the band, from each cover line to the band (none without a band).
     double latoPrima() const;
     double latoDopo() const;

@@ -31,14 +31,14 @@ TEST(BandaCentrale, UnaBaseQuasiQuadrataPosaIFerriComeQuellaQuadrata)
 // The bars a short direction lays beyond its need go where they keep each side no denser
 // than the band: by need the sides are half as dense as the band ((1 - gammaS) / 2 of it
 // over (L - B) / 2 against gammaS of it over B, 15.4.4.2), so bars crammed on the sides could
-// not be built. Base L in x, column at its centre, the y bars (direction 2) across the L,
-// the band B wide about the column; Ø12, 1.1310 cm² each, cover 4 cm, their axes
+// not be built. Base L = 300 in x, column at its centre, the y bars (direction 2) across the
+// 300 cm, the band B wide about the column; Ø12, 1.1310 cm² each, cover 4 cm, their axes
 // 4.6 cm from each edge.
 TEST(BandaCentrale, LeBarreOltreIlNecessarioVannoDoveNessunLatoEPiuFittoDellaBanda)
 {
     const struct {
         const char* caso;
-        double L, B;       // the base's sides (cm)
+        double B;          // the short side (cm)
         int n;             // Ø12 laid
         double necessaria; // As,need (cm²; negative: the bars laid stand for it)
         int nBanda, nPrima, nDopo;
@@ -50,11 +50,11 @@ TEST(BandaCentrale, LeBarreOltreIlNecessarioVannoDoveNessunLatoEPiuFittoDellaBan
         // at the middles of its 290 / 23 = 12.609 cm cells, the first at 5 + 6.304: 6.704 cm
         // from the side's bar (a bar the sides need, nearer than the band's spacing but never
         // than half of it). Before: 18, 3, 3, 0.16 cm apart (2 x 0.4 / 5).
-        {"290 x 300, 24 bars on 20 cm²", 300, 290, 24, 20, 23, 1, 0, 0.4 + 290.0 / 23 / 2},
+        {"290 x 300, 24 bars on 20 cm²", 290, 24, 20, 23, 1, 0, 0.4 + 290.0 / 23 / 2},
         // The bars standing for the need: ceil(0.98305 x 100) = 99 in the band; the one left,
         // alone on its 0.4 cm side (2 x 0.4 = 0.8 cm), would be denser than the band's
         // 290 / 99: in the band too, 100 at 2.9 cm.
-        {"290 x 300, 100 bars standing for the need", 300, 290, 100, -1, 100, 0, 0, 2.9},
+        {"290 x 300, 100 bars standing for the need", 290, 100, -1, 100, 0, 0, 2.9},
         // B = 150, beta = 2: gammaS = 2 / 3; band ceil(4 / 1.1310) = 4 (37.5 cm apart), sides
         // ceil(2 / 1.1310) = 2, one on each 70.4 cm side (2 x 70.4 = 140.8 cm); the other 10
         // one at a time on a side that stays no denser than the band, else in the band: the
@@ -62,21 +62,15 @@ TEST(BandaCentrale, LeBarreOltreIlNecessarioVannoDoveNessunLatoEPiuFittoDellaBan
         // denser than 30 and than 37.5), the 3rd on each side (28.16 >= 25), band 7 and 8 (a
         // 4th, 20.11, < 21.43), the 4th on each side (20.11 >= 18.75). Band 8 at 150 / 8 =
         // 18.75, sides 4 at 20.11. Before: 4, 6, 6, the sides 2 x 70.4 / 11 = 12.8 apart.
-        {"1:2, 16 bars on 6 cm²", 300, 150, 16, 6, 8, 4, 4, 150.0 / 8},
+        {"1:2, 16 bars on 6 cm²", 150, 16, 6, 8, 4, 4, 150.0 / 8},
         // The bars standing for the need: ceil(2 / 3 x 16) = 11 in the band (13.64 apart), the
         // other 5 by the sides' widths, lround(2.5) = 3 and 2 (28.16 and 46.93 apart): no
         // denser than the band, laid as they were.
-        {"1:2, 16 bars standing for the need", 300, 150, 16, -1, 11, 3, 2, 150.0 / 11},
-        // 150 x 158: the band, 150 wide from 4 to 154 cm, passes both cover lines (4.6 and
-        // 153.4) and leaves the sides no room. gammaS = 2 / (158 / 150 + 1) = 0.97403, band
-        // ceil(0.97403 x 10 / 1.1310) = 9; the other 3 in it too, the 12 from cover line to
-        // cover line, 148.8 / 11 apart (before: the 3 on one cover line, none apart), the
-        // band's bars carrying the sides' need.
-        {"150 x 158, 12 bars on 10 cm², the sides without room", 158, 150, 12, 10, 12, 0, 0, 148.8 / 11},
+        {"1:2, 16 bars standing for the need", 150, 16, -1, 11, 3, 2, 150.0 / 11},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        const Dimensioni d{c.L / 2, c.L / 2, c.B / 2, c.B / 2, 0, 0, 0, 0, 50, 50};
+        const Dimensioni d{150, 150, c.B / 2, c.B / 2, 0, 0, 0, 0, 50, 50};
         const DisposizioneBanda b = disposizioneBanda(d, 2, c.n, 12, 4, {c.necessaria, 0, 0});
         ASSERT_TRUE(b.banda);
         EXPECT_EQ(b.nBanda, c.nBanda);
