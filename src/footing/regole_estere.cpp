@@ -231,68 +231,6 @@ double inizioBanda(const Dimensioni& d, int dir, double larghezza, double corto)
 // A side of the band, w wide from the cover line, with k bars: their spacing 2 w / (2 k - 1)
 // (one a spacing in beside the perimeter's L bars: 2 w / (2 k + 1)).
 double passoLato(double w, int k, int l) { return 2 * w / (2 * k - 1 + 2 * l); }
-
-// The spacing each side leaves, before the band and after it: its bars', or, a side without
-// bars, the strip from the band's nearest bar (a band of none: its end) to the cover line.
-std::array<double, 2> passiLati(const DisposizioneBanda& r)
-{
-    const FilaBanda f = filaBanda(r, 0);
-    const double primo = r.nBanda > 0 ? f.primo : r.fine, ultimo = r.nBanda > 0 ? f.primo + (r.nBanda - 1) * f.passo : r.inizio;
-    auto lato = [&](double w, int k, double libero) { return k > 0 ? passoLato(w, k, 0) : libero; };
-    return {lato(r.latoPrima(), r.nPrima, primo - r.bordo), lato(r.latoDopo(), r.nDopo, r.larghezza - r.bordo - ultimo)};
-}
-
-// The band's spacing: its bars', or for one bar the band's width between the cover lines.
-double passoBanda(const DisposizioneBanda& r)
-{
-    const double p = r.nBanda > 1 ? filaBanda(r, 0).passo : 0;
-    return p > 0 ? p : std::min(r.fine, r.larghezza - r.bordo) - std::max(r.inizio, r.bordo);
-}
-
-// Whether neither side lays its bars closer together than the band (a side's last bar half
-// its spacing from the band's end, the band's first half of its own in: no neighbours then
-// closer than the band's spacing).
-bool latiNonPiuFitti(const DisposizioneBanda& r)
-{
-    const double p = passoBanda(r) - 1e-9;
-    return (r.nPrima == 0 || passoLato(r.latoPrima(), r.nPrima, 0) >= p) &&
-           (r.nDopo == 0 || passoLato(r.latoDopo(), r.nDopo, 0) >= p);
-}
-
-// The sides of band r with the bars they need, minimo of them (never more than the fuori
-// left out of the band), by their widths; each of the other bars then on a side where that
-// side stays no denser than the band, else in the band.
-DisposizioneBanda latiPerLarghezza(DisposizioneBanda r, int minimo, int fuori)
-{
-    const double wPrima = r.latoPrima(), wDopo = r.latoDopo();
-    const int lati = wPrima + wDopo > 0 ? std::clamp(minimo, 0, fuori) : 0;
-    r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(lati * wPrima / (wPrima + wDopo))) : 0;
-    r.nDopo = lati - r.nPrima;
-    // A side keeps a bar where it has room for one and the other side has two.
-    if (r.nPrima == 0 && wPrima > 0 && r.nDopo > 1)
-        ++r.nPrima, --r.nDopo;
-    if (r.nDopo == 0 && wDopo > 0 && r.nPrima > 1)
-        --r.nPrima, ++r.nDopo;
-    const double pMax = r.necessita.passoMassimo;
-    for (int resto = fuori - lati; resto > 0; --resto) {
-        // A side farther apart than the largest spacing takes the bar first.
-        const std::array<double, 2> ora = passiLati(r);
-        if (pMax > 0 && std::max(wPrima > 0 ? ora[0] : 0, wDopo > 0 ? ora[1] : 0) > pMax) {
-            ++(wPrima > 0 && ora[0] >= (wDopo > 0 ? ora[1] : 0) ? r.nPrima : r.nDopo);
-            continue;
-        }
-        const double p = passoBanda(r) - 1e-9;
-        const double pPrima = wPrima > 0 ? passoLato(wPrima, r.nPrima + 1, 0) : 0;
-        const double pDopo = wDopo > 0 ? passoLato(wDopo, r.nDopo + 1, 0) : 0;
-        if (std::max(pPrima, pDopo) < p)
-            ++r.nBanda;
-        else if (pPrima >= pDopo)
-            ++r.nPrima;
-        else
-            ++r.nDopo;
-    }
-    return r;
-}
 }  // namespace
 
 DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro,
@@ -329,17 +267,22 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double 
         while (pMax > 0 && r.nBanda < n && troppoRada())
             ++r.nBanda;
         const int fuori = n - r.nBanda;
-        // The sides hold what they need, (1 - gammaS) As,need; where the bars laid stand for the
-        // need, all those the band leaves, unless that lays a side denser than the band: then
-        // only what keeps them no denser.
-        const int richiesti = static_cast<int>(std::ceil(r.areaLatiRichiesta() / r.areaBarra - 1e-9));
-        const DisposizioneBanda tutti = latiPerLarghezza(r, fuori, fuori);
-        r = !r.necessariaNota && latiNonPiuFitti(tutti) ? tutti : latiPerLarghezza(r, r.necessariaNota ? richiesti : 0, fuori);
+        const double wPrima = r.latoPrima(), wDopo = r.latoDopo();
+        r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(fuori * wPrima / (wPrima + wDopo))) : 0;
+        r.nDopo = fuori - r.nPrima;
+        // A side keeps a bar where it has room for one and the other side has two.
+        if (r.nPrima == 0 && wPrima > 0 && r.nDopo > 1)
+            ++r.nPrima, --r.nDopo;
+        if (r.nDopo == 0 && wDopo > 0 && r.nPrima > 1)
+            --r.nPrima, ++r.nDopo;
     }
     // A band of one bar, or a side without bars, leaves the strip from the next bar, or the
     // band's end, to the cover line.
-    const std::array<double, 2> lati = passiLati(r);
-    r.passoMassimo = std::max({r.nBanda > 1 ? filaBanda(r, 0).passo : 0.0, lati[0], lati[1]});
+    const FilaBanda f = filaBanda(r, 0);
+    const double primo = r.nBanda > 0 ? f.primo : r.fine, ultimo = r.nBanda > 0 ? f.primo + (r.nBanda - 1) * f.passo : r.inizio;
+    auto lato = [&](double w, int k, double libero) { return k > 0 ? passoLato(w, k, 0) : libero; };
+    r.passoMassimo = std::max({r.nBanda > 1 ? f.passo : 0.0,
+                               lato(r.latoPrima(), r.nPrima, primo - r.bordo), lato(r.latoDopo(), r.nDopo, r.larghezza - r.bordo - ultimo)});
     return r;
 }
 

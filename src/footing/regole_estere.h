@@ -139,14 +139,8 @@ struct NecessitaBanda {
 // them; where the need is not known (results without it), the straight bars laid stand for
 // it. The band holds ceil(gammaS As,need / one bar) straight bars, more where its spacing
 // would pass the largest one given (none: no limit), and never more than there are; the
-// sides ceil((1 - gammaS) As,need / one bar) of the others, by their widths (each side with
-// room for one keeping a bar where the other has two). By need the sides are half as dense
-// as the band ((1 - gammaS) / 2 of it over (L - B) / 2, gammaS of it over B), so the bars
-// laid beyond it go one at a time to a side farther apart than the largest spacing, else to
-// a side that stays no denser than the band, else to the band: a base all but square,
-// its sides a few millimetres wide, is not crammed with them. Where the bars laid stand for
-// the need, the sides take all those the band leaves when that keeps them no denser than
-// the band, and otherwise only the bars that do. Positions are
+// other bars go to the two sides by their widths (so that gammaS, which tends to 1 as the
+// base tends to a square, asks no more than the straight bars there are). Positions are
 // measured across the base from its edge at -y (direction 1, the x bars) or at -x (direction
 // 2), cm: the band's bars at the middles of equal cells, or from a cover line it reaches (a
 // band as wide as the base is the even layout from cover line to cover line), each side's

@@ -37,13 +37,11 @@ struct Plinto {
 };
 
 // The y bars' band the check recorded on a required area of 6 cm², so on the need
-// max(6; 6.48) = 6.48 cm²: gammaS x 6.48 = 5.184 cm², ceil(5.184 / 1.1310) = 5 Ø12 in the
-// band from 30 to 150 cm (24 cm apart); the sides' 1.296 cm², ceil(1.296 / 1.1310) = 2 bars,
-// one on each 25.4 cm side, which leaves them 2 x 25.4 = 50.8 cm apart, beyond the largest
-// spacing: a second on each (2 x 25.4 / 3 = 16.93 cm, from the cover lines 4.6 and 175.4 cm).
-// A third would lay a side 2 x 25.4 / 5 = 10.16 cm apart, denser than the band: the last two
-// bars go to the band, 6 at the middles of its 20 cm cells.
-const std::vector<double> registrate = {4.6, 4.6 + 2 * 25.4 / 3, 40, 60, 80, 100, 120, 140, 175.4 - 2 * 25.4 / 3, 175.4};
+// max(6; 6.48) = 6.48 cm²: gammaS x 6.48 = 5.184 cm², ceil(5.184 / 1.1310) = 5 Ø12 in the band from 30 to 150 cm, at the middles of its 24 cm cells; the
+// other 5 beside it, lround(5 x 25.4 / 50.8) = 3 before (from the cover line 4.6 cm, 2 x
+// 25.4 / 5 = 10.16 cm apart) and 2 after (2 x 25.4 / 3 = 16.93 cm apart, the last on the
+// cover line 175.4 cm).
+const std::vector<double> registrate = {4.6, 14.76, 24.92, 42, 66, 90, 114, 138, 175.4 - 2 * 25.4 / 3, 175.4};
 
 RisulQuz risultati(const Plinto& p)
 {
@@ -69,7 +67,7 @@ TEST(BandeDisegno, LeBarreRegistrateSonoPosateComeLaVerificaLeHaTrovate)
     const Plinto p;
     const RisulQuz r = risultati(p);
     const BandeDritti b = p.bande(&r);
-    EXPECT_EQ(b[1].nBanda, 6);
+    EXPECT_EQ(b[1].nBanda, 5);
     posizioniAttese(b[1], registrate);
     // The x bars, parallel to the long side, evenly from cover line to cover line: (120 - 9.2) / 9.
     EXPECT_FALSE(b[0].banda);
@@ -87,7 +85,7 @@ TEST(BandeDisegno, AltreBarreSonoPosateComeLaVerificaLePorrebbe)
         std::function<void(Plinto&)> cambia;
         int nBanda;
     } casi[] = {
-        {"as checked", [](Plinto&) {}, 6},
+        {"as checked", [](Plinto&) {}, 5},
         {"one bar more", [](Plinto& p) { ++p.arma.armaturaY.numDritti; }, 9},
         {"another diameter", [](Plinto& p) { p.arma.armaturaY.diamDritti = 14; }, 8},
         {"another cover", [](Plinto& p) { p.arma.copriferro = 5; }, 8},
@@ -102,16 +100,15 @@ TEST(BandeDisegno, AltreBarreSonoPosateComeLaVerificaLePorrebbe)
         EXPECT_EQ(p.bande(&r)[1].nBanda, c.nBanda) << c.caso;
     }
     // The required area the results keep, 6 cm², lays the changed bars' band as the recorded
-    // one: 2 on each side, the third bar more in the band too (7, 17.14 cm apart, against
-    // the sides' 16.93).
+    // one: 5 in it, the other 6 beside it, 3 and 3.
     Plinto p;
     RisulQuz r = risultati(p);
     scriviAreeRichieste({-1, 6}, r);
     ++p.arma.armaturaY.numDritti;
     const DisposizioneBanda b = p.bande(&r)[1];
-    EXPECT_EQ(b.nBanda, 7);
-    EXPECT_EQ(b.nPrima, 2);
-    EXPECT_EQ(b.nDopo, 2);
+    EXPECT_EQ(b.nBanda, 5);
+    EXPECT_EQ(b.nPrima, 3);
+    EXPECT_EQ(b.nDopo, 3);
     // Results of an earlier version keep the need but no record: the bars checked are laid
     // as the record would have them. No results: the bars laid stand for the need.
     Plinto vecchio;
