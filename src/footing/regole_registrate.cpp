@@ -63,6 +63,17 @@ std::optional<std::array<T, 2>> direzioniDi(const RisulQuz& r, const char* nome,
     return p;
 }
 
+// The list nome of version v, each direction's fields after the other's: the value
+// perDirezione(dir) gives, its fields in the order campiDi hands them.
+template <class F, class C>
+void registraDirezioni(RisulQuz& r, const char* nome, double v, F perDirezione, C campiDi)
+{
+    std::vector<double> l{v};
+    for (int dir = 1; dir <= 2; ++dir)
+        campiDi(perDirezione(dir), [&](const auto& x) { l.push_back(static_cast<double>(x)); });
+    r.aggiunti[nome] = std::move(l);
+}
+
 }  // namespace
 
 RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
@@ -89,12 +100,10 @@ RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const
 void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma,
                           const Materiale& m, const AreeRichieste& aree)
 {
-    std::vector<double> v{versione};
-    for (int dir = 1; dir <= 2; ++dir) {
-        const RegoleEstere q = regoleEstere(d, forma, dir, arma, m, aree[static_cast<size_t>(dir - 1)]);
-        campi(q, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
-    }
-    r.aggiunti[nomeLista] = std::move(v);
+    registraDirezioni(
+        r, nomeLista, versione,
+        [&](int dir) { return regoleEstere(d, forma, dir, arma, m, aree[static_cast<size_t>(dir - 1)]); },
+        [](const auto& q, auto f) { campi(q, f); });
 }
 
 std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r)
@@ -105,12 +114,10 @@ std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r)
 void registraSviluppi(RisulQuz& r, const Dimensioni& d, const DatiArmaQuz& arma, const Materiale& m,
                       Normativa codice, const BandeDritti& bande)
 {
-    std::vector<double> v{versioneSviluppi};
-    for (int dir = 1; dir <= 2; ++dir) {
-        const SviluppoBarre s = sviluppoBarre(d, dir, arma, m, codice, bande[static_cast<size_t>(dir - 1)]);
-        campiSviluppo(s, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
-    }
-    r.aggiunti[nomeSviluppi] = std::move(v);
+    registraDirezioni(
+        r, nomeSviluppi, versioneSviluppi,
+        [&](int dir) { return sviluppoBarre(d, dir, arma, m, codice, bande[static_cast<size_t>(dir - 1)]); },
+        [](const auto& s, auto f) { campiSviluppo(s, f); });
 }
 
 std::optional<std::array<SviluppoBarre, 2>> sviluppiDi(const RisulQuz& r)

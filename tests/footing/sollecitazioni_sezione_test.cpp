@@ -414,6 +414,19 @@ std::pair<double, double> integraSbalzoTronco(double da, Netto netto)
     return {V, M};
 }
 
+// The overhang's actions about that section under an even soil pressure sigma against the
+// grid's figures.
+template <class Netto>
+void confrontaSbalzoTronco(const DatiCalcolo& d, double sigma, double da, Netto netto)
+{
+    const auto [V, M] = integraSbalzoTronco(da, netto);
+    const CalcProva c(d);
+    const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
+    const AzioniSbalzo a = c.sollecitazioniSezione(1, sig, 50, da, 1);
+    EXPECT_NEAR(a.V, V, 1e-4 * V) << da;
+    EXPECT_NEAR(a.M, M, 1e-4 * M) << da;
+}
+
 }  // namespace
 
 // A truncated pyramid (Hmin 30, Htot 60, top face 80 x 80) with the water across its concrete,
@@ -432,15 +445,11 @@ TEST(SollecitazioniSezione, UnderWaterATaperedFootingSplitsItsConcreteAtTheWater
         const double sigma = 1.0 + 0.001 * hw;
         const double q = sigma - g * (160 - hw) - gSat * hw;
         for (double da : {0.0, 15.0}) {
-            const auto [V, M] = integraSbalzoTronco(da, [&](double h) {
+            SCOPED_TRACE(hw);
+            confrontaSbalzoTronco(d, sigma, da, [&](double h) {
                 const double bagnato = std::min(h, hw);
                 return q - (gc - g) * (h - bagnato) - (gc - gSat) * bagnato;
             });
-            const CalcProva c(d);
-            const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
-            const AzioniSbalzo a = c.sollecitazioniSezione(1, sig, 50, da, 1);
-            EXPECT_NEAR(a.V, V, 1e-4 * V) << hw << " " << da;
-            EXPECT_NEAR(a.M, M, 1e-4 * M) << hw << " " << da;
         }
     }
 }
@@ -502,14 +511,10 @@ TEST(SollecitazioniSezione, ATaperedFootingAboveTheGroundCarriesSoilOnlyOverItsB
         d.profBaseSup = quota;
         const double zBase = quota + 60;
         for (double da : {0.0, 15.0}) {
-            const auto [V, M] = integraSbalzoTronco(da, [&](double h) {
+            SCOPED_TRACE(quota);
+            confrontaSbalzoTronco(d, sigma, da, [&](double h) {
                 return sigma - g * std::max(0.0, zBase - h) - gc * h;
             });
-            const CalcProva c(d);
-            const double sig[5] = {sigma, sigma, sigma, sigma, sigma};
-            const AzioniSbalzo a = c.sollecitazioniSezione(1, sig, 50, da, 1);
-            EXPECT_NEAR(a.V, V, 1e-4 * V) << quota << " " << da;
-            EXPECT_NEAR(a.M, M, 1e-4 * M) << quota << " " << da;
         }
     }
 }
