@@ -183,6 +183,8 @@ struct AreeDirezione {
     double areaInf = 0, areaSup = 0;
     std::optional<double> tiro;
     void scriviIn(RisulDir& r) const;
+    // Each direction's areas as the results hold them.
+    static std::array<AreeDirezione, 2> delRecord(const RisulQuz& r);
 };
 
 // The stresses of a section under allowable stresses (kg/cm²): the concrete's largest, the
@@ -229,7 +231,8 @@ struct EsitoTabellaSL {
 // The bars a design lays for the areas of each direction: the areas they give, the
 // stirrup-bars' and straight bars' diameters and counts, and the smallest bottom count used;
 // those of the directions it reached, the one with more bars than a job can hold the last
-// (riuscita false). The results and the calculator's record take them once (scriviIn).
+// (riuscita false). The results take them once, and the calculator's bar record, which the
+// checks read, the bars of a design that laid them all (posaIn: riuscita).
 struct ArmatureProgettate {
     struct Direzione {
         double areaInf = 0, areaSup = 0, diamStaffoni = 0, diamDritti = 0;
@@ -240,6 +243,8 @@ struct ArmatureProgettate {
     int raggiunte = 0;
     bool riuscita = true;
     void scriviIn(RisulQuz& r, DatiArmaQuz& arma) const;
+    bool posaIn(RisulQuz& r, DatiArmaQuz& arma) const;
+    std::array<AreeDirezione, 2> aree() const;
 };
 
 // What the bent bars of an allowable-stress pass are laid for, in a direction: the area they
@@ -337,9 +342,10 @@ public:
     // bars, or the designed ones): a direction without top bars is not verified (20096
     // shown when avvisa). False when the engine could not run.
     bool verificaSbalziNegativi(bool avvisa = true);
-    // What that check finds of the pass's record, which it leaves as it is: each direction's
-    // values, those of the directions it reached when the engine could not run (the one it
-    // stopped at without its stresses, its verdict as it was).
+    // What that check finds on each direction's areas aree under the pass's hogging moments,
+    // leaving the record as it is: each direction's values, those of the directions it
+    // reached when the engine could not run (the one it stopped at without its stresses, its
+    // verdict as the record had it).
     struct SbalzoNegativo {
         double sic = 0, tensCls = 0;
         int32_t esito = RisulDir::nessunNegativo;
@@ -350,7 +356,7 @@ public:
         bool riuscita = true;
         void scriviIn(RisulQuz& r) const;
     };
-    SbalziNegativi sbalziNegativi(bool avvisa);
+    SbalziNegativi sbalziNegativi(bool avvisa, const std::array<AreeDirezione, 2>& aree);
     // A design verified on the bars it laid out: where a direction fails a check that more
     // bars cure (bending, the service checks, the hogging overhang, the allowable
     // stresses), its areas grow and its bars are laid out again. 1 the bars pass; 0 they
@@ -359,10 +365,12 @@ public:
     // avvisa: the design pass whose bars stand says when they still fail.
     int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
                            ApproccioTabelle tabelle, int c1, int c2, bool avvisa);
-    int verificaProgettoTA(bool alto);
+    // The allowable-stress design's: each round on the bars it laid (barre, which the results
+    // and the bar record hold) under the pass's face moments (direzioni).
+    int verificaProgettoTA(bool alto, ArmatureProgettate barre, const std::array<InviluppoDirezioneTA, 2>& direzioni);
     // The bars laid out again for the areas of each direction grown by fattore (bottom,
-    // top), and stored in the calculator's record.
-    bool ingrandisciArmature(const double (*fattore)[2]);
+    // top).
+    ArmatureProgettate armatureIngrandite(const std::array<AreeDirezione, 2>& aree, const double (*fattore)[2]);
     // The top bars of direction k under its most negative face moment: limit states, the
     // engine's safety factor; allowable stresses, the concrete and steel stresses.
     // Nothing where the engine could not run.

@@ -394,11 +394,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         }
     }
     if (progetto) {
-        const ArmatureProgettate barre = progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup);
-        barre.scriviIn(risul, datiArma);
-        if (!barre.riuscita)
+        if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup).posaIn(risul, datiArma))
             return -1;
-        datiArma.copiaDaRisulQuz(risul.immagine());
         // From here the design checks the bars it laid, where they lie.
         passoVerifica = true;
         // Past the 1996 code the second design pass (areas given) is the one that stands.

@@ -143,10 +143,7 @@ using Archivio = std::optional<std::array<AreeDirezione, 2>>;
 // or those the design laid, as the results hold them.
 std::array<AreeDirezione, 2> areeFinali(const RisulQuz& r, const Archivio& archivio)
 {
-    if (archivio)
-        return *archivio;
-    return {AreeDirezione{r.risulDirX.areaInf, r.risulDirX.areaSup, std::nullopt},
-            AreeDirezione{r.risulDirY.areaInf, r.risulDirY.areaSup, std::nullopt}};
+    return archivio ? *archivio : AreeDirezione::delRecord(r);
 }
 
 // The end of a tall footing's pass on the results as they stand: each direction's tie on its
@@ -197,6 +194,12 @@ void AreeDirezione::scriviIn(RisulDir& r) const
     r.areaSup = areaSup;
     if (tiro)
         r.tiro = *tiro;
+}
+
+std::array<AreeDirezione, 2> AreeDirezione::delRecord(const RisulQuz& r)
+{
+    return {AreeDirezione{r.risulDirX.areaInf, r.risulDirX.areaSup, std::nullopt},
+            AreeDirezione{r.risulDirY.areaInf, r.risulDirY.areaSup, std::nullopt}};
 }
 
 void ChiusuraAltaTA::scriviIn(RisulQuz& r) const
@@ -502,15 +505,13 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     if (progetto) {
         const std::array<AreeDirezione, 2>& a = iniziali.aree;
         const ArmatureProgettate barre = progettaArmature(a[0].areaInf, a[0].areaSup, a[1].areaInf, a[1].areaSup);
-        barre.scriviIn(risul, datiArma);
-        if (!barre.riuscita)
-            return -1;
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
-        datiArma.copiaDaRisulQuz(risul.immagine());
+        if (!barre.posaIn(risul, datiArma))
+            return -1;
         // From here the design checks the bars it laid, where they lie.
         passoVerifica = true;
-        if (verificaProgettoTA(alto) < 0)
+        if (verificaProgettoTA(alto, barre, direzioni) < 0)
             return -1;
         // The combinations were worked before the bars were chosen, on the main diameter:
         // the shear and the bent bars take the depth of the bars laid, which the

@@ -153,6 +153,20 @@ ArmatureProgettate CalcArmaQuzeto::progettaArmature(double areaInfX, double area
     return p;
 }
 
+bool ArmatureProgettate::posaIn(RisulQuz& r, DatiArmaQuz& arma) const
+{
+    scriviIn(r, arma);
+    if (riuscita)
+        arma.copiaDaRisulQuz(r.immagine());
+    return riuscita;
+}
+
+std::array<AreeDirezione, 2> ArmatureProgettate::aree() const
+{
+    return {AreeDirezione{direzioni[0].areaInf, direzioni[0].areaSup, std::nullopt},
+            AreeDirezione{direzioni[1].areaInf, direzioni[1].areaSup, std::nullopt}};
+}
+
 void ArmatureProgettate::scriviIn(RisulQuz& r, DatiArmaQuz& arma) const
 {
     for (int k = 0; k < raggiunte; ++k) {

@@ -48,6 +48,15 @@ double fattoreTirante(const Tirante& t, double f, double area)
     return s >= 1 ? 1 : crescita(s);
 }
 
+// The growth of a section's bottom area whose allowable-stress section has the stresses t:
+// the steel stress falls as the area grows; the concrete's, more slowly. 1 when both pass.
+double fattoreTensioni(const TensioniTA& t, double ammAcciaio, double ammCls)
+{
+    const double sf = std::fabs(t.accMin) > 0 ? ammAcciaio / std::fabs(t.accMin) : 1e9;
+    const double sc = t.cls > 0 ? ammCls / t.cls : 1e9;
+    return sf >= 1 && sc >= 1 ? 1 : crescita(std::min(sf, sc));
+}
+
 // 1 when no direction of a tall footing fails what no bar cures (its node, the
 // decompression or the formation of its tie's cracks); else 0, with 20099 for each that
 // does when avvisa.
@@ -65,27 +74,23 @@ int incurabili(const bool* curabile, bool avvisa, Diagnostiche& diagnostiche)
 
 }  // namespace
 
-bool CalcArmaQuzeto::ingrandisciArmature(const double (*fattore)[2])
+ArmatureProgettate CalcArmaQuzeto::armatureIngrandite(const std::array<AreeDirezione, 2>& aree,
+                                                      const double (*fattore)[2])
 {
-    double aree[2][2];
+    double a[2][2];
     for (int k = 0; k < 2; ++k) {
-        const RisulDir& r = risulDir(k + 1);
-        aree[k][0] = r.areaInf * fattore[k][0];
-        aree[k][1] = r.areaSup * fattore[k][1];
+        const AreeDirezione& d = aree[static_cast<size_t>(k)];
+        a[k][0] = d.areaInf * fattore[k][0];
+        a[k][1] = d.areaSup * fattore[k][1];
         // No top bars yet: as many as the hogging moment needs on a lever arm of 0.8 h.
-        if (fattore[k][1] > 1 && r.areaSup <= 0.1) {
+        if (fattore[k][1] > 1 && d.areaSup <= 0.1) {
             const double f = metodoCalcoloDaNumero(risul.metodo) == MetodoCalcolo::tensioniAmmissibili
                                  ? dati.tensAmmAcciaio
                                  : dati.materiale->fyd;
-            aree[k][1] = std::fabs(r.momentoNegativo) / (0.8 * dimensioni.Htot * f);
+            a[k][1] = std::fabs(risulDir(k + 1).momentoNegativo) / (0.8 * dimensioni.Htot * f);
         }
     }
-    const ArmatureProgettate barre = progettaArmature(aree[0][0], aree[0][1], aree[1][0], aree[1][1]);
-    barre.scriviIn(risul, datiArma);
-    if (!barre.riuscita)
-        return false;
-    datiArma.copiaDaRisulQuz(risul.immagine());
-    return true;
+    return progettaArmature(a[0][0], a[0][1], a[1][0], a[1][1]);
 }
 
 int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
@@ -156,43 +161,42 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
                     diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }
-        if (!ingrandisciArmature(fattore))
+        if (!armatureIngrandite(AreeDirezione::delRecord(risul), fattore).posaIn(risul, datiArma))
             return -1;
     }
 }
 
-int CalcArmaQuzeto::verificaProgettoTA(bool alto)
+int CalcArmaQuzeto::verificaProgettoTA(bool alto, ArmatureProgettate barre,
+                                       const std::array<InviluppoDirezioneTA, 2>& direzioni)
 {
     for (int giro = 0;; ++giro) {
+        const std::array<AreeDirezione, 2> aree = barre.aree();
         double fattore[2][2] = {{1, 1}, {1, 1}};
-        bool passa = true;
         bool curabile[2] = {true, true};
-        for (int k = 0; k < 2; ++k) {
-            RisulDir& r = risulDir(k + 1);
+        for (size_t k = 0; k < 2; ++k) {
+            const AreeDirezione& a = aree[k];
+            const int dir = static_cast<int>(k) + 1;
             if (alto) {
-                const Tirante t = verificaTiranteDir(k + 1, r.areaInf, nullptr).tirante;
-                r.tiro = t.T;
+                const Tirante t = verificaTiranteDir(dir, a.areaInf, nullptr).tirante;
+                risulDir(dir).tiro = t.T;
                 curabile[k] = t.nodoOk;
-                fattore[k][0] = fattoreTirante(t, dati.tensAmmAcciaio, r.areaInf);
+                fattore[k][0] = fattoreTirante(t, dati.tensAmmAcciaio, a.areaInf);
                 continue;
             }
-            const std::optional<TensioniTA> t = verificaSezioneTA(k + 1, r.momentoFilo, r.areaInf, r.areaSup);
+            const std::optional<TensioniTA> t = verificaSezioneTA(dir, direzioni[k].faccia.momentoFilo, a.areaInf, a.areaSup);
             if (!t)
                 return -1;
-            // The steel stress falls as the area grows; the concrete's, more slowly.
-            const double sf = std::fabs(t->accMin) > 0 ? dati.tensAmmAcciaio / std::fabs(t->accMin) : 1e9;
-            const double sc = t->cls > 0 ? dati.materiale->tensAmmCls / t->cls : 1e9;
-            if (!(sf >= 1) || !(sc >= 1))
-                fattore[k][0] = crescita(std::min(sf, sc));
+            fattore[k][0] = fattoreTensioni(*t, dati.tensAmmAcciaio, dati.materiale->tensAmmCls);
         }
-        if (!verificaSbalziNegativi(false))
+        const SbalziNegativi negativi = sbalziNegativi(false, aree);
+        negativi.scriviIn(risul);
+        if (!negativi.riuscita)
             return -1;
-        for (int k = 0; k < 2; ++k) {
-            const RisulDir& r = risulDir(k + 1);
-            if (r.negativoNonPassa()) {
-                const double sf = r.sicNegativo != 0 ? dati.tensAmmAcciaio / std::fabs(r.sicNegativo) : 0;
-                fattore[k][1] = crescita(sf);
-            }
+        bool passa = true;
+        for (size_t k = 0; k < 2; ++k) {
+            const SbalzoNegativo& n = negativi.direzioni[k];
+            if (RisulDir::negativoNonPassa(n.esito))
+                fattore[k][1] = crescita(n.sic != 0 ? dati.tensAmmAcciaio / std::fabs(n.sic) : 0);
             passa = passa && fattore[k][0] == 1 && fattore[k][1] == 1;
         }
         if (passa)
@@ -203,7 +207,8 @@ int CalcArmaQuzeto::verificaProgettoTA(bool alto)
                     diagnostiche.errore("progettoVerificato", 20099, k + 1);
             return 0;
         }
-        if (!ingrandisciArmature(fattore))
+        barre = armatureIngrandite(aree, fattore);
+        if (!barre.posaIn(risul, datiArma))
             return -1;
     }
 }

@@ -120,9 +120,10 @@ public:
     // 0: a tall footing's tie force under the rare combination of the service steel stress
     // (kg), which that stress is over the bars' area.
     double tiroServizio = 0;
-    bool negativoNonPassa() const
+    bool negativoNonPassa() const { return negativoNonPassa(esitoNegativo); }
+    static bool negativoNonPassa(int32_t esito)
     {
-        return esitoNegativo == senzaArmaturaSuperiore || esitoNegativo == armaturaSuperioreInsufficiente;
+        return esito == senzaArmaturaSuperiore || esito == armaturaSuperioreInsufficiente;
     }
     // The crack check j (0 frequent, 1 quasi-permanent, 2 rare) of a face whose service moment
     // stretches its top where there are no top bars: the section cracks with no bar to work a

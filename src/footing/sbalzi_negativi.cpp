@@ -28,12 +28,12 @@ int barreSuperiori(const ArmaturaDirezione& a)
 
 bool CalcArmaQuzeto::verificaSbalziNegativi(bool avvisa)
 {
-    const SbalziNegativi s = sbalziNegativi(avvisa);
+    const SbalziNegativi s = sbalziNegativi(avvisa, AreeDirezione::delRecord(risul));
     s.scriviIn(risul);
     return s.riuscita;
 }
 
-CalcArmaQuzeto::SbalziNegativi CalcArmaQuzeto::sbalziNegativi(bool avvisa)
+CalcArmaQuzeto::SbalziNegativi CalcArmaQuzeto::sbalziNegativi(bool avvisa, const std::array<AreeDirezione, 2>& aree)
 {
     SbalziNegativi s;
     for (int k = 0; k < 2; ++k) {
@@ -51,7 +51,8 @@ CalcArmaQuzeto::SbalziNegativi CalcArmaQuzeto::sbalziNegativi(bool avvisa)
                 diagnostiche.errore("sbalzoNegativo", 20096, r.latoNegativo, r.combNegativo);
             continue;
         }
-        const std::optional<SbalzoNegativo> v = verificaNegativo(k, r.momentoNegativo, r.areaInf, r.areaSup);
+        const AreeDirezione& ad = aree[static_cast<size_t>(k)];
+        const std::optional<SbalzoNegativo> v = verificaNegativo(k, r.momentoNegativo, ad.areaInf, ad.areaSup);
         if (!v) {
             e.esito = r.esitoNegativo;
             s.riuscita = false;
