@@ -45,6 +45,16 @@
 
 namespace {
 
+// The texts of the boxes shown, one a line: what a failed count was made of.
+std::string testiBox(const InterfacciaRegistrata& ui)
+{
+    std::string t;
+    for (const EventoUtente& e : ui.eventi)
+        if (e.genere == EventoUtente::Box)
+            t += e.testo + "\n";
+    return t;
+}
+
 void attendiEsposta(QWidget& w)
 {
     QElapsedTimer attesa;
@@ -393,6 +403,9 @@ TEST(EsecutivoDallaFinestra, PdfEDxfNellaCartellaDelLavoroSonoDocumentiDeiSuoiRi
     f.dirDatiLavoro = cartella + "Stampa.lav/";
     lavoroCalcolabile(f);
     ASSERT_EQ(f.salvaLavoro(), 1);
+    // The user has seen how the mouse moves the view: the note comes a second after the
+    // window's first opening, in whichever of the steps below is still running then.
+    f.creaFileSegnale("vistoWarnMouseCadEsecOGL.txt");
     RegistratoreUtente ui;
     ASSERT_TRUE(f.comandi.esegui(Menu::Calcoli, 433));  // "vedere i risultati?" no
     const std::string dxf = f.dirDatiLavoro + "Stampa.dxf", pdf = f.dirDatiLavoro + "Stampa.pdf";
@@ -457,7 +470,7 @@ TEST(EsecutivoDallaFinestra, PdfEDxfNellaCartellaDelLavoroSonoDocumentiDeiSuoiRi
     disegno(false);
     EXPECT_EQ(proposti, std::vector<std::string>(2, dxf));
     EXPECT_TRUE(domandeQt.empty()) << domandeQt.front();
-    ASSERT_EQ(ui.contaBox(), 1);
+    ASSERT_EQ(ui.contaBox(), 1) << testiBox(ui);
     EXPECT_EQ(ui.eventi[0].testo, caricaTesto(21443, dxf));
     EXPECT_EQ(ui.eventi[0].tipoBox, TipoBox::DomandaNo);
     EXPECT_EQ(leggiByteFile(dxf).size(), 6u);
