@@ -298,3 +298,41 @@ TEST(CalcolaTA, TheDesignsBentBarsHoldTheShearOfTheBarsItLaid)
         EXPECT_GE(p[k]->numTaglio * M_PI * p[k]->diamTaglio * p[k]->diamTaglio / 400, v[k]->armTaglioRich);
     }
 }
+
+TEST(CalcolaTA, ADesignGrowsTheBarsThatFailTheAllowableStressesWhereTheyLie)
+{
+    // Face moment 1.5 x 200 x 80²/2 = 960,000 kg·cm on the 200 x 60 section, the bottom bars
+    // at d = 55.2: cracked, 100 x² = 15 As (55.2 - x), sigma_s = 15 M (55.2 - x) / I with
+    // I = 200 x³/3 + 15 As (55.2 - x)², the steel reaches 2600 kg/cm² at As = 6.989 cm²
+    // (x = 11.54 cm); on 5 cm² it would stand at 3611. Bars laid for 5 cm² in each direction
+    // (5.50 cm² at the bottom with the closed stirrup-bars' legs) fail there; the design
+    // grows them, lays them out again and stops on bars that pass: 7.07 cm² along x, 7.23
+    // along y, the top legs in compression taking a little off the need.
+    LavoroTA l;
+    l.sta.aggiungi(60000, 0, 0);
+    CalcArmaQuzeto& c = l.crea();
+    RegistratoreUtente ui;
+    ASSERT_EQ(c.calcolaTA(0, 0), 0);
+    std::array<InviluppoDirezioneTA, 2> direzioni;
+    for (InviluppoDirezioneTA& d : direzioni)
+        d.faccia.momentoFilo = 960000;
+    const ArmatureProgettate prime = c.progettaArmature(5, 0, 5, 0);
+    ASSERT_TRUE(prime.posaIn(c.risul, c.datiArma));
+    for (const ArmatureProgettate::Direzione& p : prime.direzioni)
+        EXPECT_LT(c.verificaSezioneTA(&p == &prime.direzioni[0] ? 1 : 2, 960000, p.areaInf, p.areaSup)->accMin, -2600);
+    EXPECT_EQ(c.verificaProgettoTA(false, prime, direzioni), 1);
+    EXPECT_TRUE(c.diagnostiche.vuota()) << testiMostrati(c.diagnostiche).front();
+    for (int dir : {1, 2}) {
+        SCOPED_TRACE(dir);
+        const RisulDir& r = dir == 1 ? c.risul.risulDirX : c.risul.risulDirY;
+        const ArmaturaDirezione& a = dir == 1 ? c.datiArma.armaturaX : c.datiArma.armaturaY;
+        EXPECT_GT(r.areaInf, prime.direzioni[static_cast<size_t>(dir - 1)].areaInf);
+        const std::optional<TensioniTA> t = c.verificaSezioneTA(dir, 960000, r.areaInf, r.areaSup);
+        ASSERT_TRUE(t);
+        EXPECT_GE(t->accMin, -2600);
+        EXPECT_LE(t->cls, 97.5);
+        // The bar record the checks read holds the bars of the results.
+        EXPECT_EQ(a.numDritti, r.numDritti);
+        EXPECT_EQ(a.diamDritti, r.diamDritti);
+    }
+}
