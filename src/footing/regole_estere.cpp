@@ -231,6 +231,79 @@ double inizioBanda(const Dimensioni& d, int dir, double larghezza, double corto)
 // A side of the band, w wide from the cover line, with k bars: their spacing 2 w / (2 k - 1)
 // (one a spacing in beside the perimeter's L bars: 2 w / (2 k + 1)).
 double passoLato(double w, int k, int l) { return 2 * w / (2 * k - 1 + 2 * l); }
+
+// The fuori bars the band leaves, shared by the sides' widths.
+void latiPerLarghezza(DisposizioneBanda& r, int fuori)
+{
+    const double wPrima = r.latoPrima(), wDopo = r.latoDopo();
+    r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(fuori * wPrima / (wPrima + wDopo))) : 0;
+    r.nDopo = fuori - r.nPrima;
+    // A side keeps a bar where it has room for one and the other side has two.
+    if (r.nPrima == 0 && wPrima > 0 && r.nDopo > 1)
+        ++r.nPrima, --r.nDopo;
+    if (r.nDopo == 0 && wDopo > 0 && r.nPrima > 1)
+        --r.nPrima, ++r.nDopo;
+}
+
+// The bars a side w wide with k bars for its need asks to lie no farther apart than pMax
+// (none: no limit): without bars the strip from its cover line to the band's first bar, half
+// the band's spacing p in; with bars their spacing 2 w / (2 k - 1).
+int barreLatoPerPasso(double w, int k, double p, double pMax)
+{
+    if (!(pMax > 0) || !(w > 0) || (k == 0 && w + p / 2 <= pMax))
+        return k;
+    return std::max({k, 1, static_cast<int>(std::ceil((2 * w / pMax + 1) / 2 - 1e-9))});
+}
+
+// The spacing of the band's bars with nb of them (the band's width for one).
+double passoBanda(DisposizioneBanda r, int nb)
+{
+    r.nBanda = nb;
+    return nb > 1 ? filaBanda(r, 0).passo : std::min(r.fine, r.larghezza - r.bordo) - std::max(r.inizio, r.bordo);
+}
+
+// The fuori bars beyond the band's. Each side takes first what it needs: its share by width
+// of (1 - gammaS) of the need and the bars its spacing asks. Each bar left over goes where
+// the layout stays least dense with it, the band or a side: a direction that lays more bars
+// than it needs, or a base all but square whose sides are a few centimetres wide, spreads
+// them over the width rather than cram them into the sides. Where the bars are short of
+// what the sides ask, they go to the sides by their widths. Sides with no room between the
+// band and the cover lines take none: the band holds every bar.
+void latiDellaBanda(DisposizioneBanda& r, int fuori, double pMax)
+{
+    if (r.latiSenzaSpazio()) {
+        r.nBanda += fuori;
+        return;
+    }
+    latiPerLarghezza(r, std::max(static_cast<int>(std::ceil(r.areaLatiRichiesta() / r.areaBarra - 1e-9)), 0));
+    const double wPrima = r.latoPrima(), wDopo = r.latoDopo(), p = passoBanda(r, r.nBanda);
+    r.nPrima = barreLatoPerPasso(wPrima, r.nPrima, p, pMax);
+    r.nDopo = barreLatoPerPasso(wDopo, r.nDopo, p, pMax);
+    int resto = fuori - r.nPrima - r.nDopo;
+    if (resto < 0) {
+        latiPerLarghezza(r, fuori);
+        return;
+    }
+    // Spacings a micron apart are the same: equal sides share alike, whatever the rounding
+    // of their widths; of two sides alike the one with fewer bars, or the first, takes it. A
+    // side takes no bar that sets its bars farther apart than the largest spacing (its
+    // first, 2 w from the band, may).
+    auto almeno = [](double a, double b) { return a >= b - 1e-4; };
+    auto lato = [&](double w, int k) {
+        const double p = passoLato(w, k + 1, 0);
+        return pMax > 0 && p > pMax ? 0.0 : p;
+    };
+    for (; resto > 0; --resto) {
+        const double banda = passoBanda(r, r.nBanda + 1), prima = lato(wPrima, r.nPrima),
+                     dopo = lato(wDopo, r.nDopo);
+        if (almeno(banda, prima) && almeno(banda, dopo))
+            ++r.nBanda;
+        else if (almeno(prima, dopo) && (!almeno(dopo, prima) || r.nPrima <= r.nDopo))
+            ++r.nPrima;
+        else
+            ++r.nDopo;
+    }
+}
 }  // namespace
 
 DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double diametro, double copriferro,
@@ -266,15 +339,7 @@ DisposizioneBanda disposizioneBanda(const Dimensioni& d, int dir, int n, double 
         };
         while (pMax > 0 && r.nBanda < n && troppoRada())
             ++r.nBanda;
-        const int fuori = n - r.nBanda;
-        const double wPrima = r.latoPrima(), wDopo = r.latoDopo();
-        r.nPrima = wPrima + wDopo > 0 ? static_cast<int>(std::lround(fuori * wPrima / (wPrima + wDopo))) : 0;
-        r.nDopo = fuori - r.nPrima;
-        // A side keeps a bar where it has room for one and the other side has two.
-        if (r.nPrima == 0 && wPrima > 0 && r.nDopo > 1)
-            ++r.nPrima, --r.nDopo;
-        if (r.nDopo == 0 && wDopo > 0 && r.nPrima > 1)
-            --r.nPrima, ++r.nDopo;
+        latiDellaBanda(r, n - r.nBanda, pMax);
     }
     // A band of one bar, or a side without bars, leaves the strip from the next bar, or the
     // band's end, to the cover line.

@@ -138,9 +138,14 @@ struct NecessitaBanda {
 // stirrup-bars, which lie about the column, as the bent bars lie where their own rules lay
 // them; where the need is not known (results without it), the straight bars laid stand for
 // it. The band holds ceil(gammaS As,need / one bar) straight bars, more where its spacing
-// would pass the largest one given (none: no limit), and never more than there are; the
-// other bars go to the two sides by their widths (so that gammaS, which tends to 1 as the
-// base tends to a square, asks no more than the straight bars there are). Positions are
+// would pass the largest one given (none: no limit), and never more than there are. Each
+// side takes its share by width of ceil((1 - gammaS) As,need / one bar) and as many as keep
+// its bars within the largest spacing; every bar beyond those goes where the layout stays
+// least dense, so that a direction laying more than it needs, or a base all but square with
+// sides a few centimetres wide, does not cram its sides. Bars short of what the sides ask go
+// to the sides by their widths (so that gammaS, which tends to 1 as the base tends to a
+// square, asks no more than the straight bars there are); sides with no room between the
+// band and the cover lines take none. Positions are
 // measured across the base from its edge at -y (direction 1, the x bars) or at -x (direction
 // 2), cm: the band's bars at the middles of equal cells, or from a cover line it reaches (a
 // band as wide as the base is the even layout from cover line to cover line), each side's
@@ -167,11 +172,18 @@ struct DisposizioneBanda {
     double areaRichiesta() const { return gammaS * areaNecessaria; }
     double areaLatiRichiesta() const { return (1 - gammaS) * areaNecessaria; }
     bool bandaOk() const { return !banda || areaBanda() >= areaRichiesta() - 1e-9; }
-    // Where the bars laid stand for the need, the sides hold what the band leaves.
-    bool latiOk() const { return !banda || !necessariaNota || areaLati() >= areaLatiRichiesta() - 1e-9; }
+    // Where the bars laid stand for the need, the sides hold what the band leaves; sides
+    // with no room between the band and the cover lines hold nothing.
+    bool latiOk() const
+    {
+        return !banda || !necessariaNota || latiSenzaSpazio() || areaLati() >= areaLatiRichiesta() - 1e-9;
+    }
     // The widths beside the band, from each cover line to the band (none without a band).
     double latoPrima() const;
     double latoDopo() const;
+    // A band that reaches both cover lines (a base whose long side passes the short one by
+    // less than twice the cover): every straight bar lies in it.
+    bool latiSenzaSpazio() const { return banda && !(latoPrima() + latoDopo() > 0); }
     // Where each straight bar lies across the base; with bars along the edges (the L bars
     // of the perimeter, ferriL) the outermost ones move in by a spacing, never farther apart.
     std::vector<double> posizioni(bool bordiOccupati = false) const;

@@ -123,6 +123,12 @@ int bandaCentrale(FileRtf* doc, const DisposizioneBanda& b, int direzione, doubl
                                 diametro, b.areaBanda(), ok ? ">=" : "<", b.gammaS, b.areaNecessaria, b.areaRichiesta());
     if (!b.necessariaNota)
         return banda;
+    if (b.latiSenzaSpazio()) {
+        doc->scriviParagrafo(1, "   Ai lati nessun ferro: la banda, da %.2f a %.2f cm, copre i ferri posati da %.2f a %.2f cm "
+                                "(copriferro all'asse dei ferri); non resta spazio ai lati e la banda prende tutti i ferri diritti",
+                             b.inizio, b.fine, b.bordo, b.larghezza - b.bordo);
+        return banda;
+    }
     const bool okLati = b.latiOk();
     const int lati = confronto(doc, okLati, "   Ai lati %dØ%.0f=%.2f cm² %s (1-¥gs)•As=%.4f•%.2f cm²=%.2f cm² (15.4.4.2)",
                                b.nPrima + b.nDopo, diametro, b.areaLati(), okLati ? ">=" : "<", 1 - b.gammaS, b.areaNecessaria,

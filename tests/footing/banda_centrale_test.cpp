@@ -27,3 +27,49 @@ TEST(BandaCentrale, UnaBaseQuasiQuadrataPosaIFerriComeQuellaQuadrata)
     for (size_t i = 0; i < pq.size(); ++i)
         EXPECT_NEAR(pl[i], pq[i], 0.01) << i;
 }
+
+// A direction that lays more bars than it needs spreads the surplus where the layout stays
+// least dense, not into the sides. A base 300 x 290 x 50 on a centred column: the y bars'
+// band is 290 cm wide from 5 to 295 cm, its sides 5 - 4.5 = 0.5 cm wide from the cover
+// lines (cover 4, Ø10). beta = 300 / 290, gammaS = 2 / (beta + 1) = 0.983051; the need 27
+// cm² (largest spacing 45 cm) asks ceil(0.983051 x 27 / 0.785398) = 34 Ø10 in the band and
+// ceil(0.016949 x 27 / 0.785398) = 1 beside it, on the first side by width (lround(1 x
+// 0.5 / 1) = 1). Of 73 Ø10 the other 38 go to the band, where each lies 290 / 72 = 4.03 cm
+// from the next; a side's second bar would lie 2 x 0.5 / 3 = 0.33 cm from the first. Before,
+// the 39 bars beyond the band's 34 went to the sides, 20 and 19 of them within 0.5 cm, a
+// bar every 0.026 cm.
+TEST(BandaCentrale, IFerriOltreIlNecessarioNonSiAddensanoAiLati)
+{
+    const Dimensioni d{150, 150, 145, 145, 0, 0, 0, 0, 50, 50};
+    const DisposizioneBanda b = disposizioneBanda(d, 2, 73, 10, 4, NecessitaBanda{20, 27, 45});
+    ASSERT_TRUE(b.banda);
+    EXPECT_NEAR(b.gammaS, 2 / (300.0 / 290 + 1), 1e-12);
+    EXPECT_EQ(b.nBanda, 72);
+    EXPECT_EQ(b.nPrima, 1);
+    EXPECT_EQ(b.nDopo, 0);
+    EXPECT_TRUE(b.bandaOk());
+    EXPECT_TRUE(b.latiOk());
+    // The side's bar on its cover line, 4.5 cm, and the band's first at the middle of its
+    // first cell, 5 + 290 / 144 cm: the least distance between neighbours.
+    EXPECT_NEAR(b.passoMinimo(), 5 + 290.0 / 144 - 4.5, 1e-9);
+    EXPECT_NEAR(b.passoMassimo, 290.0 / 72, 1e-9);
+}
+
+// Sides with no room: a base 302 x 300 on a centred column has its band from 1 to 301 cm,
+// within the cover lines at 4.5 and 297.5 cm (cover 4, Ø10), so no bar can lie beside it.
+// Every bar lies in the band, evenly from cover line to cover line, (302 - 9) / 39 = 7.513
+// cm apart, and the sides are asked for nothing. Before, the sides' share (1 - gammaS) x
+// 27 cm², a bar, lay on the cover line on top of the band's last.
+TEST(BandaCentrale, SenzaSpazioAiLatiLaBandaPrendeTuttiIFerri)
+{
+    const Dimensioni d{151, 151, 150, 150, 0, 0, 0, 0, 50, 50};
+    const DisposizioneBanda b = disposizioneBanda(d, 2, 40, 10, 4, NecessitaBanda{20, 27, 45});
+    ASSERT_TRUE(b.banda);
+    EXPECT_TRUE(b.latiSenzaSpazio());
+    EXPECT_EQ(b.nBanda, 40);
+    EXPECT_EQ(b.nPrima + b.nDopo, 0);
+    EXPECT_TRUE(b.bandaOk());
+    EXPECT_TRUE(b.latiOk());
+    EXPECT_NEAR(b.passoMinimo(), 293.0 / 39, 1e-9);
+    EXPECT_NEAR(b.passoMassimo, 293.0 / 39, 1e-9);
+}

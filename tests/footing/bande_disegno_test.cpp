@@ -37,11 +37,14 @@ struct Plinto {
 };
 
 // The y bars' band the check recorded on a required area of 6 cm², so on the need
-// max(6; 6.48) = 6.48 cm²: gammaS x 6.48 = 5.184 cm², ceil(5.184 / 1.1310) = 5 Ø12 in the band from 30 to 150 cm, at the middles of its 24 cm cells; the
-// other 5 beside it, lround(5 x 25.4 / 50.8) = 3 before (from the cover line 4.6 cm, 2 x
-// 25.4 / 5 = 10.16 cm apart) and 2 after (2 x 25.4 / 3 = 16.93 cm apart, the last on the
-// cover line 175.4 cm).
-const std::vector<double> registrate = {4.6, 14.76, 24.92, 42, 66, 90, 114, 138, 175.4 - 2 * 25.4 / 3, 175.4};
+// max(6; 6.48) = 6.48 cm²: gammaS x 6.48 = 5.184 cm², ceil(5.184 / 1.1310) = 5 Ø12 at least
+// in the band from 30 to 150 cm; the sides need (1 - gammaS) x 6.48 = 1.296 cm², 2 Ø12, one
+// each, both 25.4 cm wide from the cover lines 4.6 and 175.4 cm, where one bar would lie 2 x
+// 25.4 = 50.8 cm from the next (half a spacing from the band) and two lie 2 x 25.4 / 3 =
+// 16.93 cm apart, within the largest 45 cm: two each. The bar left goes where the layout
+// stays least dense, the band's 6th (20 cm apart against a side's third at 2 x 25.4 / 5 =
+// 10.16 cm). So 2 before the band, 6 at the middles of its 20 cm cells, 2 after it.
+const std::vector<double> registrate = {4.6, 4.6 + 2 * 25.4 / 3, 40, 60, 80, 100, 120, 140, 175.4 - 2 * 25.4 / 3, 175.4};
 
 RisulQuz risultati(const Plinto& p)
 {
@@ -67,7 +70,7 @@ TEST(BandeDisegno, LeBarreRegistrateSonoPosateComeLaVerificaLeHaTrovate)
     const Plinto p;
     const RisulQuz r = risultati(p);
     const BandeDritti b = p.bande(&r);
-    EXPECT_EQ(b[1].nBanda, 5);
+    EXPECT_EQ(b[1].nBanda, 6);
     posizioniAttese(b[1], registrate);
     // The x bars, parallel to the long side, evenly from cover line to cover line: (120 - 9.2) / 9.
     EXPECT_FALSE(b[0].banda);
@@ -85,7 +88,7 @@ TEST(BandeDisegno, AltreBarreSonoPosateComeLaVerificaLePorrebbe)
         std::function<void(Plinto&)> cambia;
         int nBanda;
     } casi[] = {
-        {"as checked", [](Plinto&) {}, 5},
+        {"as checked", [](Plinto&) {}, 6},
         {"one bar more", [](Plinto& p) { ++p.arma.armaturaY.numDritti; }, 9},
         {"another diameter", [](Plinto& p) { p.arma.armaturaY.diamDritti = 14; }, 8},
         {"another cover", [](Plinto& p) { p.arma.copriferro = 5; }, 8},
@@ -100,15 +103,15 @@ TEST(BandeDisegno, AltreBarreSonoPosateComeLaVerificaLePorrebbe)
         EXPECT_EQ(p.bande(&r)[1].nBanda, c.nBanda) << c.caso;
     }
     // The required area the results keep, 6 cm², lays the changed bars' band as the recorded
-    // one: 5 in it, the other 6 beside it, 3 and 3.
+    // one, with one bar more in the band: 7 in it (17.14 cm apart), 2 and 2 beside it.
     Plinto p;
     RisulQuz r = risultati(p);
     scriviAreeRichieste({-1, 6}, r);
     ++p.arma.armaturaY.numDritti;
     const DisposizioneBanda b = p.bande(&r)[1];
-    EXPECT_EQ(b.nBanda, 5);
-    EXPECT_EQ(b.nPrima, 3);
-    EXPECT_EQ(b.nDopo, 3);
+    EXPECT_EQ(b.nBanda, 7);
+    EXPECT_EQ(b.nPrima, 2);
+    EXPECT_EQ(b.nDopo, 2);
     // Results of an earlier version keep the need but no record: the bars checked are laid
     // as the record would have them. No results: the bars laid stand for the need.
     Plinto vecchio;

@@ -80,6 +80,15 @@ std::vector<double> barreYInPianta(const Disegno& disegno)
     return pianta;
 }
 
+// A verification of the job on the typed bars, with the x of its drawing's y bars.
+EsitoLavoro verificaConPianta(const std::string& lavoro, const std::string& cartella, std::vector<double>& xs)
+{
+    return eseguiLavoro(lavoro, cartella, {}, [&xs](FormaProva& f) {
+        ASSERT_EQ(f.esecutivoProva->costruisciDisegno(0), 1);
+        xs = barreYInPianta(*f.esecutivoProva->disegno);
+    });
+}
+
 }  // namespace
 
 TEST(BandaCentraleLavori, LaBandaPrendeLaSuaQuotaDellArmaturaNecessariaInOgniCodiceEstero)
@@ -190,4 +199,60 @@ TEST(BandaCentraleLavori, LeStesseBarreInUnPlintoCambiatoSonoPosateComeRegistrat
     ASSERT_EQ(xs.size(), 19u) << testing::PrintToString(xs);
     const double asse = (xs.front() + xs.back()) / 2;
     EXPECT_EQ(std::count_if(xs.begin(), xs.end(), [asse](double x) { return std::fabs(x - asse) < 150; }), 13);
+}
+
+// A direction that lays more bars than it needs spreads them over the band, not into the
+// sides. A base 300 x 290 x 50 (beta = 300 / 290, gammaS = 2 / (beta + 1) = 0.983051) on the
+// column at its centre, 73 Ø10 typed along y, As,min = 0.0018 x 300 x 50 = 27 cm² above what
+// the light load asks: the band, 290 cm wide from 5 to 295 cm, needs ceil(0.983051 x 27 /
+// 0.785398) = 34 bars and its sides, 5 - 4.5 = 0.5 cm wide from the cover lines, ceil(0.016949
+// x 27 / 0.785398) = 1, on the first side. The other 38 lie in the band, 290 / 72 = 4.028 cm
+// apart: a second bar in a side would lie 2 x 0.5 / 3 = 0.33 cm from the first. The drawing
+// moves the side's bar a spacing in from the perimeter's L bars, to 4.5 + 2 x 0.5 / 3 cm,
+// 5 + 290 / 144 - 4.833 = 2.181 cm from the band's first. Before, the sides took the 39 bars
+// beyond the band's 34, 20 and 19 within half a centimetre.
+TEST(BandaCentraleLavori, IFerriOltreIlNecessarioStannoNellaBandaENonAiLati)
+{
+    CartellaTemporanea t;
+    std::vector<double> xs;
+    const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                               "dimensioni 150 150 145 145 50\nterreno 30 20 1800 30\ntensamm 1 0\nchiusi 0\n"
+                               "comb 2 30000 0 0 0 0\nprogetto 0\nbarre x 40 10\nbarre y 73 10\n";
+    const EsitoLavoro e = verificaConPianta(lavoro, t / "s/", xs);
+    ASSERT_TRUE(e.risultati);
+    for (const std::string& riga : {std::string("ai lati 1 e 0 ferri"),
+                                    formatta("Nella banda 72Ø10=%.2f cm² >= γs•As=0.9831•27.00 cm²", 72 * pi / 4),
+                                    formatta("Ai lati 1Ø10=%.2f cm² >= (1-γs)•As=0.0169•27.00 cm²", pi / 4)})
+        EXPECT_TRUE(e.nelRiepilogo(riga)) << riga << "\n" << e.riepilogo;
+    ASSERT_EQ(xs.size(), 73u) << testing::PrintToString(xs);
+    double minimo = 1e9;
+    for (size_t i = 1; i < xs.size(); ++i)
+        minimo = std::min(minimo, xs[i] - xs[i - 1]);
+    EXPECT_NEAR(minimo, 5 + 290.0 / 144 - (4.5 + 1.0 / 3), 1e-3);
+    for (size_t i = 2; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i] - xs[i - 1], 290.0 / 72, 1e-3) << i;
+}
+
+// A base whose band reaches both cover lines lays every bar in it and says why the sides
+// hold none: 302 x 300 x 50 on a centred column, the band from 1 to 301 cm, the y bars from
+// 4.5 to 297.5 cm, 40 Ø10 evenly (302 - 9) / 39 = 7.51 cm apart, no bar on a cover line twice.
+TEST(BandaCentraleLavori, SenzaSpazioAiLatiLaRelazioneLoDice)
+{
+    CartellaTemporanea t;
+    std::vector<double> xs;
+    const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                               "dimensioni 151 151 150 150 50\nterreno 30 20 1800 30\ntensamm 1 0\nchiusi 0\n"
+                               "comb 2 30000 0 0 0 0\nprogetto 0\nbarre x 40 10\nbarre y 40 10\n";
+    const EsitoLavoro e = verificaConPianta(lavoro, t / "z/", xs);
+    ASSERT_TRUE(e.risultati);
+    for (const std::string& riga :
+         {std::string("ai lati 0 e 0 ferri"),
+          std::string("Ai lati nessun ferro: la banda, da 1.00 a 301.00 cm, copre i ferri posati da 4.50 a 297.50 cm "
+                      "(copriferro all'asse dei ferri); non resta spazio ai lati e la banda prende tutti i ferri diritti"),
+          formatta("Nella banda 40Ø10=%.2f cm² >= γs•As=", 40 * pi / 4)})
+        EXPECT_TRUE(e.nelRiepilogo(riga)) << riga << "\n" << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("Ai lati 0Ø10")) << e.riepilogo;
+    ASSERT_EQ(xs.size(), 40u) << testing::PrintToString(xs);
+    for (size_t i = 1; i < xs.size(); ++i)
+        EXPECT_GT(xs[i] - xs[i - 1], 5) << i;
 }
