@@ -271,7 +271,7 @@ double passoBanda(DisposizioneBanda r, int nb)
 // band and the cover lines take none: the band holds every bar.
 void latiDellaBanda(DisposizioneBanda& r, int fuori, double pMax)
 {
-    if (r.latiSenzaSpazio()) {
+    if (!(r.latoPrima() + r.latoDopo() > 0)) {
         r.nBanda += fuori;
         return;
     }

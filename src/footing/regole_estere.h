@@ -182,8 +182,9 @@ struct DisposizioneBanda {
     double latoPrima() const;
     double latoDopo() const;
     // A band that reaches both cover lines (a base whose long side passes the short one by
-    // less than twice the cover): every straight bar lies in it.
-    bool latiSenzaSpazio() const { return banda && !(latoPrima() + latoDopo() > 0); }
+    // less than twice the cover) with every straight bar in it, as it is laid now (a layout
+    // recorded by an earlier version may hold bars beside it: those are checked).
+    bool latiSenzaSpazio() const { return banda && !(latoPrima() + latoDopo() > 0) && nPrima + nDopo == 0; }
     // Where each straight bar lies across the base; with bars along the edges (the L bars
     // of the perimeter, ferriL) the outermost ones move in by a spacing, never farther apart.
     std::vector<double> posizioni(bool bordiOccupati = false) const;

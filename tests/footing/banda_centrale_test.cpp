@@ -72,4 +72,14 @@ TEST(BandaCentrale, SenzaSpazioAiLatiLaBandaPrendeTuttiIFerri)
     EXPECT_TRUE(b.latiOk());
     EXPECT_NEAR(b.passoMinimo(), 293.0 / 39, 1e-9);
     EXPECT_NEAR(b.passoMassimo, 293.0 / 39, 1e-9);
+    // The layout an earlier version recorded, 39 in the band and one beside it: its sides are
+    // checked on that bar, 0.785398 cm² against (1 - gammaS) x 27 = 0.0897 cm².
+    DisposizioneBanda registrata = b;
+    --registrata.nBanda;
+    registrata.nDopo = 1;
+    EXPECT_FALSE(registrata.latiSenzaSpazio());
+    EXPECT_NEAR(registrata.areaLatiRichiesta(), (1 - 2 / (302.0 / 300 + 1)) * 27, 1e-12);
+    EXPECT_TRUE(registrata.latiOk());
+    registrata.areaNecessaria = 300;   // a share of 0.9967 cm², which that bar falls short of
+    EXPECT_FALSE(registrata.latiOk());
 }
