@@ -290,8 +290,8 @@ void latiDellaBanda(DisposizioneBanda& r, int fuori, double pMax)
     // first, 2 w from the band, may).
     auto almeno = [](double a, double b) { return a >= b - 1e-4; };
     auto lato = [&](double w, int k) {
-        const double p = passoLato(w, k + 1, 0);
-        return pMax > 0 && p > pMax ? 0.0 : p;
+        const double passo = passoLato(w, k + 1, 0);
+        return pMax > 0 && passo > pMax ? 0.0 : passo;
     };
     for (; resto > 0; --resto) {
         const double banda = passoBanda(r, r.nBanda + 1), prima = lato(wPrima, r.nPrima),

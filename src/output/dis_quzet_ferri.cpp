@@ -41,22 +41,25 @@ double dueLa(double lb, double diam)
 }
 }
 
+namespace {
+// A bar of direction dir of the drawing d: its cover to the axis, its end leg of ancoraggio
+// diameters, and 2 la by its allowable stress amm.
+DisQuzet::Ancoraggio ancoraggioBarra(const DatiDisQuzet& d, int dir, double diam, double amm, double ancoraggio)
+{
+    const SviluppoBarre& estera = d.sviluppi[dir == 1 ? 0 : 1];
+    return {d.datiArma->copriferro + 0.05 * diam, ancoraggio * 0.1 * diam,
+            dueLa(lunghezzaAncoraggio(d.materiale, estera, diam, amm, d.metodoCalcolo, d.normativa), diam)};
+}
+}  // namespace
+
 DisQuzet::Ancoraggio DisQuzet::ancoraggioDritti(int dir, double diam) const
 {
-    const DatiArmaQuz& a = *d_.datiArma;
-    double amm = d_.materiale ? d_.materiale->tensAmmAcc : 0;
-    const SviluppoBarre& estera = d_.sviluppi[dir == 1 ? 0 : 1];
-    return {a.copriferro + 0.05 * diam, a.ancorDritti * 0.1 * diam,
-            dueLa(lunghezzaAncoraggio(d_.materiale, estera, diam, amm, d_.metodoCalcolo, d_.normativa), diam)};
+    return ancoraggioBarra(d_, dir, diam, d_.materiale ? d_.materiale->tensAmmAcc : 0, d_.datiArma->ancorDritti);
 }
 
 DisQuzet::Ancoraggio DisQuzet::ancoraggioPiegati(int dir, double diam) const
 {
-    const DatiArmaQuz& a = *d_.datiArma;
-    double amm = d_.materiale ? d_.materiale->tensAmmAccPiegati : 0;
-    const SviluppoBarre& estera = d_.sviluppi[dir == 1 ? 0 : 1];
-    return {a.copriferro + 0.05 * diam, a.ancorPiegati * 0.1 * diam,
-            dueLa(lunghezzaAncoraggio(d_.materiale, estera, diam, amm, d_.metodoCalcolo, d_.normativa), diam)};
+    return ancoraggioBarra(d_, dir, diam, d_.materiale ? d_.materiale->tensAmmAccPiegati : 0, d_.datiArma->ancorPiegati);
 }
 
 // Whole cm; a fraction of exactly one half goes down.

@@ -80,9 +80,15 @@ std::vector<double> barreYInPianta(const Disegno& disegno)
     return pianta;
 }
 
-// A verification of the job on the typed bars, with the x of its drawing's y bars.
-EsitoLavoro verificaConPianta(const std::string& lavoro, const std::string& cartella, std::vector<double>& xs)
+// A verification under ACI 318-08 of a base 50 cm deep of half-sides dimensioni (As Ad Bs
+// Bg) on the column at its centre, 40 Ø10 along x and barreY Ø10 along y, under the light
+// load, with the x of its drawing's y bars.
+EsitoLavoro verificaConPianta(const std::string& dimensioni, int barreY, const std::string& cartella,
+                              std::vector<double>& xs)
 {
+    const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\ndimensioni " + dimensioni +
+                               " 50\nterreno 30 20 1800 30\ntensamm 1 0\nchiusi 0\ncomb 2 30000 0 0 0 0\nprogetto 0\n"
+                               "barre x 40 10\nbarre y " + std::to_string(barreY) + " 10\n";
     return eseguiLavoro(lavoro, cartella, {}, [&xs](FormaProva& f) {
         ASSERT_EQ(f.esecutivoProva->costruisciDisegno(0), 1);
         xs = barreYInPianta(*f.esecutivoProva->disegno);
@@ -215,10 +221,7 @@ TEST(BandaCentraleLavori, IFerriOltreIlNecessarioStannoNellaBandaENonAiLati)
 {
     CartellaTemporanea t;
     std::vector<double> xs;
-    const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
-                               "dimensioni 150 150 145 145 50\nterreno 30 20 1800 30\ntensamm 1 0\nchiusi 0\n"
-                               "comb 2 30000 0 0 0 0\nprogetto 0\nbarre x 40 10\nbarre y 73 10\n";
-    const EsitoLavoro e = verificaConPianta(lavoro, t / "s/", xs);
+    const EsitoLavoro e = verificaConPianta("150 150 145 145", 73, t / "s/", xs);
     ASSERT_TRUE(e.risultati);
     for (const std::string& riga : {std::string("ai lati 1 e 0 ferri"),
                                     formatta("Nella banda 72Ø10=%.2f cm² >= γs•As=0.9831•27.00 cm²", 72 * pi / 4),
@@ -240,10 +243,7 @@ TEST(BandaCentraleLavori, SenzaSpazioAiLatiLaRelazioneLoDice)
 {
     CartellaTemporanea t;
     std::vector<double> xs;
-    const std::string lavoro = "unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
-                               "dimensioni 151 151 150 150 50\nterreno 30 20 1800 30\ntensamm 1 0\nchiusi 0\n"
-                               "comb 2 30000 0 0 0 0\nprogetto 0\nbarre x 40 10\nbarre y 40 10\n";
-    const EsitoLavoro e = verificaConPianta(lavoro, t / "z/", xs);
+    const EsitoLavoro e = verificaConPianta("151 151 150 150", 40, t / "z/", xs);
     ASSERT_TRUE(e.risultati);
     for (const std::string& riga :
          {std::string("ai lati 0 e 0 ferri"),
