@@ -86,7 +86,7 @@ bool apriTemporaneo(const FileDaScrivere& d, FileBin& f)
 // that failed, when any did. The flushes run side by side: each waits for the disk to take
 // its bytes and empty its cache, and the disk serves the waits of several files at once in
 // about the time of one, where one after another they added up (eleven per-combination files
-// waited some 50 ms, side by side 10). Every file is on the disk when this returns, as before.
+// waited some 57 ms, side by side 12). Every file is on the disk when this returns, as before.
 bool sincronizzaTutti(std::vector<FileBin>& file)
 {
     std::vector<std::function<void()>> flussi;
@@ -149,6 +149,36 @@ bool rinominaInPosto(const std::string& percorso, bool sincronizza = true)
         sincronizzaCartella(cartellaDi(percorso));
     return !ec;
 }
+
+// The files a group's renames and its list's removal let go, held until the group is in
+// place: the disk room of a file is handed back when its last name and its last holder go,
+// and a disk told of every block handed back makes that wait. Let go one by one, inside each
+// rename, the waits add up (eleven per-combination files 21-32 ms); let go side by side at the
+// end they take about one (6 ms). Each is held by an O_PATH descriptor: the file itself is
+// neither opened nor read.
+class Lasciati {
+public:
+    Lasciati() = default;
+    Lasciati(const Lasciati&) = delete;
+    Lasciati& operator=(const Lasciati&) = delete;
+    ~Lasciati()
+    {
+        std::vector<std::function<void()>> chiusure;
+        for (int fd : fd_)
+            chiusure.push_back([fd] { ::close(fd); });
+        eseguiInsieme(chiusure);
+    }
+    // The file at the path, if any, held until the end.
+    void tieni(const std::string& percorso)
+    {
+        const int fd = ::open(percorso.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            fd_.push_back(fd);
+    }
+
+private:
+    std::vector<int> fd_;
+};
 }  // namespace
 
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
@@ -183,8 +213,11 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
         if (!ok)
             rimuoviTemporaneo(elenco);
     }
+    Lasciati lasciati;
     for (const auto& d : file) {
         if (ok) {
+            if (file.size() > 1)
+                lasciati.tieni(d.percorso);
             ok = rinominaInPosto(d.percorso, elenco.empty());
             // Past the list, a file that cannot go into place is not taken back: the next
             // opening completes the write. Before it, nothing changed.
@@ -197,6 +230,7 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
     if (!elenco.empty()) {
         sincronizzaCartella(cartellaDi(elenco));
         passo();
+        lasciati.tieni(elenco);
         std::remove(elenco.c_str());
         sincronizzaCartella(cartellaDi(elenco));
     }
