@@ -3,8 +3,10 @@
 // combinations each, every question answered yes; and the same with 800 combinations a
 // table, whose per-combination files outgrow what a small job keeps from run to run; the
 // small job with its column near a corner of the base, off both edges, whose punching check
-// weighs the corner, edge and inner readings of beta; and the small job with its column near
-// one edge, whose control perimeters reach far across the base to the opposite edge.
+// weighs the corner, edge and inner readings of beta; the small job with its column near one
+// edge, whose control perimeters reach far across the base to the opposite edge; and the job
+// of 800 combinations a table with its column near that edge, whose searches ask for many
+// more perimeters than the inner column's.
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
@@ -17,6 +19,7 @@
 
 #include "common/fixtures.h"
 #include "comune/fault_pagina.h"
+#include "comune/fuori_cpu.h"
 #include "comune/uscita_attesa.h"
 
 #include <benchmark/benchmark.h>
@@ -115,11 +118,13 @@ void progettoEVerifica(benchmark::State& stato, int combinazioni, Posizione posi
         // first run leaves allocated is there for the next.
         if (uscitaAttesa(stato, mancante(lavoro.dirDatiLavoro).empty(), mancante(lavoro.dirDatiLavoro))) {
             const FaultPagina fault;
+            const FuoriCpu fuori;
             for (auto _ : stato) {
                 ui.pulisci();
                 progettaVerifica(lavoro.calcoli, 1);
             }
             fault.registra(stato);
+            fuori.registra(stato);
         }
         if (std::getenv("QUZ_BENCH_EVENTI"))
             for (const EventoUtente& e : ui.eventi)
@@ -152,5 +157,11 @@ void ProgettoEVerificaPlintoBordo(benchmark::State& stato)
     progettoEVerifica(stato, 50, Posizione::bordo);
 }
 BENCHMARK(ProgettoEVerificaPlintoBordo)->Unit(benchmark::kMillisecond);
+
+void ProgettoEVerificaPlintoBordo16(benchmark::State& stato)
+{
+    progettoEVerifica(stato, 800, Posizione::bordo);
+}
+BENCHMARK(ProgettoEVerificaPlintoBordo16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

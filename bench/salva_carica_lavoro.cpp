@@ -16,6 +16,7 @@
 
 #include "common/fixtures.h"
 
+#include "comune/fault_pagina.h"
 #include "comune/uscita_attesa.h"
 
 #include <benchmark/benchmark.h>
@@ -88,9 +89,11 @@ void SalvaECaricaLavoro(benchmark::State& stato)
         if (!uscitaAttesa(stato, letto && ultima.numComb == 5000 && ultima.N[4999] == 4999,
                           "the job's last load table did not come back from the file"))
             return;
+        const FaultPagina fault;
         for (auto _ : stato)
             if (!salvaCarica())
                 stato.SkipWithError("the job did not round-trip");
+        fault.registra(stato);
     }
 }
 BENCHMARK(SalvaECaricaLavoro)->Unit(benchmark::kMillisecond);

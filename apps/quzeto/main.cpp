@@ -1,7 +1,6 @@
 // Quzeto: design and verification of isolated reinforced-concrete footings.
 #include "foundation/globali.h"
 #include "foundation/indirizzo_supporto.h"
-#include "foundation/memoria_libera.h"
 #include "foundation/testi.h"
 #include "foundation/ui/interfaccia_programma.h"
 #include "platform/ui/applicazione.h"
@@ -11,7 +10,6 @@
 
 int main(int argc, char** argv)
 {
-    impostaMemoriaProcesso();
     QApplication app(argc, argv);
     impostaLocaleNumerico();
     installaTraduzioniQt();

@@ -1,9 +1,8 @@
 // Main of the benchmark programs, as the test mains: numbers with '.', the program's string
 // table, and a temporary current folder, so that the files the code writes without a folder
 // (arma.def, bicch.def and the other marker files) land there and never where the program
-// was started. The C library serves large requests as the program has it do.
+// was started.
 #include "common/fixtures.h"
-#include "foundation/memoria_libera.h"
 #include "foundation/testi.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +11,6 @@
 
 int main(int argc, char** argv)
 {
-    impostaMemoriaProcesso();
     std::setlocale(LC_NUMERIC, "C");
     caricaTabellaTesti(QUZ_SOURCE_DATA_DIR "/strings/quzeto.tsv");
     benchmark::Initialize(&argc, argv);

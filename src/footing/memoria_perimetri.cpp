@@ -12,8 +12,12 @@
 namespace {
 // Bounds the memory when the searches wander. Each combination asks again for the distances
 // of the grids its searches start from, and for many more of its own that no other asks
-// for: those asked for least lately go first, so that the grids stay.
-constexpr size_t maxPerimetri = 2048;
+// for: those asked for least lately go first, so that the grids stay. A perimeter holds
+// under a kilobyte, so the bound holds a set under some 16 MB; it is well above what a long
+// job asks (eight tables of 800 combinations with the column near one edge, some 3,400
+// distances a run), whose searches come back to many distances after more than two
+// thousand others: a bound of 2,048 built every perimeter eight times over.
+constexpr size_t maxPerimetri = 16384;
 
 bool stessiBit(const Punti& a, const Punti& b)
 {

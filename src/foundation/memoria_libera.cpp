@@ -13,10 +13,3 @@ void restituisciMemoriaLibera()
     malloc_trim(0);
 #endif
 }
-
-void impostaMemoriaProcesso()
-{
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
-#endif
-}

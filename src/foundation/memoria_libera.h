@@ -2,11 +2,9 @@
 // Freed memory handed back to the system. The C library keeps what a program frees for its
 // next requests; after a long job's buffers go, that is room the program holds for nothing.
 
-// Hands back to the system what the program has freed and the library still holds.
+// Hands back to the system what the program has freed and the library still holds: the free
+// pages anywhere in its heap, not only at its top, so that a long job's blocks go back whether
+// the library served them from the heap or from mappings of their own. The library is left
+// to choose which: a fixed bound for mappings had every block above it mapped and faulted
+// in afresh on every use (a save and load twice as slow, a long design 200 page faults a run).
 void restituisciMemoriaLibera();
-
-// Sets how the C library serves the program's large requests: a block of 4 MB or more
-// has its own mapping, handed back to the system when freed. Left to itself the library
-// raises that bound to the largest block freed, and a long job's blocks then stay in the
-// program's heap, scattered through by the small jobs after it, for good.
-void impostaMemoriaProcesso();

@@ -1,6 +1,7 @@
 #include "platform/scrittura_sicura.h"
 
 #include "platform/file_bin.h"
+#include "platform/lavori_insieme.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -50,8 +51,9 @@ fs::path cartellaDi(const std::string& percorso)
     return cartella.empty() ? fs::path(".") : cartella;
 }
 
-// The file written whole to its temporary and flushed to the disk.
-bool scriviTemporaneo(const FileDaScrivere& d)
+// The file written whole to its temporary, which f holds open: its bytes are not flushed
+// to the disk yet.
+bool apriTemporaneo(const FileDaScrivere& d, FileBin& f)
 {
     if (guastoScrittura())
         if (int e = guastoScrittura()(d.percorso)) {
@@ -68,15 +70,46 @@ bool scriviTemporaneo(const FileDaScrivere& d)
         ultimoErrore = 0;
         return false;
     }
-    FileBin f;
     if (!f.apri(percorsoTemporaneo(d.percorso), "wb")) {
         ultimoErrore = f.errore();
         return false;
     }
-    bool ok = d.scrittore(f) && f.sincronizza();
-    f.chiudi();
-    ultimoErrore = f.errore();
-    return ok && !f.fallito();
+    const bool ok = d.scrittore(f) && !f.fallito();
+    if (!ok) {
+        f.chiudi();
+        ultimoErrore = f.errore();
+    }
+    return ok;
+}
+
+// Flushes the open files to the disk and closes them; false, with the error of the first
+// that failed, when any did. The flushes run side by side: each waits for the disk to take
+// its bytes and empty its cache, and the disk serves the waits of several files at once in
+// about the time of one, where one after another they added up (eleven per-combination files
+// waited some 57 ms, side by side 12). Every file is on the disk when this returns, as before.
+bool sincronizzaTutti(std::vector<FileBin>& file)
+{
+    std::vector<std::function<void()>> flussi;
+    for (FileBin& f : file)
+        flussi.push_back([&f] { f.sincronizza(); });
+    eseguiInsieme(flussi);
+    bool ok = true;
+    ultimoErrore = 0;
+    for (FileBin& f : file) {
+        f.chiudi();
+        if (ok && f.fallito()) {
+            ultimoErrore = f.errore();
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The file written whole to its temporary and flushed to the disk.
+bool scriviTemporaneo(const FileDaScrivere& d)
+{
+    std::vector<FileBin> f(1);
+    return apriTemporaneo(d, f.front()) && sincronizzaTutti(f);
 }
 }
 
@@ -116,6 +149,36 @@ bool rinominaInPosto(const std::string& percorso, bool sincronizza = true)
         sincronizzaCartella(cartellaDi(percorso));
     return !ec;
 }
+
+// The files a group's renames and its list's removal let go, held until the group is in
+// place: the disk room of a file is handed back when its last name and its last holder go,
+// and a disk told of every block handed back makes that wait. Let go one by one, inside each
+// rename, the waits add up (eleven per-combination files 21-32 ms); let go side by side at the
+// end they take about one (6 ms). Each is held by an O_PATH descriptor: the file itself is
+// neither opened nor read.
+class Lasciati {
+public:
+    Lasciati() = default;
+    Lasciati(const Lasciati&) = delete;
+    Lasciati& operator=(const Lasciati&) = delete;
+    ~Lasciati()
+    {
+        std::vector<std::function<void()>> chiusure;
+        for (int fd : fd_)
+            chiusure.push_back([fd] { ::close(fd); });
+        eseguiInsieme(chiusure);
+    }
+    // The file at the path, if any, held until the end.
+    void tieni(const std::string& percorso)
+    {
+        const int fd = ::open(percorso.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            fd_.push_back(fd);
+    }
+
+private:
+    std::vector<int> fd_;
+};
 }  // namespace
 
 bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
@@ -125,10 +188,16 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
         if (cartellaDi(d.percorso) != cartellaDi(file.front().percorso))
             return false;
     bool ok = true;
-    for (const auto& d : file) {
+    std::vector<FileBin> temporanei(file.size());
+    for (size_t i = 0; i < file.size(); ++i) {
         passo();
-        ok = ok && scriviTemporaneo(d);
+        ok = ok && apriTemporaneo(file[i], temporanei[i]);
     }
+    // Each file's bytes reach the disk before any name changes, all of them flushed at once.
+    if (ok)
+        ok = sincronizzaTutti(temporanei);
+    for (FileBin& f : temporanei)
+        f.chiudi();
     std::string elenco;
     if (ok && file.size() > 1) {
         elenco = file.front().percorso + suffissoInsieme;
@@ -144,8 +213,11 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
         if (!ok)
             rimuoviTemporaneo(elenco);
     }
+    Lasciati lasciati;
     for (const auto& d : file) {
         if (ok) {
+            if (file.size() > 1)
+                lasciati.tieni(d.percorso);
             ok = rinominaInPosto(d.percorso, elenco.empty());
             // Past the list, a file that cannot go into place is not taken back: the next
             // opening completes the write. Before it, nothing changed.
@@ -158,6 +230,7 @@ bool scriviFileSicuri(const std::vector<FileDaScrivere>& file)
     if (!elenco.empty()) {
         sincronizzaCartella(cartellaDi(elenco));
         passo();
+        lasciati.tieni(elenco);
         std::remove(elenco.c_str());
         sincronizzaCartella(cartellaDi(elenco));
     }

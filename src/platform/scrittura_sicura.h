@@ -15,9 +15,9 @@ class FileBin;
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore);
 
 // Files that change together (a job's data and its header), all in one folder: each is
-// written whole to its temporary and flushed first; only when all of them are whole are they
-// listed beside the first ("<first>.insieme~", their names one a line, without the folder)
-// and renamed into place, in order; then the list goes. false when any cannot be written, or
+// written whole to its temporary, then all of them are flushed, side by side; only when all
+// of them are whole on the disk are they listed beside the first ("<first>.insieme~", their
+// names one a line, without the folder) and renamed into place, in order; then the list goes. false when any cannot be written, or
 // when they are not in one folder: every old file is then as it was. A write stopped once
 // the list is there (the program killed) is completed by completaScrittureInsieme, so that a
 // reader never takes one file of the group without the others.

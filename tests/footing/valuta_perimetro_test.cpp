@@ -639,15 +639,15 @@ TEST(MemoriaPerimetri, KeepsTwoBasesAndNeverHandsOneTheOthersPerimeter)
 }
 
 // The searches of one combination after another ask for the same grid of distances among
-// many of their own: the memory stays bounded past thousands of distances, and a perimeter it
+// many of their own: the memory stays bounded past tens of thousands of distances, and a perimeter it
 // hands over, kept or built again after the room was made, is the one built afresh, bit for bit.
 TEST(MemoriaPerimetri, StaysBoundedAndHandsOverThePerimeterBuiltAfresh)
 {
     DatiPerimPunz b = blocco(400, 3000, 0, -1300);
     MemoriaPerimetri m;
     m.forma(b).applicaA(b);
-    for (int i = 0; i < 6000; ++i) {
-        const double griglia = 100.0 * (1 + i % 20), propria = 50 + 0.37 * i;
+    for (int i = 0; i < 20000; ++i) {
+        const double griglia = 100.0 * (1 + i % 20), propria = 50 + 0.037 * i;
         for (double a : {griglia, propria}) {
             const GeometriaPerimetro& g = b.perimetri->perimetro(a, b);
             if (i % 499 != 0)
@@ -659,13 +659,13 @@ TEST(MemoriaPerimetri, StaysBoundedAndHandsOverThePerimeterBuiltAfresh)
             EXPECT_EQ(g.baricentro, atteso.baricentro) << a;
         }
     }
-    for (double a : {50.0, 50.37, 100.0})
+    for (double a : {50.0, 50.037, 100.0})
         EXPECT_EQ(b.perimetri->perimetro(a, b).u, [&] {
             GeometriaPerimetro atteso;
             costruisciGeometria(a, b, atteso);
             return atteso.u;
         }()) << a;
-    EXPECT_LT(m.nPerimetri(), 6000);
+    EXPECT_LT(m.nPerimetri(), 20000);
 }
 
 TEST(ValutaPerimetro, CornerColumnOffItsEdgesWeighsEachEdgeWithItsOwnReading)
