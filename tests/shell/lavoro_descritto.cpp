@@ -515,6 +515,7 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     const DatiArmaQuz& a = *f.datiArma;
     e.armatura[0] = a.armaturaX;
     e.armatura[1] = a.armaturaY;
+    e.ancorDritti = a.ancorDritti;
     e.barreBicc[0] = a.barreBicc1;
     e.barreBicc[1] = a.barreBicc2;
     e.datiBicc = a.datiBicc;

@@ -97,6 +97,7 @@ struct EsitoLavoro {
     // The job's bars after the run: footing directions x and y, socket directions A and B
     // with the socket's common bars.
     ArmaturaDirezione armatura[2];
+    double ancorDritti = 0;      // the leg the straight bottom bars end in, in diameters
     ArmaturaBicchiere barreBicc[2];
     DatiBicc datiBicc;
     MembriSismici sismici;       // the job's seismic values after the run
