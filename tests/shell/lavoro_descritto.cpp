@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -474,6 +475,14 @@ struct MetodoRipristinato {
 };
 
 }  // namespace
+
+std::string lavoroDiProva(const std::string& cartella, const std::string& nome)
+{
+    std::ifstream in(std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell" / cartella / (nome + ".job"));
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 bool EsitoLavoro::mostrato(const std::string& testo) const
 {

@@ -108,6 +108,10 @@ struct EsitoLavoro {
     bool nelRiepilogo(const std::string& testo) const { return riepilogo.find(testo) != std::string::npos; }
 };
 
+// The description of a job kept among the tests, tests/shell/<cartella>/<nome>.job; empty
+// when there is none.
+std::string lavoroDiProva(const std::string& cartella, const std::string& nome);
+
 // Runs the described job in a new job under cartella; the program's own calculators.
 // prima, when given, changes the job after its description (the engineer's typing) just
 // before the run; dopo sees the job and its report writer once the run is over.

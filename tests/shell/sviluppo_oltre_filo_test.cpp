@@ -28,22 +28,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 std::string lavoro(const std::string& nome)
 {
-    const std::filesystem::path f =
-        std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell/sviluppo_oltre_filo" / (nome + ".job");
-    std::ifstream in(f);
-    std::ostringstream s;
-    s << in.rdbuf();
-    EXPECT_FALSE(s.str().empty()) << f;
-    return s.str();
+    const std::string l = lavoroDiProva("sviluppo_oltre_filo", nome);
+    EXPECT_FALSE(l.empty()) << nome;
+    return l;
 }
 
 std::string sostituisci(std::string l, const std::string& da, const std::string& a)
@@ -53,6 +46,19 @@ std::string sostituisci(std::string l, const std::string& da, const std::string&
     if (i != std::string::npos)
         l.replace(i, da.size(), a);
     return l;
+}
+
+// The leg the straight bars end in after the run, and whether each direction's straight bars
+// develop straight and by a hook, as the check recorded them.
+void sviluppiAttesi(const EsitoLavoro& e, double gamba, bool dritto, bool uncino)
+{
+    EXPECT_EQ(e.ancorDritti, gamba);
+    const auto s = sviluppiOltreFiloDi(e.risul);
+    ASSERT_TRUE(s);
+    for (const SviluppiOltreFilo& d : *s) {
+        EXPECT_EQ(d.dritti.drittoOk(), dritto);
+        EXPECT_EQ(d.dritti.uncinoOk(), uncino);
+    }
 }
 
 const double ld22 = 103.767923, ldh22 = 42.337312, asProv22 = 31.035833;
@@ -143,13 +149,7 @@ TEST(SviluppoOltreFilo, IFerriAbbastanzaLunghiPassanoDiritti)
     CartellaTemporanea t;
     const EsitoLavoro e = eseguiLavoro(lavoro("n19_progetto"), t / "p/");
     ASSERT_TRUE(e.risultati);
-    EXPECT_EQ(e.ancorDritti, 5);
-    const auto s = sviluppiOltreFiloDi(e.risul);
-    ASSERT_TRUE(s);
-    for (const SviluppiOltreFilo& d : *s) {
-        EXPECT_TRUE(d.dritti.drittoOk());
-        EXPECT_FALSE(d.dritti.uncino);
-    }
+    sviluppiAttesi(e, 5, true, false);
     // The y bars, on the 100 - 20 = 80 cm overhangs: No. 19, 80 - 5 - 1.905 / 2 = 74.05 cm.
     EXPECT_EQ(e.armatura[1].diamDritti, 19.05);
     EXPECT_TRUE(e.nelRiepilogo("Diritti oltre il filo l=74.05 cm >= ")) << e.riepilogo;
@@ -166,13 +166,7 @@ TEST(SviluppoOltreFilo, IlProgettoAggancaIFerriODiceCheNonPuo)
         l = sostituisci(sostituisci(l, "barre x 8 22.225\n", ""), "barre y 8 22.225\n", "");
         const EsitoLavoro e = eseguiLavoro(l, t / "a/");
         ASSERT_TRUE(e.risultati);
-        EXPECT_EQ(e.ancorDritti, 12);
-        const auto s = sviluppiOltreFiloDi(e.risul);
-        ASSERT_TRUE(s);
-        for (const SviluppiOltreFilo& d : *s) {
-            EXPECT_FALSE(d.dritti.drittoOk());
-            EXPECT_TRUE(d.dritti.uncinoOk());
-        }
+        sviluppiAttesi(e, 12, false, true);
         EXPECT_TRUE(e.nelRiepilogo("Gancio a 90° con gamba di 12 db >= 12 db (7.1.2):")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
         // The drawing's bar, 26 + 227 + 26 cm, into the bill and into the DXF's schedule.
