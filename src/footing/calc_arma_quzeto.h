@@ -518,15 +518,19 @@ private:
     std::optional<ProgettoSezione> progettiSezione[2];
     // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.
     AreeRichieste areeRichieste = areeRichiesteIgnote;
-    // A verification's: the area the section of a foreign code's short direction needs for
-    // the combinations it checks, as its design would lay it (combinazioni), for the band's
-    // share; unknown where that design could not be made.
+    // A verification's: the area the section of a foreign code's direction needs for the
+    // combinations it checks, as its design would lay it (combinazioni), for a short
+    // direction's band and the development of the bars; unknown where that design could not
+    // be made.
     void areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
                                const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl);
     // The straight bars of both directions as a foreign code's check lays them, on the areas
     // the results record: the layout its rules, the tie's anchorage and the development
     // lengths recorded for the drawing all take.
     BandeDritti bandeVerificate() const;
+    // A low footing's bottom bars of both directions developed beyond the column face, as
+    // they stand, on the areas the results record.
+    std::array<SviluppiOltreFilo, 2> sviluppiOltreFiloVerificati() const;
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen), their diameter and

@@ -278,7 +278,12 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
             if (fatto->esito.esito < 0 && richiedeSezioneMaggiore(fatto->esito.risultati))
                 segnaRidimensionamento();
         } else {
-            if (normativa::estera(dati.normativa) && direzioneConBanda(dimensioni, dir))
+            // What the section needs, for a foreign code's central band and for the excess of
+            // the bars laid that shortens their development (ACI 318M-08 12.2.5): once a pass,
+            // where the pass has not found it (a design has, from its own sections; a tall
+            // footing's is its tie's).
+            if (normativa::estera(dati.normativa) && risul.quzetoAlto != 1 &&
+                areeRichieste[static_cast<size_t>(dir - 1)] < 0)
                 areaRichiestaVerifica(dir, forma, mat, combinazioni, opzSl);
             EsitoSezione v = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()),
                                              mat, std::move(combinazioni), opzSl, opzioniSezione(dir, true));
@@ -414,6 +419,18 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
                 if (!a.direzioni[static_cast<size_t>(dir - 1)].ok() && ultimo && verificato == 1)
                     diagnostiche.errore("ancoraTiranti", 20099, dir);
         }
+        // A foreign low footing's design hooks the straight bars that do not develop
+        // straight beyond the column face; where the hook does not develop them either, or
+        // cannot rise within the height, it says so.
+        if (!alto && normativa::estera(dati.normativa)) {
+            datiArma.ancorDritti =
+                ancoraggioDrittiProgetto(dimensioni, dati.formaQuzeto, dati.ingPilX, dati.ingPilY, datiArma,
+                                         *dati.materiale, dati.normativa, bandeVerificate(), areeRichiesteDi(risul));
+            const std::array<SviluppiOltreFilo, 2> s = sviluppiOltreFiloVerificati();
+            for (int dir = 1; dir <= 2; ++dir)
+                if (!s[static_cast<size_t>(dir - 1)].ok() && ultimo && verificato == 1)
+                    diagnostiche.errore("sviluppoOltreFilo", 20099, dir);
+        }
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
     // The foreign rules on the bars as they now stand, for the report to print, and their
@@ -421,6 +438,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     if (normativa::estera(dati.normativa)) {
         registraRegoleEstere(risul, dimensioni, dati.formaQuzeto, datiArma, *dati.materiale, areeRichiesteDi(risul));
         registraSviluppi(risul, dimensioni, datiArma, *dati.materiale, dati.normativa, bandeVerificate());
+        if (!alto)
+            registraSviluppiOltreFilo(risul, sviluppiOltreFiloVerificati());
     }
     if (r >= 0 && !progetto && !verificaSbalziNegativi())
         return -1;
@@ -430,6 +449,17 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
 BandeDritti CalcArmaQuzeto::bandeVerificate() const
 {
     return bandeDelleBarre(dimensioni, dati.formaQuzeto, datiArma, *dati.materiale, areeRichiesteDi(risul));
+}
+
+std::array<SviluppiOltreFilo, 2> CalcArmaQuzeto::sviluppiOltreFiloVerificati() const
+{
+    const BandeDritti bande = bandeVerificate();
+    const AreeRichieste aree = areeRichiesteDi(risul);
+    std::array<SviluppiOltreFilo, 2> s;
+    for (size_t k = 0; k < 2; ++k)
+        s[k] = sviluppoOltreFilo(dimensioni, dati.formaQuzeto, dati.ingPilX, dati.ingPilY, static_cast<int>(k) + 1,
+                                 datiArma, *dati.materiale, dati.normativa, bande[k], aree[k]);
+    return s;
 }
 
 int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)

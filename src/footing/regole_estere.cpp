@@ -98,6 +98,22 @@ double passoBarreBase(const Dimensioni& d, int dir, const DatiArmaQuz& arma, con
     return banda.banda ? std::min(medio, banda.passoMinimo(arma.ferriL != 0)) : medio;
 }
 
+namespace {
+// The development length of the bars of diam mm in the layer s (its spacing and cover): the
+// first row of 12.2.2 where they lie 2 db apart clear and under a cover of db.
+SviluppoGruppo sviluppoGruppo(const SviluppoBarre& s, double diam, const Materiale& m, Normativa codice)
+{
+    SviluppoGruppo g;
+    if (diam <= 0)
+        return g;
+    const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice);
+    g.diametro = diam;
+    g.spaziati = s.passo - diam / 10 >= 2 * diam / 10 && s.copriferro >= diam / 10;
+    g.ld = aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, g.spaziati);
+    return g;
+}
+}  // namespace
+
 SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const Materiale& m,
                             Normativa codice, const DisposizioneBanda& banda)
 {
@@ -105,20 +121,79 @@ SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arm
     SviluppoBarre s;
     s.passo = passoBarreBase(d, dir, arma, banda);
     s.copriferro = arma.copriferro;
+    s.dritti = sviluppoGruppo(s, a.diamDritti, m, codice);
+    s.taglio = sviluppoGruppo(s, a.diamTaglio, m, codice);
+    s.punzonamento = sviluppoGruppo(s, a.diamPunzonamento, m, codice);
+    return s;
+}
+
+namespace {
+// The straight bars' leg of l diameters rises straight from their axis to the top cover
+// within the edge's height (a truncated pyramid's at its edge): the y bars lie on the x ones.
+bool gambaDiritta(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma, double diam, double l)
+{
+    const double bordo = forma == FormaPlinto::troncoPiramide && d.Hmin > 0 ? std::min(d.Hmin, d.Htot) : d.Htot;
+    const double salita = bordo - arma.copriferroInferiore(dir) - arma.copriferro - diam / 10;
+    return l * diam / 10 <= salita;
+}
+}  // namespace
+
+SviluppiOltreFilo sviluppoOltreFilo(const Dimensioni& d, FormaPlinto forma, double ingPilX, double ingPilY, int dir,
+                                    const DatiArmaQuz& arma, const Materiale& m, Normativa codice,
+                                    const DisposizioneBanda& banda, double areaRichiesta)
+{
+    const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
+    const double sbalzo = (dir == 1 ? std::min(d.As, d.Ad) - ingPilX / 2 : std::min(d.Bs, d.Bg) - ingPilY / 2);
+    double area = 0;
+    int barre = 0;
+    barreLungoBase(a, arma.staffoniChiusi != 0, area, barre);
+    SviluppoBarre strato;
+    strato.passo = passoBarreBase(d, dir, arma, banda);
+    strato.copriferro = arma.copriferro;
     const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice);
-    auto gruppo = [&](double diam) {
-        SviluppoGruppo g;
-        if (diam <= 0)
+    auto gruppo = [&](int n, double diam, bool uncino) {
+        SviluppoOltreFilo g;
+        if (n <= 0 || diam <= 0)
             return g;
+        g.esiste = true;
         g.diametro = diam;
-        g.spaziati = s.passo - diam / 10 >= 2 * diam / 10 && s.copriferro >= diam / 10;
-        g.ld = aci::lunghezzaSviluppo(aci::fy(m), m.fck, lambda, diam, g.spaziati);
+        const SviluppoGruppo l = sviluppoGruppo(strato, diam, m, codice);
+        g.fy = aci::fy(m);
+        g.fc = m.fck;
+        g.radice = aci::radiceLimitata(m.fck);
+        g.lambda = lambda;
+        g.k = aci::divisoreSviluppo(diam, l.spaziati);
+        g.ld = l.ld;
+        g.ldh = aci::lunghezzaUncino(aci::fy(m), m.fck, lambda, diam);
+        g.areaRichiesta = areaRichiesta;
+        g.areaFornita = area;
+        g.dritto = sbalzo - arma.copriferro - diam / 20;
+        g.finoAlGancio = sbalzo - arma.copriferro;
+        g.uncino = uncino;
         return g;
     };
-    s.dritti = gruppo(a.diamDritti);
-    s.taglio = gruppo(a.diamTaglio);
-    s.punzonamento = gruppo(a.diamPunzonamento);
+    SviluppiOltreFilo s;
+    s.dritti = gruppo(a.numDritti, a.diamDritti,
+                      arma.ancorDritti >= 12 && gambaDiritta(d, forma, dir, arma, a.diamDritti, arma.ancorDritti));
+    if (s.dritti.esiste)
+        s.dritti.gamba = arma.ancorDritti;
+    if (arma.staffoniChiusi)
+        s.staffoni = gruppo(a.numStaffoni, a.diamStaffoni, true);
     return s;
+}
+
+double ancoraggioDrittiProgetto(const Dimensioni& d, FormaPlinto forma, double ingPilX, double ingPilY,
+                                const DatiArmaQuz& arma, const Materiale& m, Normativa codice, const BandeDritti& bande,
+                                const AreeRichieste& aree)
+{
+    for (size_t k = 0; k < 2; ++k) {
+        const int dir = static_cast<int>(k) + 1;
+        const SviluppoOltreFilo s =
+            sviluppoOltreFilo(d, forma, ingPilX, ingPilY, dir, arma, m, codice, bande[k], aree[k]).dritti;
+        if (!s.ok() && arma.ancorDritti < 12)
+            return 12;
+    }
+    return arma.ancorDritti;
 }
 
 bool sezioneSenzaMomento(double momentoMassimo)

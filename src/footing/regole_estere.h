@@ -70,6 +70,54 @@ double passoBarreBase(const Dimensioni& d, int dir, const DatiArmaQuz& arma, con
 SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const Materiale& m,
                             Normativa codice, const DisposizioneBanda& banda);
 
+// The development of a low footing's bottom bars beyond the column face, the section of the
+// largest moment (ACI 318M-08 15.6.3 with 15.4.2; 318M-05 by the same numbers). A straight
+// bar develops over ld (12.2.2), which 12.2.5 lets shrink by As,req / As,prov where the bars
+// laid pass what the analysis asks, to no less than 30 cm (12.2.1); a bar ending in a standard
+// hook (a 90° bend and a leg of 12 db, 7.1.2(b)) over ldh (12.5.2), shrunk by the same ratio
+// (12.5.3(d)) to no less than 8 db and 15 cm (12.5.1), the hook's other factors (12.5.3(a) to
+// (c)) left at 1. The straight length runs from the face to the bar's end, or to the axis of
+// the leg a bar ends in; ldh to the hook's outer edge, at the cover from the base's edge; both
+// on the shorter overhang. The straight bars end in a hook where their leg is 12 db or more
+// and rises straight within the edge's height; the bottom leg of a closed stirrup-bar turns up
+// the side and on over the top, its bend a hook. As,prov is every bar along the base of the
+// direction (barreLungoBase); As,req what its section needs (unknown: no reduction).
+struct SviluppoOltreFilo {
+    bool esiste = false;         // the group lies along the base of the direction
+    double diametro = 0;         // mm
+    // What both lengths follow from: fy and f'c (kg/cm²), √(f'c/M) (M one MPa; at most 8.3,
+    // 12.1.2), lambda, and k of 12.2.2's line: ld = (fy/M) db / (k lambda √(f'c/M)), ldh =
+    // 0.24 (fy/M) db / (lambda √(f'c/M)).
+    double fy = 0, fc = 0, radice = 0, lambda = 1, k = 0;
+    double ld = 0;               // 12.2.2, at least 30 cm (cm)
+    double ldh = 0;              // 12.5.2, at least 8 db and 15 cm (cm)
+    double areaRichiesta = -1;   // As,req (cm²; negative: not known)
+    double areaFornita = 0;      // As,prov (cm²)
+    double dritto = 0;           // the straight bar beyond the face (cm)
+    double finoAlGancio = 0;     // from the face to the hook's outer edge (cm)
+    double gamba = 0;            // the straight bars' end leg, in diameters (0: a stirrup's bend)
+    bool uncino = false;         // the group ends in a standard hook
+    // As,req / As,prov where As,req is known and below As,prov, else 1: no reduction.
+    bool ridotto() const { return areaRichiesta >= 0 && areaRichiesta < areaFornita; }
+    double rapporto() const { return ridotto() ? areaRichiesta / areaFornita : 1; }
+    double ldRichiesto() const { return std::max(ld * rapporto(), 30.0); }
+    double ldhRichiesto() const { return std::max({ldh * rapporto(), 0.8 * diametro, 15.0}); }
+    bool drittoOk() const { return dritto >= ldRichiesto(); }
+    bool uncinoOk() const { return uncino && finoAlGancio >= ldhRichiesto(); }
+    bool ok() const { return !esiste || drittoOk() || uncinoOk(); }
+};
+// A direction's straight bars and the bottom legs of its closed stirrup-bars.
+struct SviluppiOltreFilo {
+    SviluppoOltreFilo dritti, staffoni;
+    bool ok() const { return dritti.ok() && staffoni.ok(); }
+};
+// Those of direction dir (1 the x bars, 2 the y ones) of the bars arma in the footing d of form
+// forma on a column of box ingPilX by ingPilY, laid by banda, on the area the direction needs
+// (negative: not known).
+SviluppiOltreFilo sviluppoOltreFilo(const Dimensioni& d, FormaPlinto forma, double ingPilX, double ingPilY, int dir,
+                                    const DatiArmaQuz& arma, const Materiale& m, Normativa codice,
+                                    const DisposizioneBanda& banda, double areaRichiesta);
+
 // dir 1: the x bars, along the base's x extent; 2: the y bars; banda the direction's.
 AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
                                     const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice,
@@ -222,3 +270,9 @@ bool disposizioneDelleBarre(const DisposizioneBanda& r, const Dimensioni& d, int
 // The area and the count of the stored bars along the base of a direction: straight bars,
 // the bent bars counted in bending, the bottom legs of closed stirrup-bars.
 void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& area, int& barre);
+
+// The leg (in diameters) the straight bars of a design end in: arma's, or 12 where a
+// direction's straight bars do not develop straight beyond the face.
+double ancoraggioDrittiProgetto(const Dimensioni& d, FormaPlinto forma, double ingPilX, double ingPilY,
+                                const DatiArmaQuz& arma, const Materiale& m, Normativa codice, const BandeDritti& bande,
+                                const AreeRichieste& aree);

@@ -12,6 +12,8 @@ constexpr const char* nomeLista = "REGOLE_ESTERE";
 constexpr double versione = 1;
 constexpr const char* nomeSviluppi = "SVILUPPO_BARRE";
 constexpr double versioneSviluppi = 1;
+constexpr const char* nomeOltreFilo = "SVILUPPO_OLTRE_FILO";
+constexpr double versioneOltreFilo = 1;
 
 // Each field of one direction in the list's order, for writing and for reading alike.
 template <class R, class F>
@@ -34,6 +36,15 @@ void campiSviluppo(S& s, F f)
     f(s.passo), f(s.copriferro);
     for (auto* g : {&s.dritti, &s.taglio, &s.punzonamento})
         f(g->diametro), f(g->spaziati), f(g->ld);
+}
+
+template <class S, class F>
+void campiOltreFilo(S& s, F f)
+{
+    for (auto* g : {&s.dritti, &s.staffoni}) {
+        f(g->esiste), f(g->diametro), f(g->fy), f(g->fc), f(g->radice), f(g->lambda), f(g->k), f(g->ld), f(g->ldh);
+        f(g->areaRichiesta), f(g->areaFornita), f(g->dritto), f(g->finoAlGancio), f(g->gamba), f(g->uncino);
+    }
 }
 
 template <class T, class C>
@@ -123,4 +134,17 @@ void registraSviluppi(RisulQuz& r, const Dimensioni& d, const DatiArmaQuz& arma,
 std::optional<std::array<SviluppoBarre, 2>> sviluppiDi(const RisulQuz& r)
 {
     return direzioniDi<SviluppoBarre>(r, nomeSviluppi, versioneSviluppi, [](auto& s, auto f) { campiSviluppo(s, f); });
+}
+
+void registraSviluppiOltreFilo(RisulQuz& r, const std::array<SviluppiOltreFilo, 2>& s)
+{
+    registraDirezioni(
+        r, nomeOltreFilo, versioneOltreFilo, [&](int dir) { return s[static_cast<size_t>(dir - 1)]; },
+        [](const auto& q, auto f) { campiOltreFilo(q, f); });
+}
+
+std::optional<std::array<SviluppiOltreFilo, 2>> sviluppiOltreFiloDi(const RisulQuz& r)
+{
+    return direzioniDi<SviluppiOltreFilo>(r, nomeOltreFilo, versioneOltreFilo,
+                                          [](auto& s, auto f) { campiOltreFilo(s, f); });
 }

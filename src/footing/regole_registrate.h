@@ -5,7 +5,9 @@
 // tensile strain of a section no moment bends, and the short direction's central band. The
 // results image has no room for them: they are the list "REGOLE_ESTERE" of
 // RisulQuz::aggiunti, led by its version. The development length of each direction's bars,
-// which the construction drawing lays them by, is the list "SVILUPPO_BARRE", led by its own.
+// which the construction drawing lays them by, is the list "SVILUPPO_BARRE", led by its own;
+// the development of a low footing's bottom bars beyond the column face the list
+// "SVILUPPO_OLTRE_FILO", led by its own.
 #include "footing/aree_richieste.h"
 #include "footing/regole_estere.h"
 
@@ -38,3 +40,8 @@ std::optional<std::array<RegoleEstere, 2>> regoleEstereDi(const RisulQuz& r);
 void registraSviluppi(RisulQuz& r, const Dimensioni& d, const DatiArmaQuz& arma, const Materiale& m,
                       Normativa codice, const BandeDritti& bande);
 std::optional<std::array<SviluppoBarre, 2>> sviluppiDi(const RisulQuz& r);
+
+// Both directions' development beyond the column face, as the check found it, into the
+// results' lists, and back: none where the results hold none or hold them damaged.
+void registraSviluppiOltreFilo(RisulQuz& r, const std::array<SviluppiOltreFilo, 2>& s);
+std::optional<std::array<SviluppiOltreFilo, 2>> sviluppiOltreFiloDi(const RisulQuz& r);

@@ -59,16 +59,19 @@ double passoMassimoFlessione(double h)
     return std::min(3 * h, 45.0);
 }
 
-namespace {
 double radiceLimitata(double fc)
 {
     return std::min(std::sqrt(convKgcm2MpaEsatta(fc)), 8.3);
 }
-}  // namespace
+
+double divisoreSviluppo(double db, bool spaziatura2db)
+{
+    return barraFinoA19(db) ? (spaziatura2db ? 2.1 : 1.4) : (spaziatura2db ? 1.7 : 1.1);
+}
 
 double lunghezzaSviluppo(double fy, double fc, double lambda, double db, bool spaziatura2db)
 {
-    const double k = barraFinoA19(db) ? (spaziatura2db ? 2.1 : 1.4) : (spaziatura2db ? 1.7 : 1.1);
+    const double k = divisoreSviluppo(db, spaziatura2db);
     return std::max(convKgcm2MpaEsatta(fy) / (k * lambda * radiceLimitata(fc)) * db * 0.1, 30.0);
 }
 

@@ -69,6 +69,9 @@ double passoMassimoFlessione(double h);
 // No. 19 is 19.1 mm (19.05, 3/4 in): of the program's bars Ø6 to Ø18, No. 10 to No. 19
 // (soft-metric 10 to 19) take the first line; Ø20 and larger, No. 22 and larger, the second.
 double lunghezzaSviluppo(double fy, double fc, double lambda, double db, bool spaziatura2db);
+// Its k of the bar's line and spacing, and the √f'c both lengths take (MPa, at most 8.3).
+double divisoreSviluppo(double db, bool spaziatura2db);
+double radiceLimitata(double fc);
 // Whether a bar of db mm is No. 19 or smaller (12.2.2's first line).
 bool barraFinoA19(double db);
 // Development length (cm) of a bar ending in a standard hook (12.5.2, 7.1.2): ldh = 0.24 fy

@@ -324,6 +324,8 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         esito = 1;
     if (estera && regoleEstereRegistrate(doc, r, direzione, a.diamDritti, senzaMomento))
         esito = 1;
+    if (estera && righe_estere::sviluppoOltreFilo(doc, r, direzione + 1, codice))
+        esito = 1;
     if (scriviSbalzoNegativo(doc, m, d))
         esito = 1;
     std::string etT;

@@ -1,10 +1,12 @@
 // The foreign codes' lines of a face section's checks: see righe_estere.h.
 #include "output/righe_estere.h"
 
+#include "footing/regole_registrate.h"
 #include "footing/risul_dir.h"
 #include "footing/tiranti_registrati.h"
 #include "materials/formule_aci.h"
 #include "materials/materiale.h"
+#include "materials/unita.h"
 #include "output/righe_verifica.h"
 
 #include <algorithm>
@@ -154,6 +156,100 @@ int armaturaMinima(FileRtf* doc, const ArmaturaMinima& a)
                                              : "   Interasse medio dei ferri inferiori s=%.2f cm %s smax=min(3•h; 45 cm)=%.2f cm (10.5.4)",
                                 a.passo, a.passoOk() ? "<=" : ">", a.passoMassimo);
     return area || passo ? 1 : 0;
+}
+
+namespace {
+// The line of 12.2.2 a k stands for: the bar's size and whether the layer leaves 2 db clear
+// between its bars and db of cover.
+const char* rigaSviluppo(double k)
+{
+    const bool piccoli = k == 2.1 || k == 1.4;
+    const bool spaziati = k == 2.1 || k == 1.7;
+    return piccoli ? (spaziati ? "No. 19 e minori, interferro netto >= 2db e copriferro >= db"
+                               : "No. 19 e minori, interferro netto < 2db o copriferro < db")
+                   : (spaziati ? "No. 22 e maggiori, interferro netto >= 2db e copriferro >= db"
+                               : "No. 22 e maggiori, interferro netto < 2db o copriferro < db");
+}
+
+// One group of bars developed beyond the column face (nome: the group, "ferri diritti"):
+// ld and the straight length beyond the face, and where the bars end in a hook that the
+// straight length does not develop, ldh to the hook's outer edge. 1 when it fails.
+int sviluppoGruppo(FileRtf* doc, const SviluppoOltreFilo& g, const char* nome, Normativa codice)
+{
+    const double db = g.diametro / 10;
+    // The clauses take fy and f'c in MPa: fy/M and (f'c/M)^0.5, M one MPa in the report's
+    // stress unit, recompute from what the line prints in either unit system.
+    // λ as the shear's lines print it: in the 2008 text, and in the 2005 one where it is not 1.
+    const double fyM = convKgcm2MpaEsatta(g.fy);
+    const bool conLambda = aci::testo2008(codice) || g.lambda != 1;
+    const std::string lambda = conLambda ? formatta("; ¥l=%.2f", g.lambda) : std::string();
+    const std::string perLambda = conLambda ? formatta("%.2f•", g.lambda) : std::string();
+    const char* l = conLambda ? "¥l•" : "";
+    doc->scriviParagrafo(1, "   Sviluppo dei %s Ø%.0f oltre il filo del pilastro (15.6.3): fy=%.2f %s; f'c=%.2f %s; M=%.4f %s (un MPa); "
+                            "(f'c/M)^0.5=%.4f (al più 8.3, 12.1.2)%s; db=%.4f cm",
+                         nome, g.diametro, T(g.fy), umTensione, T(g.fc), umTensione, T(convMpaKgcm2Esatta(1)), umTensione,
+                         g.radice, lambda, db);
+    doc->scriviParagrafo(1, "   ld=max((fy/M)•db/(k•%s(f'c/M)^0.5); 30 cm)=max(%.2f•%.4f/(%.1f•%s%.4f); 30) cm=%.2f cm (12.2.2, "
+                            "12.2.1; k=%.1f: %s)",
+                         l, fyM, db, g.k, perLambda, g.radice, g.ld, g.k, rigaSviluppo(g.k));
+    if (g.ridotto())
+        doc->scriviParagrafo(1, "   As,req/As,prov=%.2f/%.2f=%.4f: armatura in eccesso su quella richiesta dal calcolo (12.2.5)",
+                             g.areaRichiesta, g.areaFornita, g.rapporto());
+    else if (g.areaRichiesta < 0)
+        doc->scriviParagrafo(1, "   As,req non registrato nei risultati: nessuna riduzione per armatura in eccesso (12.2.5)");
+    else
+        doc->scriviParagrafo(1, "   As,req=%.2f cm² >= As,prov=%.2f cm²: nessuna riduzione per armatura in eccesso (12.2.5)",
+                             g.areaRichiesta, g.areaFornita);
+    const bool dritto = g.drittoOk();
+    const char* segno = dritto ? ">=" : "<";
+    const std::string diritti =
+        g.ridotto() ? formatta("   Diritti oltre il filo l=%.2f cm %s max(ld•As,req/As,prov; 30 cm)=max(%.2f•%.4f; 30) cm=%.2f cm",
+                               g.dritto, segno, g.ld, g.rapporto(), g.ldRichiesto())
+                    : formatta("   Diritti oltre il filo l=%.2f cm %s ld=%.2f cm", g.dritto, segno, g.ldRichiesto());
+    if (dritto || !g.uncino) {
+        if (confronto(doc, dritto, diritti) == 0)
+            return 0;
+        if (g.gamba >= 12)
+            rosso(doc, 1, "   La gamba di %.0f db non sale diritta nell'altezza del bordo: non è un gancio normale (7.1.2)", g.gamba);
+        rosso(doc, 1, "   I %s non si sviluppano oltre il filo del pilastro: occorrono ferri di diametro minore, una base più "
+                      "larga o un gancio a 90° con gamba di 12 db (7.1.2)",
+              nome);
+        return 1;
+    }
+    doc->scriviParagrafo(1, diritti + ": i ferri si ancorano con il gancio");
+    const char* eccesso = aci::testo2008(codice) ? "12.5.3(d)" : "12.5.3(c)";
+    const char* altri = aci::testo2008(codice) ? "12.5.3(a)-(c)" : "12.5.3(a)-(b)";
+    doc->scriviParagrafo(1, g.gamba > 0 ? formatta("   Gancio a 90° con gamba di %.0f db >= 12 db (7.1.2):", g.gamba)
+                                        : std::string("   Il ramo inferiore risvolta sul fianco e prosegue sopra: gancio a 90° (7.1.2):"));
+    doc->scriviParagrafo(1, "   ldh=max(0.24•(fy/M)•db/(%s(f'c/M)^0.5)•As,req/As,prov; 8•db; 15 cm)=max(0.24•%.2f•%.4f/(%s%.4f)•%.4f; "
+                            "%.2f; 15) cm=%.2f cm (12.5.2, %s, 12.5.1; i fattori di %s presi pari a 1)",
+                         l, fyM, db, perLambda, g.radice, g.rapporto(), 8 * db, g.ldhRichiesto(), eccesso, altri);
+    const bool gancio = g.uncinoOk();
+    if (confronto(doc, gancio, "   Dal filo al bordo esterno del gancio %.2f cm %s ldh=%.2f cm", g.finoAlGancio, gancio ? ">=" : "<",
+                  g.ldhRichiesto()) == 0)
+        return 0;
+    rosso(doc, 1, "   I %s non si sviluppano oltre il filo del pilastro nemmeno con il gancio: occorrono ferri di diametro "
+                  "minore o una base più larga",
+          nome);
+    return 1;
+}
+}  // namespace
+
+int sviluppoOltreFilo(FileRtf* doc, const RisulQuz& r, int dir, Normativa codice)
+{
+    const auto sviluppi = sviluppiOltreFiloDi(r);
+    if (!sviluppi) {
+        nonEseguita(doc, 1, "   Sviluppo dei ferri inferiori oltre il filo del pilastro non verificato: i risultati sono di una "
+                            "versione precedente");
+        return 0;
+    }
+    const SviluppiOltreFilo& s = (*sviluppi)[static_cast<size_t>(dir - 1)];
+    int esito = 0;
+    if (s.dritti.esiste && sviluppoGruppo(doc, s.dritti, "ferri diritti", codice))
+        esito = 1;
+    if (s.staffoni.esiste && sviluppoGruppo(doc, s.staffoni, "rami inferiori delle staffe chiuse", codice))
+        esito = 1;
+    return esito;
 }
 
 }  // namespace righe_estere

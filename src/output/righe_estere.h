@@ -21,6 +21,10 @@ int ancoraggio(FileRtf* doc, const RisulQuz& r, int dir);
 // ACI 318M-08 10.3.5: eps_t >= 0.004 at nominal strength (the strain of the section's
 // check, tension positive).
 int deformazioneNetta(FileRtf* doc, const RisulDir& d);
+// The development of a low footing's bottom bars of direction dir beyond the column face
+// (ACI 318M-08 15.6.3 with 12.2 and 12.5), as the calculation recorded it; results without
+// the record (an earlier version's) say it was not checked.
+int sviluppoOltreFilo(FileRtf* doc, const RisulQuz& r, int dir, Normativa codice);
 // The same of a section no moment bends: the strain of the section as reinforced, with the
 // values it follows from; without bars along the base, not made.
 int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e);

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -475,6 +476,14 @@ struct MetodoRipristinato {
 
 }  // namespace
 
+std::string lavoroDiProva(const std::string& cartella, const std::string& nome)
+{
+    std::ifstream in(std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell" / cartella / (nome + ".job"));
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 bool EsitoLavoro::mostrato(const std::string& testo) const
 {
     for (const EventoUtente& e : eventi)
@@ -515,6 +524,7 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     const DatiArmaQuz& a = *f.datiArma;
     e.armatura[0] = a.armaturaX;
     e.armatura[1] = a.armaturaY;
+    e.ancorDritti = a.ancorDritti;
     e.barreBicc[0] = a.barreBicc1;
     e.barreBicc[1] = a.barreBicc2;
     e.datiBicc = a.datiBicc;

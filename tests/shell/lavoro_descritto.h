@@ -97,6 +97,7 @@ struct EsitoLavoro {
     // The job's bars after the run: footing directions x and y, socket directions A and B
     // with the socket's common bars.
     ArmaturaDirezione armatura[2];
+    double ancorDritti = 0;      // the leg the straight bottom bars end in, in diameters
     ArmaturaBicchiere barreBicc[2];
     DatiBicc datiBicc;
     MembriSismici sismici;       // the job's seismic values after the run
@@ -106,6 +107,10 @@ struct EsitoLavoro {
     bool mostrato(const std::string& testo) const;
     bool nelRiepilogo(const std::string& testo) const { return riepilogo.find(testo) != std::string::npos; }
 };
+
+// The description of a job kept among the tests, tests/shell/<cartella>/<nome>.job; empty
+// when there is none.
+std::string lavoroDiProva(const std::string& cartella, const std::string& nome);
 
 // Runs the described job in a new job under cartella; the program's own calculators.
 // prima, when given, changes the job after its description (the engineer's typing) just

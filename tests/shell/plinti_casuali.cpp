@@ -3,6 +3,7 @@
 
 #include "plinti_casuali_equilibrio.h"
 #include "plinti_casuali_banda.h"
+#include "plinti_casuali_sviluppo.h"
 #include "plinti_casuali_taglio_bidirezionale.h"
 #include "plinti_casuali_perimetri.h"
 #include "plinti_casuali_tirante.h"
@@ -949,8 +950,9 @@ void verdettoBicchiere(const PlintoCasuale& p, const EsitoCasuale& e, std::vecto
 //     the section's. A design refused for it, or a report that fails it, applied the rule to
 //     nothing.
 //   - A design that prints a failed check of the bars it laid (the net strain, the smallest
-//     bars and their spacing, the central band, the tie's anchorage, the bent shear bars and
-//     the punching rows), without the box that says it found none that pass.
+//     bars and their spacing, the central band, the tie's anchorage, the development of the
+//     bottom bars beyond the column face, the bent shear bars and the punching rows), without
+//     the box that says it found none that pass.
 void regoleEProgettoStampati(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v)
 {
     const EsitoLavoro& l = e.lavoro;
@@ -961,8 +963,9 @@ void regoleEProgettoStampati(const PlintoCasuale& p, const EsitoCasuale& e, std:
             v.push_back("regola senza oggetto: progetto rifiutato per l'εt di una sezione senza momento");
     std::istringstream righe(e.relazione);
     std::string riga;
-    const char* diArmatura[] = {"εt = ",  "As,min",    "Interasse", "banda",  "Ancoraggio", "AfpIns", "AfTgIns",
-                                "AswIns", "nFile Ins", "nfXIns",    "nfYIns", "nfIns",      "Asw1,min"};
+    const char* diArmatura[] = {"εt = ",    "As,min",   "Interasse", "banda",  "Ancoraggio", "AfpIns",
+                                "AfTgIns",  "AswIns",   "nFile Ins", "nfXIns", "nfYIns",     "nfIns",
+                                "Asw1,min", "Diritti oltre il filo", "Dal filo al bordo esterno del gancio"};
     while (std::getline(righe, riga)) {
         if (riga.find("VERIFICA NEGATIVA") == std::string::npos)
             continue;
@@ -1083,6 +1086,7 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
     tiranteAMano(p, e, v);
     taglioBidirezionaleAMano(p, e, v);
     bandaAMano(p, e, v);
+    sviluppoAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))
         v.push_back(c);

@@ -24,6 +24,8 @@
 //     (plinti_casuali_taglio_bidirezionale.h), and passed where the verdict is positive;
 //   - a foreign footing's central band on what its short direction needs, as worked by hand
 //     (plinti_casuali_banda.h), and held where the verdict is positive;
+//   - a foreign low footing's straight bottom bars developed beyond the column face, as worked
+//     by hand (plinti_casuali_sviluppo.h), where the verdict is positive;
 //   - no punching control perimeter made of pieces the base cuts off, nor shorter than the
 //     column's own outline less its widths along the edges it ends on or stands near
 //     (plinti_casuali_perimetri.h);

@@ -1,0 +1,131 @@
+// A low footing's bottom bars developed beyond the column face under a foreign code (ACI
+// 318M-08 15.6.3 with 15.4.2), worked by hand.
+//
+// Base 200 x 200 x H on a 40 x 40 column 80 cm from its left edge (As 80, Ad 120, Bs = Bg =
+// 100), cover 4 cm, 20 Ø20 straight bars each way, f'c 28 MPa (sqrt 5.2915026), fy 420 MPa.
+// The bars lie 10.1 cm apart and more, 2 db clear and under db of cover: ld = 420 x 20 / (1.7 x
+// 5.2915026) = 933.79 mm (12.2.2, No. 22 and larger); ldh = 0.24 x 420 x 20 / 5.2915026 =
+// 380.99 mm (12.5.2). As,prov = 20 x 3.141593 = 62.832 cm².
+// The x bars' shorter overhang is 80 - 20 = 60 cm: straight beyond the face 60 - 4 - 1 = 55 cm,
+// to a hook's outer edge 60 - 4 = 56 cm.
+//   As,req unknown: no reduction, 93.379 > 55: too short.
+//   As,req 30: 93.379 x 30 / 62.832 = 44.585 <= 55 (12.2.5).
+//   As,req 40: 93.379 x 0.636620 = 59.447 > 55; a leg of 12 db (24 cm) rises within 50 - 4 - 4 -
+//     2 = 40 cm: ldh = max(38.099 x 0.636620; 8 x 2; 15) = 24.254 <= 56 (12.5.3(d), 12.5.1).
+//   As,req 10 and As 50 (overhang 30, 25 cm straight): 93.379 x 0.159155 = 14.862, at least 30
+//     cm (12.2.1) > 25.
+//   Bs = Bg = 64 (overhang 44) and H 35, As,req 40, leg 12: the x bars' leg rises within 35 - 8
+//     - 2 = 25 >= 24 cm and develops; the y bars lie on the x ones, 35 - (4 + 2) - 4 - 2 = 23 <
+//     24 cm: no standard hook, and 39 cm of straight bar < 59.447.
+//   As 50, 4 closed stirrup-bars Ø12 besides (As,prov 62.832 + 4.524 = 67.356), As,req 40: their
+//     bottom legs turn up the side, a hook: ldh = 0.24 x 420 x 12 / 5.2915026 = 22.859 cm x
+//     40 / 67.356 = 13.575, at least 15 <= 30 - 4 = 26; the straight bars, 25 cm, with no hook,
+//     do not develop: max(93.379 x 0.593860; 30) = 55.454.
+#include "data/dati_arma_quz.h"
+#include "footing/regole_estere.h"
+#include "footing/regole_registrate.h"
+#include "footing/risul_quz.h"
+#include "materials/materiale.h"
+#include "materials/unita.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    double As, BsBg, H, ancoraggio, areaRichiesta;
+    int staffoni;
+    int dir;
+    double dritto, ldRichiesto;
+    bool uncino;
+    double ldhRichiesto;   // checked where the bars end in a hook
+    bool ok;
+};
+
+SviluppiOltreFilo sviluppo(const Caso& c, int dir)
+{
+    Dimensioni d{c.As, 120, c.BsBg, c.BsBg, 0, 0, 0, 0, c.H, c.H};
+    DatiArmaQuz arma{nullptr};
+    arma.copriferro = 4;
+    arma.ancorDritti = c.ancoraggio;
+    arma.staffoniChiusi = c.staffoni > 0;
+    for (ArmaturaDirezione* a : {&arma.armaturaX, &arma.armaturaY}) {
+        a->numDritti = 20;
+        a->diamDritti = 20;
+        a->numStaffoni = c.staffoni;
+        a->diamStaffoni = 12;
+    }
+    Materiale m;
+    m.fck = convMpaKgcm2Esatta(28);
+    m.fyk = convMpaKgcm2Esatta(420);
+    const DisposizioneBanda banda = bandaDelleBarre(d, FormaPlinto::parallelepipedo, dir, arma, m, c.areaRichiesta);
+    return sviluppoOltreFilo(d, FormaPlinto::parallelepipedo, 40, 40, dir, arma, m, normativa::aci318_08, banda,
+                             c.areaRichiesta);
+}
+
+}  // namespace
+
+TEST(SviluppoOltreFilo, IFerriSiSviluppanoOltreIlFiloDirittiOConIlGancio)
+{
+    const Caso casi[] = {
+        {"As,req ignota", 80, 100, 50, 5, -1, 0, 1, 55, 93.379, false, 0, false},
+        {"As,req 30", 80, 100, 50, 5, 30, 0, 1, 55, 44.585, false, 0, true},
+        {"As,req 40, gamba 5 db", 80, 100, 50, 5, 40, 0, 1, 55, 59.447, false, 0, false},
+        {"As,req 40, gancio", 80, 100, 50, 12, 40, 0, 1, 55, 59.447, true, 24.254, true},
+        {"30 cm al meno", 50, 100, 50, 5, 10, 0, 1, 25, 30, false, 0, false},
+        {"gancio x nell'altezza", 80, 64, 35, 12, 40, 0, 1, 55, 59.447, true, 24.254, true},
+        {"gancio y fuori dall'altezza", 80, 64, 35, 12, 40, 0, 2, 39, 59.447, false, 0, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const SviluppoOltreFilo s = sviluppo(c, c.dir).dritti;
+        ASSERT_TRUE(s.esiste);
+        EXPECT_NEAR(s.ld, 93.379, 5e-4);
+        EXPECT_NEAR(s.dritto, c.dritto, 1e-9);
+        EXPECT_NEAR(s.ldRichiesto(), c.ldRichiesto, 5e-4);
+        EXPECT_EQ(s.uncino, c.uncino);
+        if (c.uncino) {
+            EXPECT_NEAR(s.ldhRichiesto(), c.ldhRichiesto, 5e-4);
+        }
+        EXPECT_EQ(s.ok(), c.ok);
+    }
+}
+
+TEST(SviluppoOltreFilo, IlRamoInferioreDelleStaffeChiuseSiAncoraComeUnGancio)
+{
+    const SviluppiOltreFilo s = sviluppo({"staffe chiuse", 50, 100, 50, 5, 40, 4, 1, 0, 0, false, 0, false}, 1);
+    EXPECT_NEAR(s.staffoni.areaFornita, 67.356, 5e-4);
+    EXPECT_TRUE(s.staffoni.uncino);
+    EXPECT_NEAR(s.staffoni.dritto, 25.4, 1e-9);
+    EXPECT_FALSE(s.staffoni.drittoOk());
+    EXPECT_NEAR(s.staffoni.ldhRichiesto(), 15, 1e-9);
+    EXPECT_NEAR(s.staffoni.finoAlGancio, 26, 1e-9);
+    EXPECT_TRUE(s.staffoni.ok());
+    EXPECT_NEAR(s.dritti.ldRichiesto(), 55.454, 5e-4);
+    EXPECT_FALSE(s.dritti.ok());
+    EXPECT_FALSE(s.ok());
+}
+
+// The check's record read back as it was written; a damaged flag keeps none.
+TEST(SviluppoOltreFilo, IlRegistroSiRileggeComeScritto)
+{
+    const Caso c{"", 80, 100, 50, 12, 40, 4, 1, 0, 0, false, 0, false};
+    const std::array<SviluppiOltreFilo, 2> s = {sviluppo(c, 1), sviluppo(c, 2)};
+    RisulQuz r;
+    EXPECT_FALSE(sviluppiOltreFiloDi(r));
+    registraSviluppiOltreFilo(r, s);
+    const auto letti = sviluppiOltreFiloDi(r);
+    ASSERT_TRUE(letti);
+    for (size_t k = 0; k < 2; ++k)
+        for (const auto& [a, b] : {std::pair{&s[k].dritti, &(*letti)[k].dritti}, std::pair{&s[k].staffoni, &(*letti)[k].staffoni}}) {
+            EXPECT_EQ(a->esiste, b->esiste);
+            EXPECT_EQ(a->uncino, b->uncino);
+            EXPECT_EQ(a->ldRichiesto(), b->ldRichiesto());
+            EXPECT_EQ(a->ldhRichiesto(), b->ldhRichiesto());
+            EXPECT_EQ(a->dritto, b->dritto);
+            EXPECT_EQ(a->k, b->k);
+        }
+    r.aggiunti["SVILUPPO_OLTRE_FILO"][1] = 0.5;
+    EXPECT_FALSE(sviluppiOltreFiloDi(r));
+}

@@ -1,0 +1,206 @@
+// A foreign low footing's bottom bars developed beyond the column face through the whole run:
+// the jobs of tests/shell/sviluppo_oltre_filo/ and their variants through the design driver,
+// judged from the results summary, the job's bars, the bill and the DXF.
+//
+// 240 x 240 x 60 on a 40 x 40 column (overhangs of 100 cm), cover 5 cm, f'c 28 MPa (sqrt
+// 5.2915026), fy 420 MPa, 8 No. 22 (22.225 mm, 3.879479 cm² each, As,prov 31.035833 cm²) each
+// way, 230 / 7 = 32.9 cm apart: ld = 420 x 22.225 / (1.7 x 5.2915026) = 1037.68 mm (ACI 318M-08
+// 12.2.2, No. 22 and larger, 2 db clear and db of cover). The critical section is the column
+// face (15.6.3, 15.4.2): 100 - 5 - 2.2225 / 2 = 93.89 cm of straight bar beyond it, to the
+// axis of the end leg. The section at the face carries Mu = 577.65 kN·m: by the rectangular
+// block of 10.2.7 the y bars (d = 600 - 50 - 22.2 - 11.1 = 516.7 mm, on the x ones) need
+// As,req = 30.22 cm², the section engine's parabola-rectangle 29.85 (the x bars, d = 538.9 mm:
+// 28.93 and 29.06). So the y bars must run ld As,req / As,prov = 103.77 x 29.85 / 31.04 =
+// 99.80 cm (12.2.5; by the block 101.04; the x bars 97.16): 93.89 is short either way. With
+// a standard hook (a 90° bend and a leg of 12 db = 26.67 cm, 7.1.2, rising within 60 - 2 x
+// 6.11 = 47.78 cm) they develop over ldh = 0.24 x 420 x 22.225 / 5.2915026 = 423.37 mm (12.5.2)
+// x 29.85 / 31.04 = 40.71 cm (12.5.3(d); 318M-05 12.5.3(c)), within the 100 - 5 = 95 cm from
+// the face to the hook's outer edge. The drawing lays such a bar as 26 + 227 + 26 = 279 cm
+// (the runs whole: 26.67 up each end, 240 - 2 x 6.11 = 227.78 along the base).
+#include "footing/aree_richieste.h"
+#include "footing/regole_registrate.h"
+#include "footing/risul_quz.h"
+#include "common/fixtures.h"
+#include "foundation/testi.h"
+#include "lavoro_descritto.h"
+#include "output/testo_documento.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+std::string lavoro(const std::string& nome)
+{
+    const std::string l = lavoroDiProva("sviluppo_oltre_filo", nome);
+    EXPECT_FALSE(l.empty()) << nome;
+    return l;
+}
+
+std::string sostituisci(std::string l, const std::string& da, const std::string& a)
+{
+    const size_t i = l.find(da);
+    EXPECT_NE(i, std::string::npos) << da;
+    if (i != std::string::npos)
+        l.replace(i, da.size(), a);
+    return l;
+}
+
+// The leg the straight bars end in after the run, and whether each direction's straight bars
+// develop straight and by a hook, as the check recorded them.
+void sviluppiAttesi(const EsitoLavoro& e, double gamba, bool dritto, bool uncino)
+{
+    EXPECT_EQ(e.ancorDritti, gamba);
+    const auto s = sviluppiOltreFiloDi(e.risul);
+    ASSERT_TRUE(s);
+    for (const SviluppiOltreFilo& d : *s) {
+        EXPECT_EQ(d.dritti.drittoOk(), dritto);
+        EXPECT_EQ(d.dritti.uncinoOk(), uncino);
+    }
+}
+
+const double ld22 = 103.767923, ldh22 = 42.337312, asProv22 = 31.035833;
+
+struct Codice {
+    int codice, acciaio;
+    const char* eccesso;   // the hook's factor for excess reinforcement
+    const char* altri;
+};
+// ACI 318-08 and 318-05 on Grade 60, CIRSOC 201 on ADN 420, NCh 430 on A63-42H: fy 420.
+const Codice codici[] = {{108, 21, "12.5.3(d)", "12.5.3(a)-(c)"},
+                         {105, 21, "12.5.3(c)", "12.5.3(a)-(b)"},
+                         {200, 42, "12.5.3(c)", "12.5.3(a)-(b)"},
+                         {300, 62, "12.5.3(c)", "12.5.3(a)-(b)"}};
+
+std::string conCodice(const Codice& k, const std::string& l)
+{
+    return sostituisci(sostituisci(l, "normativa 108", "normativa " + std::to_string(k.codice)), "estero 28 21",
+                       "estero 28 " + std::to_string(k.acciaio));
+}
+
+}  // namespace
+
+// Bars typed with the usual end leg of 5 db run 93.89 cm beyond the face where they need
+// 101.04: the verification is negative, and says why; ending them in a standard hook passes.
+TEST(SviluppoOltreFilo, IFerriTroppoCortiOltreIlFiloNonPassanoIlGancioLiAncora)
+{
+    for (const Codice& k : codici)
+        for (const bool gancio : {false, true}) {
+            SCOPED_TRACE(testing::Message() << k.codice << (gancio ? ", gancio" : ""));
+            CartellaTemporanea t;
+            const EsitoLavoro e =
+                eseguiLavoro(conCodice(k, lavoro("n22_verifica")) + (gancio ? "ancoraggio 12\n" : ""), t / "v/");
+            ASSERT_TRUE(e.risultati);
+            // The y bars lie on the x ones, 2.22 cm less deep: their section needs more.
+            const AreeRichieste richieste = areeRichiesteDi(e.risul);
+            EXPECT_NEAR(richieste[0], 29.06, 0.005);
+            EXPECT_NEAR(richieste[1], 29.85, 0.005);
+            std::vector<std::string> righe = {"VERIFICHE " + std::string(gancio ? "TUTTE POSITIVE" : "NON TUTTE POSITIVE")};
+            for (const double richiesta : richieste) {
+                const double rapporto = richiesta / asProv22;
+                const std::string diritti = formatta("Diritti oltre il filo l=93.89 cm < max(ld•As,req/As,prov; 30 cm)=max(103.77•%.4f; "
+                                                     "30) cm=%.2f cm",
+                                                     rapporto, ld22 * rapporto);
+                // λ where the edition's text has it (2008), or where it is not 1.
+                const bool l = k.codice == 108;
+                righe.push_back(std::string("Sviluppo dei ferri diritti Ø22 oltre il filo del pilastro (15.6.3): fy=420.00 N/mm²; f'c=28.00 "
+                                            "N/mm²; M=1.0000 N/mm² (un MPa); (f'c/M)^0.5=5.2915 (al più 8.3, 12.1.2)") +
+                                (l ? "; λ=1.00" : "") + "; db=2.2225 cm");
+                righe.push_back(std::string("ld=max((fy/M)•db/(k•") + (l ? "λ•" : "") + "(f'c/M)^0.5); 30 cm)=max(420.00•2.2225/(1.7•" +
+                                (l ? "1.00•" : "") +
+                                "5.2915); 30) cm=103.77 cm (12.2.2, 12.2.1; k=1.7: No. 22 e maggiori, interferro netto >= 2db e "
+                                "copriferro >= db)");
+                righe.push_back(formatta("As,req/As,prov=%.2f/31.04=%.4f: armatura in eccesso su quella richiesta dal calcolo "
+                                         "(12.2.5)",
+                                         richiesta, rapporto));
+                if (!gancio) {
+                    righe.push_back(diritti + " *** VERIFICA NEGATIVA ***");
+                    continue;
+                }
+                righe.push_back(diritti + ": i ferri si ancorano con il gancio");
+                righe.push_back(std::string("ldh=max(0.24•(fy/M)•db/(") + (l ? "λ•" : "") +
+                                "(f'c/M)^0.5)•As,req/As,prov; 8•db; 15 cm)=max(0.24•420.00•2.2225/(" + (l ? "1.00•" : "") +
+                                formatta("5.2915)•%.4f; 17.78; 15) cm=%.2f cm (12.5.2, ", rapporto, ldh22 * rapporto) +
+                                k.eccesso + ", 12.5.1; i fattori di " + k.altri + " presi pari a 1)");
+                righe.push_back(formatta("Dal filo al bordo esterno del gancio 95.00 cm >= ldh=%.2f cm   => VERIFICA POSITIVA",
+                                         ldh22 * rapporto));
+            }
+            righe.push_back(gancio ? "Gancio a 90° con gamba di 12 db >= 12 db (7.1.2):"
+                                   : "I ferri diritti non si sviluppano oltre il filo del pilastro: occorrono ferri di diametro "
+                                     "minore, una base più larga o un gancio a 90° con gamba di 12 db (7.1.2)");
+            for (const std::string& r : righe)
+                EXPECT_TRUE(e.nelRiepilogo(r)) << r << "\n" << e.riepilogo;
+            const auto s = sviluppiOltreFiloDi(e.risul);
+            ASSERT_TRUE(s);
+            for (const SviluppiOltreFilo& d : *s) {
+                EXPECT_NEAR(d.dritti.ld, ld22, 1e-5);
+                EXPECT_NEAR(d.dritti.dritto, 93.88875, 1e-6);
+                EXPECT_EQ(d.dritti.uncino, gancio);
+                EXPECT_EQ(d.ok(), gancio);
+            }
+        }
+}
+
+// The counter-case: the bars a design lays reach far enough beyond the face, straight.
+TEST(SviluppoOltreFilo, IFerriAbbastanzaLunghiPassanoDiritti)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro("n19_progetto"), t / "p/");
+    ASSERT_TRUE(e.risultati);
+    sviluppiAttesi(e, 5, true, false);
+    // The y bars, on the 100 - 20 = 80 cm overhangs: No. 19, 80 - 5 - 1.905 / 2 = 74.05 cm.
+    EXPECT_EQ(e.armatura[1].diamDritti, 19.05);
+    EXPECT_TRUE(e.nelRiepilogo("Diritti oltre il filo l=74.05 cm >= ")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
+
+// A design whose bars do not develop straight ends them in a standard hook, drawn and billed;
+// one whose hook cannot rise within the height says that it found no bars that pass.
+TEST(SviluppoOltreFilo, IlProgettoAggancaIFerriODiceCheNonPuo)
+{
+    {
+        CartellaTemporanea t;
+        std::string l = sostituisci(lavoro("n22_verifica"), "progetto 0", "progetto 1\ndiametri 22.225");
+        l = sostituisci(sostituisci(l, "barre x 8 22.225\n", ""), "barre y 8 22.225\n", "");
+        const EsitoLavoro e = eseguiLavoro(l, t / "a/");
+        ASSERT_TRUE(e.risultati);
+        sviluppiAttesi(e, 12, false, true);
+        EXPECT_TRUE(e.nelRiepilogo("Gancio a 90° con gamba di 12 db >= 12 db (7.1.2):")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+        // The drawing's bar, 26 + 227 + 26 cm, into the bill and into the DXF's schedule.
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(e.armatura[k].lungDritti, 279);
+        const std::string distinta = testoRtf(e.cartella + "Distinta.rtf");
+        const std::string barre = formatta("%2dØ22 |  279", e.armatura[0].numDritti);
+        for (const std::string& riga : {" 3 | Inferiori dir. A-A | " + barre, " 4 | Inferiori dir. B-B | " + barre})
+            EXPECT_NE(distinta.find(riga), std::string::npos) << riga << "\n" << distinta;
+        const std::vector<std::string> dxf = testiDxf(e.cartella + "Lavoro.dxf");
+        for (const char* p : {"pos. 3  L=279", "pos. 4  L=279"})
+            EXPECT_TRUE(std::any_of(dxf.begin(), dxf.end(),
+                                    [&](const std::string& x) {
+                                        return x.find(std::to_string(e.armatura[0].numDritti) + "@22 " + std::string(p)) !=
+                                               std::string::npos;
+                                    }))
+                << p << "\n" << testing::PrintToString(dxf);
+    }
+    {
+        // 108 x 108 x 30 on a 40 x 40 column, Ø20: 34 - 4 - 1 = 29 cm of straight bar, under the
+        // 30 cm of 12.2.1 whatever the bars' excess; a leg of 12 x 2 = 24 cm does not rise
+        // within 30 - 4 - 4 - 2 = 20 cm.
+        CartellaTemporanea t;
+        const EsitoLavoro e = eseguiLavoro("unita 0\nmetodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\n"
+                                           "dimensioni 54 54 54 54 30\nterreno 30 20 1800 30\ncoesione 5\ntensamm 1 0\n"
+                                           "copriferro 4\ndiametri 20\nprogetto 1\ncomb 2 20000 0 0 0 0\n",
+                                           t / "n/");
+        ASSERT_TRUE(e.risultati);
+        EXPECT_EQ(e.ancorDritti, 12);
+        EXPECT_TRUE(e.mostrato("Il progetto non ha trovato armature che superino tutte le verifiche della direzione 1: le "
+                               "armature progettate sono conservate e la relazione riporta le verifiche non superate."));
+        for (const std::string& r : {std::string("Diritti oltre il filo l=29.00 cm < "),
+                                     std::string("La gamba di 12 db non sale diritta nell'altezza del bordo"),
+                                     std::string("VERIFICHE NON TUTTE POSITIVE")})
+            EXPECT_TRUE(e.nelRiepilogo(r)) << r << "\n" << e.riepilogo;
+    }
+}
