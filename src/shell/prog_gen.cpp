@@ -123,6 +123,7 @@ void ProgGen::aggiornaTitolo()
         titolo_ = formatta("%s - %s", maiuscolo(nomeProgramma), fileLavoro);
     }
     mostraTitolo(titolo_);
+    bloccoInstallazione.scrivi(fileLavoro);
     if (aggiornaListaRecenti(fileLavoro, 1))
         scriviListaRecenti();
     aggiornaMenuRecenti();

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -270,4 +271,45 @@ TEST_F(Avvio, SaveAsIntoAFolderThatCannotBeWrittenStaysOnTheJob)
     EXPECT_TRUE(fs::is_empty(chiusa));
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21621, chiusa));
+}
+
+// A second start on the install folder of a running program: the lock the running one holds
+// tells it so, before anything of the folder changes. It names the job the running one has
+// open and never offers it as the job of a run that did not end; and its end, had it made a
+// form, leaves the running one's marker and window placement alone. Once the running program
+// has ended, the folder is free again.
+TEST_F(Avvio, ASecondStartFindsTheRunningProgramAndLeavesItsMarker)
+{
+    const std::string plinto = lavoroSalvato();
+    auto inCorso = std::make_unique<FormaConfigurazione>(t);
+    ASSERT_TRUE(prendiInstallazione(inst(), inCorso->bloccoInstallazione));
+    inCorso->avvio();
+    ASSERT_EQ(inCorso->fileLavoro, plinto);
+    ASSERT_TRUE(marcatore());
+    scriviProfiloIntero("DIMWIN", "cx", 777, nomeFileIni);
+
+    ui.pulisci();
+    BloccoFile secondo;
+    EXPECT_FALSE(prendiInstallazione(inst(), secondo));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21445, plinto));
+    {
+        FormaConfigurazione maiAvviata{t};
+        maiAvviata.chiusuraProgramma();
+    }
+    EXPECT_TRUE(marcatore());
+    EXPECT_EQ(leggiProfiloIntero("DIMWIN", "cx", -1, nomeFileIni), 777);
+
+    // The job the running program turns to is the one named.
+    inCorso->nuovoLavoro();
+    ui.pulisci();
+    EXPECT_FALSE(prendiInstallazione(inst(), secondo));
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21445, inst() + "Senzanome.quz"));
+
+    inCorso->chiusuraProgramma();
+    inCorso.reset();
+    EXPECT_FALSE(marcatore());
+    ui.pulisci();
+    EXPECT_TRUE(prendiInstallazione(inst(), secondo));
+    EXPECT_EQ(ui.contaBox(), 0);
 }
