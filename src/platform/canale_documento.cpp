@@ -133,32 +133,32 @@ bool mostraDocumentoAperto(const std::string& documento)
     return inviata;
 }
 
-bool CanaleDocumento::ascolta(const std::string& documento)
+CanaleDocumento::Ascolto CanaleDocumento::prendi(const std::string& documento)
 {
     chiudi();
     const std::string percorso = percorsoCanaleDocumento(documento);
     sockaddr_un a;
     if (!indirizzo(percorso, a))
-        return false;
+        return Ascolto::impossibile;
     const BloccoFile blocco = bloccoCanali(fs::path(percorso).parent_path().string());
     // Another editor shows it already: that one answers for it.
     if (const int altro = connetti(percorso); altro >= 0) {
         close(altro);
-        return false;
+        return Ascolto::altroEditore;
     }
     // What is left there is the socket of an editor that ended.
     unlink(percorso.c_str());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
+        return Ascolto::impossibile;
     if (bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || listen(fd, 8) != 0) {
         close(fd);
-        return false;
+        return Ascolto::impossibile;
     }
     fd_ = fd;
     percorso_ = percorso;
     documento_ = forma(documento);
-    return true;
+    return Ascolto::inAscolto;
 }
 
 void CanaleDocumento::chiudi()

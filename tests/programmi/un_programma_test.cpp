@@ -1,7 +1,8 @@
-// The real program started twice: started again while it runs on the same install folder,
-// the second start says that the program is open and on which job, and ends; it never
-// offers that job as one of a run that did not end, never opens a second window on it, and
-// leaves the running one's marker.
+// The real programs started twice at once. The main program started again while it runs on
+// the same install folder: the second start says that the program is open and on which job,
+// and ends; it never offers that job as one of a run that did not end, never opens a second
+// window on it, and leaves the running one's marker. Report editors started at the same
+// moment on one document: one window shows it.
 #include "common/fixtures.h"
 #include "finestre_x.h"
 #include "foundation/globali.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -117,4 +121,50 @@ TEST(UnProgramma, UnSecondoAvvioTrovaIlProgrammaApertoELoLascia)
     EXPECT_TRUE(primo.waitForFinished(10000));
     EXPECT_FALSE(fs::exists(installazione + "chiusura.ok"));
     ferma(primo);
+}
+
+TEST(UnProgramma, EditorAvviatiInsiemeSuUnDocumentoApronoUnaFinestra)
+{
+    CartellaTemporanea casa;
+    fs::create_directories(casa / "run");
+    fs::permissions(casa / "run", fs::perms::owner_all);
+    const std::string documento = casa / "Relaz.rtf";
+    std::ofstream(documento) << "{\\rtf1 Relazione\\par}";
+    constexpr int quanti = 4;
+    std::vector<std::unique_ptr<QProcess>> editor;
+    for (int i = 0; i < quanti; ++i) {
+        editor.push_back(std::make_unique<QProcess>());
+        editor.back()->setProcessEnvironment(ambienteDi(casa));
+        editor.back()->setProcessChannelMode(QProcess::SeparateChannels);
+    }
+    for (auto& e : editor)
+        e->start(QUZ_ESEGUIBILE_PELMAREX, {QString::fromStdString(documento)});
+    // Each either shows its window or ends, leaving the document to the one that shows it.
+    int finestre = 0, finiti = 0;
+    std::vector<QByteArray> uscite(quanti);
+    QElapsedTimer tempo;
+    tempo.start();
+    std::vector<bool> deciso(quanti, false);
+    while (finestre + finiti < quanti && tempo.elapsed() < 30000) {
+        for (int i = 0; i < quanti; ++i) {
+            if (deciso[size_t(i)])
+                continue;
+            QProcess& e = *editor[size_t(i)];
+            e.waitForReadyRead(50);
+            uscite[size_t(i)] += e.readAllStandardOutput();
+            if (uscite[size_t(i)].contains("finestra visibile: Relaz.rtf\n")) {
+                deciso[size_t(i)] = true;
+                ++finestre;
+            } else if (e.state() == QProcess::NotRunning) {
+                deciso[size_t(i)] = true;
+                ++finiti;
+                EXPECT_EQ(e.exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(e.exitCode(), 0);
+            }
+        }
+    }
+    EXPECT_EQ(finestre, 1);
+    EXPECT_EQ(finiti, quanti - 1);
+    for (auto& e : editor)
+        ferma(*e);
 }

@@ -85,6 +85,10 @@ public:
     void fileCambiato();
     // Another program asked for the document this window shows: the window comes forward.
     void mostraInPrimoPiano();
+    // The channel of the start document, taken before the window was made so that of two
+    // editors started at once on one document only one opens it: the window answers on it
+    // once it shows the document.
+    void rispondiSulCanale(std::unique_ptr<CanaleDocumento> preso);
 
     QTextEdit* rve;
     FoglioStili rvs;
@@ -163,6 +167,8 @@ private:
     void lasciaSenzaFile();
     // Answers from now for the document shown, to a program about to open it again.
     void rispondiPerDocumento();
+    // The channel closed and taken again for the document shown now.
+    void cambiaCanale();
     void richiestaDelDocumento(std::string chiesto);
     void apriInUnAltroEditor(const std::string& documento);
 
