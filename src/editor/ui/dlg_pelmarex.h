@@ -5,6 +5,7 @@
 #include "editor/foglio_stili.h"
 #include "editor/scrittore_html.h"
 #include "editor/testo_codifiche.h"
+#include "editor/ui/area_testo.h"
 #include "editor/ui/dialogo_file.h"
 #include "editor/ui/stampa_documento.h"
 
@@ -90,7 +91,7 @@ public:
     // once it shows the document.
     void rispondiSulCanale(std::unique_ptr<CanaleDocumento> preso);
 
-    QTextEdit* rve;
+    AreaTesto* rve;
     FoglioStili rvs;
     StampaDocumento RVPrint1;
     QLabel* pannello0;
