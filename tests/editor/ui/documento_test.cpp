@@ -315,7 +315,7 @@ TEST_F(ProvaDocumento, FailuresToOpenAndToSaveAreReported)
     f.scelte.push_back({cartella / "manca/x.rtf", 1});
     EXPECT_FALSE(f.salvaDocumento());
     EXPECT_EQ(ui.ultimo()->testo,
-              "Errore durante il salvataggio del file " + std::string(cartella / "manca/x.rtf") + ": errore di scrittura.");
+              "Errore durante il salvataggio del file " + std::string(cartella / "manca/x.rtf") + ": la cartella non esiste.");
     EXPECT_TRUE(f.modificato());
 }
 
