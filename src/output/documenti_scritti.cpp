@@ -89,6 +89,9 @@ Registro leggiRegistro(const std::string& cartella, std::vector<std::string>* sc
     std::istringstream in(leggiTutto((fs::path(cartella) / nomeFile).string()));
     std::string riga;
     while (std::getline(in, riga)) {
+        // A record that went through an editor of another system ends its lines in CR LF.
+        if (!riga.empty() && riga.back() == '\r')
+            riga.pop_back();
         std::vector<std::string> campi;
         std::istringstream parti(riga);
         for (std::string c; std::getline(parti, c, '\t');)
