@@ -11,6 +11,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -19,9 +20,16 @@ int main(int argc, char** argv)
         argomento += (i > 1 ? " " : "") + std::string(argv[i]);
     scriviProfiloTesto("PARAMWINMAIN", "par", argomento, "Pelmarex2.ini");
     // A document another editor shows already comes forward there: two editors on one file
-    // would overwrite each other's saves.
-    if (!argomento.empty() && mostraDocumentoAperto(argomento))
-        return 0;
+    // would overwrite each other's saves. The document is taken before the window is made, so
+    // that of editors started at the same moment on it only one opens a window.
+    auto canale = std::make_unique<CanaleDocumento>();
+    for (int prova = 0; !argomento.empty() && prova < 3; ++prova) {
+        if (canale->prendi(argomento) != CanaleDocumento::Ascolto::altroEditore)
+            break;
+        if (mostraDocumentoAperto(argomento))
+            return 0;
+        // That editor ended in between: the document is free again.
+    }
 
     QApplication app(argc, argv);
     impostaLocaleNumerico();
@@ -32,6 +40,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Pelmarex");
     try {
         TDlgPelmarex finestra(nullptr, argc > 1 ? std::optional<std::string>(argomento) : std::nullopt);
+        finestra.rispondiSulCanale(std::move(canale));
         finestra.show();
         annunciaFinestraVisibile(finestra);
         return app.exec();

@@ -61,6 +61,9 @@ public:
     // Whether the file is a document the program wrote and nobody changed since, which an
     // export may write again without a question.
     virtual bool documentoDelProgramma(const std::string& /*percorso*/) { return false; }
+    // One of the program's help entries, by its row of the Help menu (1 the contents of the
+    // help, 3 the printable manual).
+    virtual void guida(int /*voce*/) {}
 };
 
 // 1 once the user has stopped the print running; 0 when a print starts.

@@ -25,3 +25,7 @@ inline std::string improntaEsadecimale(uint64_t h)
     std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(h));
     return testo;
 }
+
+// The fingerprint of a file's bytes, read in blocks (a report runs to megabytes, and reading
+// it byte by byte cost more than hashing it); empty when unreadable.
+std::string improntaFile(const std::string& percorso);

@@ -27,22 +27,6 @@ std::string leggiTutto(const std::string& percorso)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The fingerprint of the file's bytes, read in blocks (a report runs to megabytes, and
-// reading it byte by byte cost more than hashing it); empty when unreadable.
-std::string impronta(const std::string& percorso)
-{
-    std::ifstream in(percorso, std::ios::binary);
-    if (!in)
-        return {};
-    std::vector<char> blocco(1 << 16);
-    uint64_t h = fnv1aVuoto;
-    while (in.read(blocco.data(), static_cast<std::streamsize>(blocco.size())) || in.gcount() > 0)
-        h = fnv1a(reinterpret_cast<const uint8_t*>(blocco.data()), static_cast<size_t>(in.gcount()), h);
-    if (in.bad())
-        return {};
-    return improntaEsadecimale(h);
-}
-
 std::string cartellaDi(const std::string& percorso)
 {
     return fs::path(percorso).parent_path().string();
@@ -105,6 +89,9 @@ Registro leggiRegistro(const std::string& cartella, std::vector<std::string>* sc
     std::istringstream in(leggiTutto((fs::path(cartella) / nomeFile).string()));
     std::string riga;
     while (std::getline(in, riga)) {
+        // A record that went through an editor of another system ends its lines in CR LF.
+        if (!riga.empty() && riga.back() == '\r')
+            riga.pop_back();
         std::vector<std::string> campi;
         std::istringstream parti(riga);
         for (std::string c; std::getline(parti, c, '\t');)
@@ -148,7 +135,7 @@ bool registra(const std::string& percorso)
         return true;
     const std::string cartella = cartellaDi(percorso);
     Registro registro = leggiRegistro(cartella);
-    registro[nomeDi(percorso)] = {impronta(percorso), risultatiDellaCartella(cartella), {}};
+    registro[nomeDi(percorso)] = {improntaFile(percorso), risultatiDellaCartella(cartella), {}};
     return scriviRegistro(cartella, registro);
 }
 
@@ -169,7 +156,7 @@ bool prenota(const std::string& cartella, const std::vector<std::string>& daScri
 
 bool comeNellaVoce(const std::string& percorso, const Voce& voce)
 {
-    return !voce.impronta.empty() && voce.impronta == impronta(percorso);
+    return !voce.impronta.empty() && voce.impronta == improntaFile(percorso);
 }
 
 bool modificato(const std::string& percorso)

@@ -1,5 +1,7 @@
 #include "platform/canale_documento.h"
 
+#include "platform/blocco_file.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -8,8 +10,6 @@
 #include <filesystem>
 #include <functional>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -91,29 +91,14 @@ bool inAscolto(const std::string& percorso)
 // two editors starting at once never interleave, so that the second never removes the socket
 // the first has just bound and takes its place too. The lock goes with its descriptor: an
 // editor killed while it holds it stops no later one. Where the lock file cannot be made the
-// editor goes on without it, as alone.
-class BloccoCanali {
-public:
-    explicit BloccoCanali(const std::string& cartella)
-    {
-        if (cartella.empty())
-            return;
-        fd_ = open((fs::path(cartella) / "pelmarex-posti.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        // Held for the few probes of one start at most.
-        while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-    ~BloccoCanali()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    BloccoCanali(const BloccoCanali&) = delete;
-    BloccoCanali& operator=(const BloccoCanali&) = delete;
-
-private:
-    int fd_ = -1;
-};
+// editor goes on without it, as alone. Held for the few probes of one start at most.
+BloccoFile bloccoCanali(const std::string& cartella)
+{
+    BloccoFile blocco;
+    if (!cartella.empty())
+        blocco.prendi((fs::path(cartella) / "pelmarex-posti.lock").string(), true);
+    return blocco;
+}
 
 // A socket let go: its name removed while it still listens, so that no editor takes the
 // name in between and loses it to this removal.
@@ -148,32 +133,32 @@ bool mostraDocumentoAperto(const std::string& documento)
     return inviata;
 }
 
-bool CanaleDocumento::ascolta(const std::string& documento)
+CanaleDocumento::Ascolto CanaleDocumento::prendi(const std::string& documento)
 {
     chiudi();
     const std::string percorso = percorsoCanaleDocumento(documento);
     sockaddr_un a;
     if (!indirizzo(percorso, a))
-        return false;
-    const BloccoCanali blocco(fs::path(percorso).parent_path().string());
+        return Ascolto::impossibile;
+    const BloccoFile blocco = bloccoCanali(fs::path(percorso).parent_path().string());
     // Another editor shows it already: that one answers for it.
     if (const int altro = connetti(percorso); altro >= 0) {
         close(altro);
-        return false;
+        return Ascolto::altroEditore;
     }
     // What is left there is the socket of an editor that ended.
     unlink(percorso.c_str());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
+        return Ascolto::impossibile;
     if (bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 || listen(fd, 8) != 0) {
         close(fd);
-        return false;
+        return Ascolto::impossibile;
     }
     fd_ = fd;
     percorso_ = percorso;
     documento_ = forma(documento);
-    return true;
+    return Ascolto::inAscolto;
 }
 
 void CanaleDocumento::chiudi()
@@ -213,7 +198,7 @@ int PostoEditor::prendi()
     const std::string cartella = cartellaCanali();
     if (cartella.empty())
         return -1;
-    const BloccoCanali blocco(cartella);
+    const BloccoFile blocco = bloccoCanali(cartella);
     for (int posto = 0; posto < 100; ++posto) {
         const std::string percorso = (fs::path(cartella) / ("pelmarex-posto-" + std::to_string(posto))).string();
         sockaddr_un a;

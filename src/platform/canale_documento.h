@@ -25,9 +25,14 @@ public:
     CanaleDocumento(const CanaleDocumento&) = delete;
     CanaleDocumento& operator=(const CanaleDocumento&) = delete;
 
-    // Listens for the document from now on (none when empty); false when another live editor
-    // already listens for it, or the socket cannot be made.
-    bool ascolta(const std::string& documento);
+    // Listens for the document from now on (none when empty). The probe for another live
+    // editor and the bind are one step under the channels' lock, so that of two editors
+    // started at once on one document only one listens for it.
+    enum class Ascolto { inAscolto, altroEditore, impossibile };
+    Ascolto prendi(const std::string& documento);
+    // prendi; false when another live editor already listens for it, or the socket cannot be
+    // made.
+    bool ascolta(const std::string& documento) { return prendi(documento) == Ascolto::inAscolto; }
     void chiudi();
     // The descriptor to watch for requests; -1 when not listening.
     int descrittore() const { return fd_; }

@@ -4,6 +4,7 @@
 #include "platform/lavori_insieme.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -30,6 +31,19 @@ std::string percorsoTemporaneo(const std::string& percorso)
 void rimuoviTemporaneo(const std::string& percorso)
 {
     std::remove(percorsoTemporaneo(percorso).c_str());
+}
+
+void rimuoviTemporaneoAbbandonato(const std::string& percorso)
+{
+    // A report of some hundred kB is written in well under a second, even on a slow disk.
+    constexpr auto abbandonato = std::chrono::seconds(5);
+    std::error_code ec;
+    const fs::path temporaneo = percorsoTemporaneo(percorso);
+    if (!fs::is_regular_file(fs::symlink_status(temporaneo, ec)))
+        return;
+    const auto scritto = fs::last_write_time(temporaneo, ec);
+    if (!ec && fs::file_time_type::clock::now() - scritto >= abbandonato)
+        fs::remove(temporaneo, ec);
 }
 
 namespace {

@@ -66,6 +66,10 @@ std::function<int(const std::string&)>& guastoScrittura();
 // (a crash, a power loss) is removed with rimuoviTemporaneo.
 std::string percorsoTemporaneo(const std::string& percorso);
 void rimuoviTemporaneo(const std::string& percorso);
+// The same for a file another program may be writing at this moment (the report the main
+// program writes anew while the editor opens it): only a temporary left unchanged for a few
+// seconds goes, since a write under way renames its own into place at once.
+void rimuoviTemporaneoAbbandonato(const std::string& percorso);
 
 // True when the path exists and carries no write permission for its owner. A file or
 // folder marked read-only counts as such for every user, root included, as a read-only

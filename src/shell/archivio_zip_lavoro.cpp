@@ -132,7 +132,11 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
     const int esito = provaLavoro(estratta, nome);
     if (esito <= 0) {
         rimuoviCartella(estratta);
-        avvisaCaricamento(esito);
+        // A zip with no job data in it (another program's, a folder of documents) is named.
+        if (esito < 0)
+            erroreId(21475, zip);
+        else
+            avvisaCaricamento(esito);
         return 0;
     }
     if (!chiediSalvataggio()) {

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -122,12 +126,24 @@ std::string cartellaInizialeDialogo(const std::string& richiesta, const std::str
 
 std::string cartellaProvvisoria(const std::string& dentro, const std::string& prefisso)
 {
-    std::string modello = (senzaBarra(dentro) / (prefisso + "XXXXXX")).string();
-    std::vector<char> buffer(modello.begin(), modello.end());
-    buffer.push_back('\0');
-    if (!::mkdtemp(buffer.data()))
-        return {};
-    return std::string(buffer.data()) + "/";
+    // mkdtemp makes the folder for its owner alone (0700): this one becomes a job's work
+    // folder, which takes the permissions of any folder the user makes (the umask's), as
+    // the work folder an ordinary save makes does.
+    static const char lettere[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 caso{std::random_device{}()};
+    std::uniform_int_distribution<size_t> scelta(0, sizeof lettere - 2);
+    for (int prova = 0; prova < 100; ++prova) {
+        std::string nome = prefisso;
+        for (int i = 0; i < 6; ++i)
+            nome += lettere[scelta(caso)];
+        const std::string percorso = (senzaBarra(dentro) / nome).string();
+        if (::mkdir(percorso.c_str(), 0777) == 0)
+            return percorso + "/";
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
 }
 
 void rimuoviCartella(const std::string& cartella)

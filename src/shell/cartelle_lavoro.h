@@ -23,7 +23,8 @@ std::string cartellaInizialeDialogo(const std::string& richiesta, const std::str
 // (or inside it) nor inside a job's work folder.
 bool cartellaDellUtente(const std::string& cartella, const std::string& dirProgramma);
 // A new empty folder inside the given one, named from the prefix and six random characters,
-// with its trailing '/'; empty when it cannot be made.
+// with its trailing '/' and the permissions of any folder the user makes; empty, with errno
+// set, when it cannot be made.
 std::string cartellaProvvisoria(const std::string& dentro, const std::string& prefisso);
 // Removes the folder and everything in it, without following links.
 void rimuoviCartella(const std::string& cartella);

@@ -8,6 +8,7 @@
 #include "drawing/fdc.h"
 #include "data/dati_vari.h"
 #include "foundation/globali.h"
+#include "foundation/impronta.h"
 #include "foundation/metodo_configurato.h"
 #include "foundation/normativa.h"
 #include "foundation/testi.h"
@@ -161,9 +162,25 @@ std::string CommonSezQuz::fileDati() const
     return form_.dirDatiLavoro + "dati" + form_.estDati;
 }
 
+bool CommonSezQuz::cambiatiDaAltri() const
+{
+    if (percorsoNoto_ != fileDati())
+        return false;
+    const std::string ora = improntaFile(fileDati());
+    return !ora.empty() && ora != improntaNota_;
+}
+
+void CommonSezQuz::ricordaFileDati()
+{
+    percorsoNoto_ = fileDati();
+    improntaNota_ = improntaFile(percorsoNoto_);
+}
+
 bool CommonSezQuz::scriviFileDati()
 {
     form_.fileDatiScritto = false;
+    if (cambiatiDaAltri() && domandaNoId(21447, fileDati()) != IDYES)
+        return false;
     const FileDaScrivere dati{fileDati(), [&](FileBin& f) {
                                   f.scriviFloat(versioneDati);
                                   form_.scriviDatiLavoro(f);
@@ -177,6 +194,8 @@ bool CommonSezQuz::scriviFileDati()
         ok = scriviFileSicuri({dati});
     if (!ok)
         erroreScritturaFile(fileDati());
+    else
+        ricordaFileDati();
     form_.fileDatiScritto = ok;
     return ok;
 }
@@ -224,7 +243,10 @@ int CommonSezQuz::leggiFileDati()
     if (aperto <= 0)
         return aperto;
     // A file cut inside a record is refused whole (text 10400 through the caller).
-    return form_.leggiDatiLavoro(f) > 0 ? 1 : 0;
+    if (form_.leggiDatiLavoro(f) <= 0)
+        return 0;
+    ricordaFileDati();
+    return 1;
 }
 
 bool CommonSezQuz::salvaDatiLavoro()

@@ -48,7 +48,13 @@ public:
     // "dati.dau" as the save writes it; none when the file on disk stays.
     std::optional<FileDaScrivere> intestazioneDaSalvare();
     int caricaLavoro();
+    // Writes the data file. One whose bytes another program changed since this window last
+    // read or wrote it (the same job saved from another window) is asked about first, No the
+    // default: false, and nothing written, unless the user chooses to write over it.
     bool scriviFileDati();
+    // The data file as it is now on disk, the one this window knows: after a load, a save,
+    // and a save-as that put the job's folder in place under its name.
+    void ricordaFileDati();
     // 1 read, 0 newer than this program, -1 not openable.
     int leggiFileDati();
     // leggiFileDati of the job "nome" unpacked into another folder, leaving the open job as it was.
@@ -63,5 +69,9 @@ public:
     std::string fileDati() const;
 
 private:
+    bool cambiatiDaAltri() const;
     ProgGen& form_;
+    // The data file as this window last read or wrote it: its path and the fingerprint of
+    // its bytes.
+    std::string percorsoNoto_, improntaNota_;
 };

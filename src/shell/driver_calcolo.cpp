@@ -20,6 +20,7 @@
 #include "foundation/testi.h"
 #include "foundation/una_segnalazione_per_causa.h"
 #include "materials/dati_mate2.h"
+#include "materials/gamma_c_diverso.h"
 #include "platform/file_bin.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
@@ -302,7 +303,7 @@ bool datiPronti(FormCalcolo& form, MetodoCalcolo metodo)
     mostraDiagnostiche(e.diagnostiche);
     if (!e.valido)
         return false;
-    return !e.chiedeGammaC() || domandaId(10423, e.gammaC, e.gammaCNorma) == IDYES;
+    return !e.chiedeGammaC() || confermaGammaCDiverso(e.gammaC, e.gammaCNorma);
 }
 
 // The question after a run says what the report concludes, so that a failed check is never

@@ -19,6 +19,7 @@
 #include "shell/prog_gen.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <cmath>
 #include <memory>
@@ -27,25 +28,83 @@
 
 namespace {
 
-// Reads fields in order; after the file's end every later field keeps the value it had.
+// The job's parts the file's records go into, in the file's order, by the name of their
+// dialog; a file that ends early says which of them it lacks.
+enum ParteDos { parteMateriali, parteTerreno, parteDimensioni, parteForma, parteArmature, parteCarichi, partePrezzi, partiDos };
+constexpr int nomiPartiDos[partiDos] = {10946, 20511, 20436, 20418, 20718, 20305, 20178};
+
+// Reads fields in order; after the file's end every later field keeps the value it had,
+// and counts as missing for the part it belongs to.
 struct LettoreDos {
     FileBin& f;
+    ParteDos parte = parteMateriali;
+    std::array<int, partiDos> letti{}, mancanti{};
+    template <class T, class Letto>
+    void leggi(T& v, Letto letto)
+    {
+        if (letto(v))
+            ++letti[parte];
+        else
+            ++mancanti[parte];
+    }
     void operator()(double& v)
     {
-        double x = 0;
-        if (f.leggiDouble(x))
-            v = x;
+        leggi(v, [this](double& d) {
+            double x = 0;
+            return f.leggiDouble(x) && ((d = x), true);
+        });
     }
     void operator()(int& v)
     {
-        int16_t x = 0;
-        if (f.leggiInt16(x))
-            v = x;
+        leggi(v, [this](int& n) {
+            int16_t x = 0;
+            return f.leggiInt16(x) && ((n = x), true);
+        });
     }
     void salta(size_t n) { f.salta(n); }
     // The blocks between the records: four int16 and four doubles.
     void saltaBlocco() { f.salta(4 * 2 + 4 * 8); }
 };
+
+// The name of a part as its dialog's title gives it (a menu text: before its hint).
+std::string nomeParte(ParteDos parte)
+{
+    const std::string t = caricaTesto(nomiPartiDos[parte]);
+    return t.substr(0, t.find('|'));
+}
+
+// The load table cut inside its values: the actions that lack some, from the first missing
+// combination on (the file holds all N, then all Mx, and so on).
+std::string carichiMancanti(const std::array<int, 5>& lettiColonna, int combinazioni)
+{
+    const char* azioni[] = {"N", "Mx", "My", "Tx", "Ty"};
+    std::vector<std::string> voci;
+    for (size_t k = 0; k < lettiColonna.size(); ++k) {
+        if (lettiColonna[k] >= combinazioni)
+            continue;
+        voci.push_back(lettiColonna[k] == 0 ? std::string(azioni[k]) : caricaTesto(21479, azioni[k], lettiColonna[k] + 1));
+    }
+    return elencoFrase(voci, ", ");
+}
+
+// Each part the file ended before, in the file's order: whole, or in part (the load table
+// with the actions it lacks).
+std::vector<std::string> partiMancanti(const LettoreDos& l, const std::array<int, 5>& lettiColonna, int combinazioni)
+{
+    std::vector<std::string> voci;
+    for (int p = 0; p < partiDos; ++p) {
+        if (l.mancanti[size_t(p)] == 0)
+            continue;
+        const std::string nome = nomeParte(ParteDos(p));
+        if (l.letti[size_t(p)] == 0)
+            voci.push_back(nome);
+        else if (p == parteCarichi)
+            voci.push_back(caricaTesto(21478, nome, carichiMancanti(lettiColonna, combinazioni)));
+        else
+            voci.push_back(caricaTesto(21477, nome));
+    }
+    return voci;
+}
 
 struct MaterialeDos {
     double grado = 0;
@@ -68,6 +127,11 @@ void leggiMateriale(LettoreDos& l, MaterialeDos& m)
     l(m.v.moduloG);
     l.salta(3 * 8);
     m.letto = !l.f.fallito();
+    // A block cut short is not taken at all: its part is missing whole.
+    if (!m.letto) {
+        l.letti[parteMateriali] = 0;
+        l.mancanti[parteMateriali] = 1;
+    }
 }
 
 // The DOS grades 22, 32, 38 and 44 are the steel types 0 to 3; -1 for any other, which no
@@ -189,7 +253,8 @@ bool fileDiServizio(const std::string& percorso)
 
 }  // namespace
 
-int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati, bool applica)
+int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati, bool applica,
+                   std::vector<std::string>* mancanti)
 {
     if (fileDiServizio(percorso) || !p.datiVari || !p.datiDime || !p.datiForm || !p.datiArma || !p.datiPrez ||
         !p.datiSoll[2])
@@ -205,12 +270,15 @@ int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriInte
 
     DatiVari vari(*p.datiVari);
     double attrito = std::nan("");
+    l.parte = parteTerreno;
     l(vari.tensAmmTerr);
     l(attrito);
     l(vari.maxRappLati);
     l(vari.hMinima);
     DatiDime dime(*p.datiDime);
+    l.parte = parteDimensioni;
     l(dime.sp);
+    l.parte = parteTerreno;
     for (double* d : {&vari.composMagrone, &vari.quotaRelTerr, &vari.psTerreno, &vari.coefSicRibalt, &vari.coefSicSlitt})
         l(*d);
     if (!std::isnan(attrito))
@@ -218,6 +286,7 @@ int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriInte
     l.saltaBlocco();
 
     DatiForm forma(*p.datiForm);
+    l.parte = parteForma;
     l(forma.larghezzaPilastro);
     l(forma.altezzaPilastro);
     l.salta(8);
@@ -227,12 +296,14 @@ int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriInte
     l(forma.improntaMensola);
     l.saltaBlocco();
 
+    l.parte = parteDimensioni;
     for (double* d : {&dime.as, &dime.ad, &dime.bg, &dime.bs, &dime.As, &dime.Ad, &dime.Bg, &dime.Bs, &dime.Htot,
                       &dime.Hmin})
         l(*d);
     l.saltaBlocco();
 
     DatiArmaQuz arma(*p.datiArma);
+    l.parte = parteArmature;
     l(arma.copriferro);
     for (int i = 0; i < 5; ++i)
         l(arma.diamBarre[i]);
@@ -246,6 +317,7 @@ int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriInte
 
     DatiSoll& tabella = *p.datiSoll[2];
     int combinazioni = -1;
+    l.parte = parteCarichi;
     l(combinazioni);
     bool tabellaLetta = !f.fallito();
     if (tabellaLetta && (combinazioni < 0 || combinazioni > massimoCombinazioni(tabella))) {
@@ -255,13 +327,17 @@ int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriInte
         return 0;
     }
     std::vector<std::vector<double>> colonne;
+    std::array<int, 5> lettiColonna{};
     for (std::vector<double>* a : {&tabella.N, &tabella.Mx, &tabella.My, &tabella.Tx, &tabella.Ty}) {
         colonne.push_back(*a);
+        const int prima = l.letti[parteCarichi];
         for (int i = 0; i < std::max(combinazioni, 0); ++i)
             l(colonne.back()[size_t(i)]);
+        lettiColonna[colonne.size() - 1] = l.letti[parteCarichi] - prima;
     }
 
     DatiPrez prez(*p.datiPrez);
+    l.parte = partePrezzi;
     for (double* d : {&prez.prezzoCls, &prez.prezzoCasseratura, &prez.prezzoMagrone, &prez.prezzoScavo,
                       &prez.prezzoAcciaio})
         l(*d);
@@ -274,6 +350,8 @@ int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriInte
             *rifiutati = std::move(elenco);
         return 0;
     }
+    if (mancanti)
+        *mancanti = partiMancanti(l, lettiColonna, combinazioni);
     if (!applica)
         return 1;
     applicaMateriale(p, materiale, percorso);
@@ -331,10 +409,18 @@ void CommonSezQuz::importaLavoroDos()
     form_.avviaSenzanome();
     form_.segnaModificato();
     rifiutati.clear();
-    const bool importato = importaDatiDos(scelto, form_, &rifiutati) != 0;
+    std::vector<std::string> mancanti;
+    const bool importato = importaDatiDos(scelto, form_, &rifiutati, true, &mancanti) != 0;
     if (!importato)
         avvisaRifiuto(scelto, rifiutati);
     form_.lavoroAperto = 1;
+    // A file that ends early is taken as far as it goes; what it lacks is said, part by part.
+    if (importato && !mancanti.empty()) {
+        std::string elenco;
+        for (const std::string& m : mancanti)
+            elenco += "\n" + m;
+        avvisoId(21476, nomeDiFile(scelto) + estensioneDiFile(scelto), elenco);
+    }
     if (importato)
         form_.avvisiApertura();
     form_.aggiornaComandi();

@@ -5,6 +5,7 @@
 #include "foundation/fuori_intervallo.h"
 
 #include <string>
+#include <vector>
 
 class Proprietario;
 
@@ -21,5 +22,8 @@ constexpr int massimoCombinazioniDos = 5000;
 // then uses: the material it was copied from is never changed.
 // With applica false the file is only read and checked: nothing changes, the result and the
 // list are those the import would give.
+// A file that ends before its layout does is read as far as it goes; the values beyond keep
+// those of the records (a new job's, on import), and mancanti lists the parts of the job it
+// lacks by their dialogs' names, those it holds in part marked so.
 int importaDatiDos(const std::string& percorso, Proprietario& p, ElencoFuoriIntervallo* rifiutati = nullptr,
-                   bool applica = true);
+                   bool applica = true, std::vector<std::string>* mancanti = nullptr);

@@ -123,6 +123,7 @@ void ProgGen::aggiornaTitolo()
         titolo_ = formatta("%s - %s", maiuscolo(nomeProgramma), fileLavoro);
     }
     mostraTitolo(titolo_);
+    bloccoInstallazione.scrivi(fileLavoro);
     if (aggiornaListaRecenti(fileLavoro, 1))
         scriviListaRecenti();
     aggiornaMenuRecenti();
@@ -336,18 +337,14 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
     // its data, and the last job's note names the old job until the new one stands.
     const std::string cartella = dirDatiLavoro;
     std::error_code ec;
-    std::string provvisoria;
+    std::string provvisoria, cartelleNuove;
     const bool nuovaCartella = !fs::exists(fs::path(cartella).parent_path(), ec);
     if (nuovaCartella) {
-        scriviNotaSalvataggio(fileInstallazione(notaSalvataggio), fileLavoro);
-        if (passoScrittura())
-            passoScrittura()();
-        // A folder marked read-only refuses the job for every user, as on the desktop.
-        errno = eSolaLettura(dirLavoro) ? EACCES : 0;
-        if (errno == 0)
-            provvisoria = cartellaProvvisoria(dirLavoro, "." + nomeLavoro + suffissoSalvataggio);
-        if (provvisoria.empty())
-            avvisaCartellaNonCreata(dirLavoro, errno ? errno : EIO);
+        // The folders the name asks for that are not there yet are made too, and named in the
+        // note first, so that a save that never ends leaves none of them behind empty.
+        cartelleNuove = primaCartellaMancante(dirLavoro);
+        scriviNotaSalvataggio(fileInstallazione(notaSalvataggio), fileLavoro, cartelleNuove);
+        provvisoria = preparaCartellaProvvisoria(dirLavoro, nomeLavoro);
         dirDatiLavoro = provvisoria;
     } else {
         creaCartella(dirDatiLavoro);
@@ -366,6 +363,7 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
         if (!scritto) {
             if (!provvisoria.empty())
                 rimuoviCartella(provvisoria);
+            togliCartelleVuote(dirLavoro, cartelleNuove);
             // Nothing of the new name is on disk: the job stays the one that was open.
             impostaNomi(vecchioFile);
             dirDatiLavoro = vecchiaCartella;

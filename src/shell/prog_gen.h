@@ -5,6 +5,7 @@
 // the program or the screen can do is a virtual operation the main form supplies.
 #include "foundation/fuori_intervallo.h"
 #include "foundation/proprietario.h"
+#include "platform/blocco_file.h"
 #include "shell/intestazione_lavoro.h"
 #include "shell/lista_recenti.h"
 #include "shell/stato_comandi.h"
@@ -38,8 +39,12 @@ public:
     // because the run before did not end (the job may be what ended it): says so and offers
     // it, and opens it when the user agrees.
     void offriLavoroNonRiaperto();
-    // The clean end of a run: the placement is stored and the marker goes.
+    // The clean end of a run: the placement is stored and the marker goes, when this run
+    // made it.
     void chiusuraProgramma();
+    // The run's lock on its install folder (prendiInstallazione), taken before the window is
+    // made: the job open is written into it, for a second start to name.
+    BloccoFile bloccoInstallazione;
 
     // Configuration. The frame's defaults are its own values; the program adds the rest.
     virtual void configurazioneDefault();
@@ -212,5 +217,14 @@ private:
     void segnaModificatoInSilenzio();
     bool modificatoInMemoria_ = false;
     std::string lavoroNonRiaperto_;  // the last job, left closed at the start; empty: none
+    bool segnaleCreato_ = false;     // this run made the marker "chiusura.ok"
     std::string titolo_;
 };
+
+// The install folder taken for this run: the lock of its file "programma_aperto.lock",
+// which the run holds until it ends (the kernel lets it go with the process, a crash
+// included). Another program running on that folder holds it: then false, and the user
+// is told which job it has open; a second window would hold the same jobs, archives and
+// unnamed job, and the saves of one would silently overwrite the other's. Where no lock
+// can be taken (a folder that cannot be written) the run goes on as the only one.
+bool prendiInstallazione(const std::string& dirProgramma, BloccoFile& blocco);

@@ -71,6 +71,7 @@ void ProgGen::avvio()
     const bool riapribile = esiste && esisteFileSegnale(segnaleChiusura) != 0;
     lavoroNonRiaperto_ = esiste && !riapribile ? fileLavoro : std::string();
     creaFileSegnale(segnaleChiusura);
+    segnaleCreato_ = true;
 
     if (riapribile) {
         impostaNomi(fileLavoro);
@@ -122,6 +123,11 @@ void ProgGen::ripristinaFinestra()
 
 void ProgGen::chiusuraProgramma()
 {
+    nomiLayer.clear();
+    // A run that never started (a second start that left the folder to the program running
+    // on it) stores nothing and leaves the marker to the run that made it.
+    if (!std::exchange(segnaleCreato_, false))
+        return;
     int stato = statoFinestra();
     scriviProfiloIntero(sezioneFinestra, "Winstato", stato, nomeFileIni);
     if (stato == statoNormale) {
@@ -132,6 +138,18 @@ void ProgGen::chiusuraProgramma()
         scriviProfiloIntero(sezioneFinestra, "cy", altezza, nomeFileIni);
         scriviProfiloIntero(sezioneFinestra, "cx", larghezza, nomeFileIni);
     }
-    nomiLayer.clear();
     cancellaFileSegnale(segnaleChiusura);
+}
+
+bool prendiInstallazione(const std::string& dirProgramma, BloccoFile& blocco)
+{
+    const std::string file = dirProgramma + "programma_aperto.lock";
+    if (blocco.prendi(file) != BloccoFile::Esito::occupato)
+        return true;
+    const std::string lavoro = BloccoFile::leggi(file);
+    if (lavoro.empty())
+        avvisoId(21446);
+    else
+        avvisoId(21445, lavoro);
+    return false;
 }

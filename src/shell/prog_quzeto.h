@@ -127,6 +127,8 @@ public:
         return commonSez.provaFileDati(cartella, nome);
     }
     int provaDatiLavoro(FileBin& f) override;
+    // The job's folder in place under its name: its data file is the one this window knows.
+    void dopoApertura() override { commonSez.ricordaFileDati(); }
     void caricaLibreria() override;
     // The method of calculation and the job's design code, as the main window shows them
     // ("Stati Limite · Norme tecniche 2018").

@@ -52,6 +52,8 @@ struct PrincipaleProva : PrincipaleEsecutivo {
     bool conMarcatori = false;
     std::set<std::string> marcatori;
     bool primaVolta(const std::string& m) override { return conMarcatori && marcatori.insert(m).second; }
+    std::vector<int> guide;  // the program's help entries asked for, by their row
+    void guida(int voce) override { guide.push_back(voce); }
 };
 
 struct FinestraProva : FinestraEsecutivo {

@@ -1,5 +1,6 @@
 #include "archivio_prova.h"
 #include "common/fixtures.h"
+#include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -312,8 +313,8 @@ TEST(Archivi, UnwritableArchiveShowsTextAndKeepsOldFile)
     g.aggiungi("a", 1);
     EXPECT_EQ(g.scriviArchivio(p.dirDatiLavoro + "manca/x.sec"), 0);
     ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("Impossibile scrivere il file: " + p.dirDatiLavoro + "manca/x.sec"),
-              std::string::npos);
+    // The folder is not there: said as the cause.
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21449, p.dirDatiLavoro + "manca/x.sec", caricaTesto(21474)));
 }
 
 TEST(Archivi, NewLayoutByTypeCodeAndFilter)

@@ -36,4 +36,26 @@ TEST(DocumentiScritti, ImprontaDiTuttiIByteLettiABlocchi)
     EXPECT_TRUE(documenti_scritti::modificato(c / "Relaz.rtf"));
 }
 
+// A record whose lines end in CR LF (it went through an editor of another system) reads as
+// the same record: no line is taken for one naming a file that is no document, and no
+// fingerprint or name gets the CR.
+TEST(DocumentiScritti, UnaRigaCheFinisceConCrELaRigaCheE)
+{
+    CartellaTemporanea c;
+    const std::string righe[] = {"Relaz.rtf\tabc\tdef\t", "Ris.rtf\tabc",
+                                 "Relaz - non aggiornato.rtf\t123\t456\tRelaz.rtf"};
+    std::string lf, crlf;
+    for (const std::string& r : righe) {
+        lf += r + "\n";
+        crlf += r + "\r\n";
+    }
+    scriviByteFile(c / documenti_scritti::nomeFile, {lf.begin(), lf.end()});
+    const documenti_scritti::Registro atteso = documenti_scritti::leggiRegistro(c.percorso());
+    ASSERT_EQ(atteso.size(), 3u);
+    scriviByteFile(c / documenti_scritti::nomeFile, {crlf.begin(), crlf.end()});
+    std::vector<std::string> scartati;
+    EXPECT_EQ(documenti_scritti::leggiRegistro(c.percorso(), &scartati), atteso);
+    EXPECT_TRUE(scartati.empty());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/fixtures.h"
 #include "editor/celle_unite.h"
 #include "editor/lettore_rtf.h"
+#include "foundation/testi.h"
 #include "output/opzioni_relazione.h"
 #include "output/larghezza_colonne.h"
 #include "output/tabella_relazione.h"
@@ -277,8 +278,8 @@ TEST_F(Builder, UnwritablePathReportsAndClears)
     EXPECT_EQ(doc.salva(), 0);
     EXPECT_TRUE(vista.documento.blocchi.empty());
     ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_NE(ui.ultimo()->testo.find("Impossibile scrivere il file: /nessuna/cartella/Relaz.rtf"),
-              std::string::npos);
+    // The folder is not there: said as the cause.
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21449, std::string("/nessuna/cartella/Relaz.rtf"), caricaTesto(21474)));
 }
 
 TEST_F(Builder, MissingPictureIsReportedAndSkipped)

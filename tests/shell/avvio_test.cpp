@@ -1,6 +1,7 @@
 #include "common/ucciso.h"
 #include "contenuto_cartella.h"
 #include "forma_configurazione.h"
+#include "forma_prova.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -25,6 +27,8 @@ struct Avvio : ::testing::Test {
     void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
     std::string inst() const { return t / "inst/"; }
     bool marcatore() const { return esisteFile(inst() + "chiusura.ok"); }
+    // "Salva con nome" of a job into "lavori/<sotto>Nuovo", killed at each step.
+    void salvaComeUcciso(const std::string& sotto);
 
     // A run that saves a named job, closes cleanly, and leaves the job as the last one.
     std::string lavoroSalvato()
@@ -174,20 +178,26 @@ struct FormaSalvaCome : FormaConfigurazione {
 // "Salva con nome" of the open job "Plinto" as "Nuovo", the program killed before each change
 // it makes on disk. The next start offers the job the last job's note names, and that job
 // opens whole: the old one until the new one stands, then the new one. No job file or work
-// folder of the new name is left without its data, nor any hidden folder of the save.
+// folder of the new name is left without its data, nor any hidden folder of the save; nor,
+// when the name asks for a folder not there yet ("Kill/Nuovo"), that folder without the job.
 TEST_F(Avvio, KilledDuringSaveAsTheNextStartOffersAJobThatOpens)
 {
-    const std::string lavori = t / "lavori/", plinto = lavori + "Plinto.quz", nuovo = lavori + "Nuovo.quz";
+    for (const std::string sotto : {"", "Kill/"}) {
+        SCOPED_TRACE(sotto);
+        salvaComeUcciso(sotto);
+    }
+}
+
+void Avvio::salvaComeUcciso(const std::string& sotto)
+{
+    const std::string lavori = t / "lavori/", plinto = lavori + "Plinto.quz", nuovo = lavori + sotto + "Nuovo.quz";
+    fs::remove_all(lavori);
+    fs::remove_all(inst());
     {
         FormaConfigurazione f{t};
         f.avvio();
-        fs::create_directories(lavori + "Plinto.lav");
-        f.fileLavoro = plinto;
-        f.dirLavoro = lavori;
-        f.nomeLavoro = "Plinto";
-        f.dirDatiLavoro = lavori + "Plinto.lav/";
         f.intestazione.autore = "vecchio";
-        ASSERT_TRUE(f.salvaDatiLavoro());
+        ASSERT_EQ(creaLavoro(f, lavori, "Plinto"), plinto);
         scriviUltimoLavoro(f.fileInstallazione("Prec_nom"), f.fileLavoro);
         f.chiusuraProgramma();
     }
@@ -206,7 +216,7 @@ TEST_F(Avvio, KilledDuringSaveAsTheNextStartOffersAJobThatOpens)
         passoScrittura() = nullptr;
         ASSERT_EQ(f.fileLavoro, nuovo);
     }
-    ASSERT_GE(passi, 6);
+    ASSERT_GE(passi, sotto.empty() ? 6 : 7);
 
     bool vistoVecchio = false, vistoNuovo = false;
     for (int k = 0; k < passi; ++k) {
@@ -234,13 +244,16 @@ TEST_F(Avvio, KilledDuringSaveAsTheNextStartOffersAJobThatOpens)
         const Contenuto dopo = contenuto(lavori);
         for (const auto& [nome, byte] : vecchio)
             EXPECT_EQ(dopo.count(nome), 1u) << nome;
-        const bool cartellaNuova = dopo.count("Nuovo.lav") > 0, fileNuovo = dopo.count("Nuovo.quz") > 0;
+        const bool cartellaNuova = dopo.count(sotto + "Nuovo.lav") > 0, fileNuovo = dopo.count(sotto + "Nuovo.quz") > 0;
         EXPECT_EQ(cartellaNuova, fileNuovo);
         if (cartellaNuova) {
-            EXPECT_TRUE(dopo.count("Nuovo.lav/dati.qz2") && dopo.count("Nuovo.lav/dati.dau"));
+            EXPECT_TRUE(dopo.count(sotto + "Nuovo.lav/dati.qz2") && dopo.count(sotto + "Nuovo.lav/dati.dau"));
         }
-        for (const auto& [nome, byte] : dopo)
-            EXPECT_TRUE(nome.rfind("Plinto", 0) == 0 || nome.rfind("Nuovo", 0) == 0) << nome;
+        for (const auto& [nome, byte] : dopo) {
+            const bool delNuovo = !sotto.empty() && nome.rfind(sotto.substr(0, sotto.size() - 1), 0) == 0;
+            EXPECT_TRUE(nome.rfind("Plinto", 0) == 0 || nome.rfind("Nuovo", 0) == 0 || (delNuovo && cartellaNuova))
+                << nome;
+        }
         EXPECT_FALSE(esisteFile(f.fileInstallazione("salvataggio")));
     }
     EXPECT_TRUE(vistoVecchio && vistoNuovo);
@@ -253,12 +266,7 @@ TEST_F(Avvio, SaveAsIntoAFolderThatCannotBeWrittenStaysOnTheJob)
     const std::string lavori = t / "lavori/", chiusa = t / "chiusa/";
     FormaSalvaCome f{t};
     f.avvio();
-    fs::create_directories(lavori + "Plinto.lav");
-    f.fileLavoro = lavori + "Plinto.quz";
-    f.dirLavoro = lavori;
-    f.nomeLavoro = "Plinto";
-    f.dirDatiLavoro = lavori + "Plinto.lav/";
-    ASSERT_TRUE(f.salvaDatiLavoro());
+    creaLavoro(f, lavori, "Plinto");
     fs::create_directories(chiusa);
     fs::permissions(chiusa, fs::perms::owner_read | fs::perms::owner_exec);
     ui.pulisci();
@@ -270,4 +278,96 @@ TEST_F(Avvio, SaveAsIntoAFolderThatCannotBeWrittenStaysOnTheJob)
     EXPECT_TRUE(fs::is_empty(chiusa));
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21621, chiusa));
+}
+
+// A second start on the install folder of a running program: the lock the running one holds
+// tells it so, before anything of the folder changes. It names the job the running one has
+// open and never offers it as the job of a run that did not end; and its end, had it made a
+// form, leaves the running one's marker and window placement alone. Once the running program
+// has ended, the folder is free again.
+TEST_F(Avvio, ASecondStartFindsTheRunningProgramAndLeavesItsMarker)
+{
+    const std::string plinto = lavoroSalvato();
+    auto inCorso = std::make_unique<FormaConfigurazione>(t);
+    ASSERT_TRUE(prendiInstallazione(inst(), inCorso->bloccoInstallazione));
+    inCorso->avvio();
+    ASSERT_EQ(inCorso->fileLavoro, plinto);
+    ASSERT_TRUE(marcatore());
+    scriviProfiloIntero("DIMWIN", "cx", 777, nomeFileIni);
+
+    ui.pulisci();
+    BloccoFile secondo;
+    EXPECT_FALSE(prendiInstallazione(inst(), secondo));
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21445, plinto));
+    {
+        FormaConfigurazione maiAvviata{t};
+        maiAvviata.chiusuraProgramma();
+    }
+    EXPECT_TRUE(marcatore());
+    EXPECT_EQ(leggiProfiloIntero("DIMWIN", "cx", -1, nomeFileIni), 777);
+
+    // The job the running program turns to is the one named.
+    inCorso->nuovoLavoro();
+    ui.pulisci();
+    EXPECT_FALSE(prendiInstallazione(inst(), secondo));
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21445, inst() + "Senzanome.quz"));
+
+    inCorso->chiusuraProgramma();
+    inCorso.reset();
+    EXPECT_FALSE(marcatore());
+    ui.pulisci();
+    EXPECT_TRUE(prendiInstallazione(inst(), secondo));
+    EXPECT_EQ(ui.contaBox(), 0);
+}
+
+// "Salva con nome" as "Kill/Plinto K" where "Kill" is not there yet: the folder is made and
+// the job saved into it, its work folder with the permissions of one an ordinary save makes.
+// Where the folders cannot be made the refusal names the folder and the real cause, and
+// leaves no folder of the new name and the job open as it was.
+TEST_F(Avvio, SaveAsIntoFoldersNotThereYetMakesThem)
+{
+    const std::string lavori = t / "lavori/";
+    FormaSalvaCome f{t};
+    f.avvio();
+    creaLavoro(f, lavori, "Plinto");
+    const auto permessi = [](const std::string& p) { return fs::status(p).permissions(); };
+
+    f.scelto = lavori + "Kill/Sotto/Plinto K.quz";
+    ui.pulisci();
+    ASSERT_EQ(f.salvaLavoroConNome(false), 1);
+    EXPECT_EQ(ui.contaBox(), 0) << ui.ultimo()->testo;
+    EXPECT_EQ(f.fileLavoro, lavori + "Kill/Sotto/Plinto K.quz");
+    EXPECT_TRUE(esisteFile(lavori + "Kill/Sotto/Plinto K.quz"));
+    EXPECT_TRUE(esisteFile(lavori + "Kill/Sotto/Plinto K.lav/dati.qz2"));
+    for (const std::string& c : {lavori + "Kill", lavori + "Kill/Sotto", lavori + "Kill/Sotto/Plinto K.lav"})
+        EXPECT_EQ(permessi(c), permessi(lavori + "Plinto.lav")) << c;
+
+    struct Caso {
+        std::string scelto, cartella;
+        int testo, causa;
+    };
+    fs::create_directories(t / "chiusa");
+    scriviByteFile(t / "unFile", {1});
+    const Caso casi[] = {
+        {t / "chiusa/Kill/X.quz", t / "chiusa", 21621, 0},
+        {t / "unFile/Kill/X.quz", t / "unFile/Kill", 21473, 21448},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.scelto);
+        creaLavoro(f, lavori, "Plinto");
+        f.scelto = c.scelto;
+        fs::permissions(t / "chiusa", fs::perms::owner_read | fs::perms::owner_exec);
+        const Contenuto prima = contenuto(t.percorso());
+        ui.pulisci();
+        EXPECT_EQ(f.salvaLavoroConNome(false), 0);
+        fs::permissions(t / "chiusa", fs::perms::owner_all);
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo, c.causa ? caricaTesto(c.testo, c.cartella, caricaTesto(c.causa))
+                                              : caricaTesto(c.testo, c.cartella));
+        EXPECT_EQ(f.fileLavoro, lavori + "Plinto.quz");
+        Contenuto dopo = contenuto(t.percorso());
+        dopo.erase("lavori/Plinto.lav/isdirty.qz2");
+        EXPECT_EQ(dopo, prima);
+    }
 }

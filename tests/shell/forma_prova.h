@@ -66,7 +66,7 @@ public:
 };
 
 // A named job on disk: the empty job file and its work folder with a data file.
-inline std::string creaLavoro(FormaProva& f, const std::string& cartella, const std::string& nome)
+inline std::string creaLavoro(ProgGen& f, const std::string& cartella, const std::string& nome)
 {
     std::filesystem::create_directories(cartella);
     f.fileLavoro = cartella + nome + ".quz";

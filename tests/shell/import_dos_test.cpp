@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -339,5 +340,69 @@ TEST_F(ImportDos, ARefusalNamesTheValueThatNoRecordCanHold)
         EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21622, std::string("PLINTO.QUZ"), "\n" + std::string(c.riga)));
         EXPECT_EQ(f.gestMateriali->cercaNome("DOS PLINTO"), nullptr);
         EXPECT_NE(f.datiVari->tensAmmTerr, 2.2);
+    }
+}
+
+// A DOS file cut short: what it holds is taken, what it lacks keeps a new job's values, and
+// the import says that the file ended early and which parts of the job it lacked, by their
+// dialogs' names. A cut inside the load table keeps its combinations, with the actions the
+// file lacks at a new job's 0. Every cut from the header on is said; the whole file is not.
+TEST_F(ImportDos, AFileCutShortIsTakenAndSaidPartByPart)
+{
+    const size_t intero = FileDos{}.byte().size();
+    ASSERT_EQ(intero, 768u);
+    const std::string tutto = "\nDati sui materiali\nDati terreno ed altri dati\nDimensioni\nTipo forma"
+                              "\nDati di progetto delle armature\nSollecitazioni - Combinazioni\nPrezzi unitari";
+    struct Caso {
+        size_t taglio;
+        std::string elenco;
+    };
+    // Offsets: 168 the soil data, 316 the column's end, 436 the dimensions' end, 648 the loads
+    // (two combinations: N at 648, Mx at 664), 728 the prices.
+    const Caso casi[] = {
+        {4, tutto},
+        {100, tutto},
+        {184, "\nDati terreno ed altri dati (in parte)\nDimensioni\nTipo forma\nDati di progetto delle armature"
+              "\nSollecitazioni - Combinazioni\nPrezzi unitari"},
+        {672, "\nSollecitazioni - Combinazioni (mancano: Mx dalla combinazione 2, My, Tx e Ty)\nPrezzi unitari"},
+        {760, "\nPrezzi unitari (in parte)"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.taglio);
+        FileDos d;
+        d.taglio = c.taglio;
+        ui.pulisci();
+        ui.rispostaDomanda = IDNO;  // the changes of the job open, if any, are not saved
+        f.risposteFile = {scrivi(d)};
+        f.commonSez.importaLavoroDos();
+        EXPECT_EQ(f.nomeLavoro, caricaTesto(10578));
+        ASSERT_GE(ui.contaBox(), 1);
+        const auto box = std::find_if(ui.eventi.begin(), ui.eventi.end(),
+                                      [](const EventoUtente& e) { return e.testo.rfind("Il file PLINTO.QUZ", 0) == 0; });
+        ASSERT_NE(box, ui.eventi.end());
+        EXPECT_EQ(box->testo, caricaTesto(21476, std::string("PLINTO.QUZ"), c.elenco));
+    }
+    // Cut inside the loads, imported after a whole file: both combinations stay, N read, Mx of
+    // the first read, the rest a new job's 0, not the values of the job open before.
+    f.risposteFile = {scrivi(FileDos{})};
+    f.commonSez.importaLavoroDos();
+    FileDos d;
+    d.taglio = 672;
+    f.risposteFile = {scrivi(d)};
+    f.commonSez.importaLavoroDos();
+    const DatiSoll& carichi = *f.datiSoll[2];
+    EXPECT_EQ(carichi.numComb, 2);
+    EXPECT_EQ(carichi.N[0], 1000);
+    EXPECT_EQ(carichi.N[1], 2000);
+    EXPECT_EQ(carichi.Mx[0], 10);
+    EXPECT_EQ(carichi.Mx[1], 0);
+    EXPECT_EQ(carichi.Ty[1], 0);
+
+    for (size_t taglio = 4; taglio <= intero; ++taglio) {
+        FileDos cut;
+        cut.taglio = taglio;
+        std::vector<std::string> mancanti;
+        ASSERT_EQ(importaDatiDos(scrivi(cut), f, nullptr, false, &mancanti), 1) << taglio;
+        EXPECT_EQ(mancanti.empty(), taglio == intero) << taglio;
     }
 }

@@ -1,4 +1,5 @@
 #include "common/ucciso.h"
+#include "data/dati_prez.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"
 #include "platform/file_bin.h"
@@ -141,6 +142,9 @@ namespace {
 // change the save makes on disk, as a kill would.
 void salvaUcciso(FormaConDati& f, int k)
 {
+    // The job's files as the test put them back are those the form knows: its save asks
+    // nothing about a data file changed since.
+    f.commonSez.ricordaFileDati();
     ASSERT_TRUE(uccisoAlPasso(passoScrittura(), k, [&f] {
         f.intestazione.autore = "nuovo";
         f.valore = 2.5;
@@ -268,4 +272,52 @@ TEST(SalvaLavoro, KilledThenCopiedOrMovedTheJobComesBackWholeAndAloneChanged)
         EXPECT_EQ(nomiFileCartella(t / "altrove/Spostato.lav/"), nomiFileCartella(lavori + "Copia.lav/"));
     }
     EXPECT_TRUE(vistoNuovo && vistoVecchio);
+}
+
+// One job open in two windows (two programs): a price saved as 111 in one and 222 in the
+// other. The second save finds the data file changed since its window read it and asks, No
+// the default: No keeps the 111 on disk and the window's job still to save; Sì writes the
+// 222. A window's own saves, one after the other, ask nothing.
+TEST(SalvaLavoro, ASaveOverDataAnotherWindowSavedAsksFirst)
+{
+    CartellaTemporanea t, altra;
+    RegistratoreUtente ui;
+    FormaProva prima(t), seconda(altra);
+    for (FormaProva* f : {&prima, &seconda}) {
+        f->creaOggettiLavoro();
+        f->caricaLibreria();
+    }
+    const std::string plinto = creaLavoro(prima, t / "lavori/", "Plinto");
+    ASSERT_EQ(seconda.apriLavoro(plinto), 1);
+    const std::string dati = prima.dirDatiLavoro + "dati.qz2";
+
+    auto prezzoSalvato = [&] {
+        FormaProva lettore(t);
+        lettore.creaOggettiLavoro();
+        lettore.caricaLibreria();
+        EXPECT_EQ(lettore.apriLavoro(plinto), 1);
+        return lettore.datiPrez->prezzoCls;
+    };
+    prima.datiPrez->prezzoCls = 111;
+    prima.segnaModificato();
+    ASSERT_EQ(prima.salvaLavoro(), 1);
+    prima.segnaModificato();
+    ASSERT_EQ(prima.salvaLavoro(), 1);
+    EXPECT_EQ(ui.contaBox(), 0);
+
+    seconda.datiPrez->prezzoCls = 222;
+    seconda.segnaModificato();
+    EXPECT_EQ(seconda.salvaLavoro(), 0);  // nobody answered: the default, No
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaNo);
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21447, dati));
+    EXPECT_EQ(prezzoSalvato(), 111);
+    EXPECT_TRUE(seconda.leggiModificato());
+
+    ui.pulisci();
+    ui.risposte = {IDYES};
+    EXPECT_EQ(seconda.salvaLavoro(), 1);
+    EXPECT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(prezzoSalvato(), 222);
+    EXPECT_FALSE(seconda.leggiModificato());
 }

@@ -129,6 +129,17 @@ TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
     progettaVerifica(l.f.calcoli, 1);
     EXPECT_EQ(l.ui.eventi.front().testo, caricaTesto(10423, 1.6, 1.5));
     EXPECT_FALSE(l.registro.passi.empty());
+    // Under the 1996 code a factor of 1.50, lower than its 1.60, is asked with No the default:
+    // Return never designs with the lower factor.
+    l.ui.pulisci();
+    l.registro.passi.clear();
+    l.f.datiVari->codiceNormativa = normativa::dm1996;
+    m->gammaC = 1.5;
+    progettaVerifica(l.f.calcoli, 1);
+    ASSERT_GE(l.ui.contaBox(), 1);
+    EXPECT_EQ(l.ui.eventi.front().tipoBox, TipoBox::DomandaNo);
+    EXPECT_EQ(l.ui.eventi.front().testo, caricaTesto(10423, 1.5, 1.6));
+    EXPECT_TRUE(l.registro.passi.empty());
 }
 
 // The command shows the check's message as the box it stood for: the same kind and caption

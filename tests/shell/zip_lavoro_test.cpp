@@ -318,6 +318,11 @@ TEST_F(Importazione, ARefusedArchiveLeavesTheDestinationAsItWas)
         {"no zip at all",
          [](const std::string& zip) { scriviByteFile(zip, {'P', 'K', 3, 4, 0, 0}); },
          [](const std::string& zip) { return caricaTesto(11903, zip); }},
+        {"a zip holding no job",
+         [&](const std::string& zip) {
+             scriviZip(zip, {{"Relaz.rtf", "{\\rtf1 Relazione\\par}", S_IFREG | 0644}});
+         },
+         [](const std::string& zip) { return caricaTesto(21475, zip); }},
     };
     fs::create_directories(t / "nuova");
     for (const Caso& c : casi) {

@@ -179,10 +179,19 @@ void TDlgCadEsecOGL::creaVoci()
         menu[v.menu]->addAction(a);
         voci[v.comando] = a;
     }
-    // The visible "&?" items run the help.
-    QAction* aiuto = barraMenu->addAction("&?");
-    aiuto->setData(993);
-    voci[993] = aiuto;
+    // "?": the window's own help page, then the program's contents and printable manual.
+    QMenu* aiuto = barraMenu->addMenu("&?");
+    aiuto->setObjectName("menuGuida");
+    const std::pair<int, int> vociGuida[] = {{10674, 993}, {10629, 994}, {10633, 995}};
+    for (auto [testo, n] : vociGuida) {
+        QAction* a = aiuto->addAction(QString());
+        impostaVoceBarra(testo, a, n, true);
+        connect(a, &QAction::triggered, this, [this, n = n] { comando(n); });
+    }
+    // The tool bar's "?" shows the window's page.
+    auto* pulsanteGuida = new QAction("&?", this);
+    pulsanteGuida->setData(993);
+    voci[993] = pulsanteGuida;
     for (int n : ordineBarra) {
         if (n == 0)
             barraVista->addSeparator();
@@ -224,6 +233,11 @@ void TDlgCadEsecOGL::comando(int n)
         break;
     case 993:
         mostraGuida(argomentoGuida);
+        break;
+    case 994:
+    case 995:
+        if (esec_.principale)
+            esec_.principale->guida(n == 994 ? 1 : 3);
         break;
     case 1784:
         d.vistaPrecedente();

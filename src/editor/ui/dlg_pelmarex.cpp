@@ -54,7 +54,7 @@ TDlgPelmarex::TDlgPelmarex(QWidget* genitore, const std::optional<std::string>& 
 {
     // An ordinary window: kept on top it would hide the dialogs and questions of the main
     // program, which would then look frozen under it.
-    rve = new QTextEdit(this);
+    rve = new AreaTesto(this);
     rve->setAcceptRichText(true);
     rve->setFont(QFont(QString::fromStdString(FormatoCarattere().font), 12));
     rve->document()->setDefaultFont(rve->font());

@@ -5,6 +5,7 @@
 #include "editor/foglio_stili.h"
 #include "editor/scrittore_html.h"
 #include "editor/testo_codifiche.h"
+#include "editor/ui/area_testo.h"
 #include "editor/ui/dialogo_file.h"
 #include "editor/ui/stampa_documento.h"
 
@@ -85,8 +86,12 @@ public:
     void fileCambiato();
     // Another program asked for the document this window shows: the window comes forward.
     void mostraInPrimoPiano();
+    // The channel of the start document, taken before the window was made so that of two
+    // editors started at once on one document only one opens it: the window answers on it
+    // once it shows the document.
+    void rispondiSulCanale(std::unique_ptr<CanaleDocumento> preso);
 
-    QTextEdit* rve;
+    AreaTesto* rve;
     FoglioStili rvs;
     StampaDocumento RVPrint1;
     QLabel* pannello0;
@@ -163,6 +168,8 @@ private:
     void lasciaSenzaFile();
     // Answers from now for the document shown, to a program about to open it again.
     void rispondiPerDocumento();
+    // The channel closed and taken again for the document shown now.
+    void cambiaCanale();
     void richiestaDelDocumento(std::string chiesto);
     void apriInUnAltroEditor(const std::string& documento);
 

@@ -111,6 +111,9 @@ void TDlgPelmarex::nuovoDocumento()
 void TDlgPelmarex::FormShow()
 {
     std::error_code ec;
+    // What a save of this document that never ended (the editor killed) left beside it.
+    if (!nomeDocumento.empty())
+        rimuoviTemporaneoAbbandonato(nomeDocumento);
     if (!nomeDocumento.empty() && std::filesystem::is_regular_file(nomeDocumento, ec)) {
         rve->clear();
         codificaTesto.reset();
@@ -258,6 +261,7 @@ void TDlgPelmarex::apriDocumento()
         return;
     }
     nomeDocumento = scelta.percorso;
+    rimuoviTemporaneoAbbandonato(nomeDocumento);
     documentoCaricato();
     setWindowTitle(titoloDi(nomeDocumento));
     sorvegliaFile();

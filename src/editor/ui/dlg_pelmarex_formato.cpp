@@ -8,7 +8,6 @@
 #include "editor/ui/file_documento.h"
 #include "foundation/testi.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
@@ -19,7 +18,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 // The style as the user reads it: "Times New Roman 12, grassetto, corsivo".
@@ -198,18 +196,5 @@ void TDlgPelmarex::mitInsDisegnoClick()
         erroreId(10082);
         return;
     }
-    if (tipo != TipoImmagine::Jpeg) {
-        dati.clear();
-        QBuffer buffer(&dati);
-        buffer.open(QIODevice::WriteOnly);
-        immagine.save(&buffer, "PNG");
-    }
-    static int inserite = 0;
-    QUrl nome(QString("immagine://inserita/%1").arg(++inserite));
-    rve->document()->addResource(QTextDocument::ImageResource, nome, dati);
-    QTextImageFormat formato;
-    formato.setName(nome.toString());
-    formato.setWidth(immagine.width());
-    formato.setHeight(immagine.height());
-    rve->textCursor().insertImage(formato);
+    rve->inserisciImmagine(immagine, dati, tipo == TipoImmagine::Jpeg);
 }

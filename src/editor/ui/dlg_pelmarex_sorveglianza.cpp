@@ -70,8 +70,27 @@ void TDlgPelmarex::osservaPercorso()
 
 void TDlgPelmarex::rispondiPerDocumento()
 {
-    if (canale && documentoCanale == nomeDocumento)
+    if (!canale || documentoCanale != nomeDocumento)
+        cambiaCanale();
+    if (avvisoCanale || canale->descrittore() < 0)
         return;
+    avvisoCanale = new QSocketNotifier(canale->descrittore(), QSocketNotifier::Read, this);
+    connect(avvisoCanale, &QSocketNotifier::activated, this, [this] {
+        if (canale->richieste() > 0)
+            richiestaDelDocumento(documentoCanale);
+    });
+}
+
+void TDlgPelmarex::rispondiSulCanale(std::unique_ptr<CanaleDocumento> preso)
+{
+    delete avvisoCanale;
+    avvisoCanale = nullptr;
+    canale = std::move(preso);
+    documentoCanale = nomeDocumento;
+}
+
+void TDlgPelmarex::cambiaCanale()
+{
     // A request for the document answered for until now, come before the window left it.
     const std::string prima = documentoCanale;
     const bool chiesto = canale && canale->descrittore() >= 0 && canale->richieste() > 0;
@@ -87,13 +106,7 @@ void TDlgPelmarex::rispondiPerDocumento()
     documentoCanale = nomeDocumento;
     if (chiesto)
         apriInUnAltroEditor(prima);
-    if (!canale->ascolta(nomeDocumento))
-        return;
-    avvisoCanale = new QSocketNotifier(canale->descrittore(), QSocketNotifier::Read, this);
-    connect(avvisoCanale, &QSocketNotifier::activated, this, [this] {
-        if (canale->richieste() > 0)
-            richiestaDelDocumento(documentoCanale);
-    });
+    canale->ascolta(nomeDocumento);
 }
 
 void TDlgPelmarex::richiestaDelDocumento(std::string chiesto)

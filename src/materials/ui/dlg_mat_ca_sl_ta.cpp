@@ -11,6 +11,7 @@
 #include "foundation/ui/gruppo_radio.h"
 #include "materials/campi_materiale.h"
 #include "materials/formule_materiali.h"
+#include "materials/gamma_c_diverso.h"
 #include "materials/ui/dlg_calc_da_norm.h"
 #include "materials/unita.h"
 #include "platform/interfaccia_utente.h"
@@ -371,11 +372,11 @@ bool DlgMatCaSlTa::confermaGammaC(double gammaC)
 {
     if (ntc_) {
         if (gammaC == 1.6 && normativa::ntc(codice_))
-            return domandaId(10423, gammaC, 1.50) == IDYES;
+            return confermaGammaCDiverso(gammaC, 1.50);
         return true;
     }
     if (gammaC != 1.6 && normativa::preNtc(codice_))
-        return domandaId(10423, gammaC, 1.60) == IDYES;
+        return confermaGammaCDiverso(gammaC, 1.60);
     return true;
 }
 

@@ -5,12 +5,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
 
 #include <clocale>
-#include <cstdio>
 
 void impostaLocaleNumerico()
 {
@@ -42,20 +38,4 @@ std::string cartellaDatiGenerati()
     std::string installati = cartellaDatiInstallati();
     return installati == std::string(QUZ_SOURCE_DATA_DIR) + "/" ? std::string(QUZ_GENERATED_DATA_DIR) + "/"
                                                                  : installati;
-}
-
-void annunciaFinestraVisibile(QWidget& finestra)
-{
-    if (qEnvironmentVariableIsEmpty("QUZ_ANNUNCIA_FINESTRA"))
-        return;
-    auto* controllo = new QTimer(&finestra);
-    QObject::connect(controllo, &QTimer::timeout, &finestra, [&finestra, controllo] {
-        QWindow* w = finestra.windowHandle();
-        if (!w || !w->isExposed())
-            return;
-        controllo->stop();
-        std::printf("finestra visibile: %s\n", finestra.windowTitle().toUtf8().constData());
-        std::fflush(stdout);
-    });
-    controllo->start(50);
 }

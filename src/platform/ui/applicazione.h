@@ -19,3 +19,5 @@ class QWidget;
 // When the environment holds QUZ_ANNUNCIA_FINESTRA, writes "finestra visibile: <title>"
 // on the standard output once the window is on the screen (the start-up test waits for it).
 void annunciaFinestraVisibile(QWidget& finestra);
+// The same for a message box: "box mostrato: <text>", its line breaks as blanks.
+void annunciaBoxMostrato(QWidget& box, const std::string& testo);

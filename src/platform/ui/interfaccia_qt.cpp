@@ -1,5 +1,7 @@
 #include "platform/ui/interfaccia_qt.h"
 
+#include "platform/ui/applicazione.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -127,6 +129,7 @@ int InterfacciaQt::mostraBox(TipoBox tipo, const std::string& titolo, const std:
         box.installEventFilter(&centra);
         sopra->installEventFilter(&centra);
     }
+    annunciaBoxMostrato(box, testo);
     switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

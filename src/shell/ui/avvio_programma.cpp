@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QThread>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,11 @@ int avviaQuzeto(QApplication& app)
 
     std::string installazione = ProgQuzeto::cartellaInstallazioneDaProfilo();
     QDir().mkpath(QString::fromStdString(installazione));
+    // A program already running on the folder keeps it: this start says so and ends, before
+    // it changes anything there.
+    BloccoFile blocco;
+    if (!prendiInstallazione(installazione, blocco))
+        return 0;
     preparaInstallazione(installazione);
     // Markers the program leaves in its current folder then land in the install folder.
     QDir::setCurrent(QString::fromStdString(installazione));
@@ -56,6 +62,7 @@ int avviaQuzeto(QApplication& app)
     installaDialoghiSismici();
     installaDialoghiSezioni();
     TQuzeto2 finestra(installazione);
+    finestra.bloccoInstallazione = std::move(blocco);
     splash->show();
     splash->repaint();
     app.processEvents();

@@ -12,10 +12,12 @@
 #include "output/esec_quzet.h"
 #include "data/contorno_pilastro.h"
 #include "shell/impronta_risultati.h"
+#include "shell/prog_gen.h"
+#include "shell/programmi_esterni.h"
 
 #include <filesystem>
 
-EsecutivoPrincipale::EsecutivoPrincipale(Proprietario& lavoro, QWidget* finestra, PaintBoxFDC* schizzo)
+EsecutivoPrincipale::EsecutivoPrincipale(ProgGen& lavoro, QWidget* finestra, PaintBoxFDC* schizzo)
     : f_(lavoro), schizzo_(schizzo),
       disegno_(std::make_unique<Disegno>(finestra, nullptr, nullptr, nullptr)),
       stampante_(std::make_unique<StampanteQt>(finestra))
@@ -46,6 +48,7 @@ EsecutivoPrincipale::~EsecutivoPrincipale()
 std::string EsecutivoPrincipale::dirDatiLavoro() const { return f_.dirDatiLavoro; }
 std::string EsecutivoPrincipale::nomeLavoro() const { return f_.nomeLavoro; }
 void EsecutivoPrincipale::scriviConfigurazione() { f_.scriviConfigurazione(); }
+void EsecutivoPrincipale::guida(int voce) { comandoGuida(voce, f_); }
 
 bool EsecutivoPrincipale::primaVolta(const std::string& marcatore)
 {

@@ -9,7 +9,7 @@
 class Disegno;
 class EsecQuzet;
 class PaintBoxFDC;
-class Proprietario;
+class ProgGen;
 class QWidget;
 class StampanteQt;
 
@@ -17,7 +17,7 @@ class EsecutivoPrincipale : public PrincipaleEsecutivo {
 public:
     // lavoro: the job's records and folders; finestra: the window, owner of the drawing
     // and parent of the printer; schizzo: the window's sketch.
-    EsecutivoPrincipale(Proprietario& lavoro, QWidget* finestra, PaintBoxFDC* schizzo);
+    EsecutivoPrincipale(ProgGen& lavoro, QWidget* finestra, PaintBoxFDC* schizzo);
     ~EsecutivoPrincipale() override;
 
     std::string dirDatiLavoro() const override;
@@ -29,11 +29,12 @@ public:
     StatoRisultati statoRisultati() override;
     void documentoScritto(const std::string& percorso) override;
     bool documentoDelProgramma(const std::string& percorso) override;
+    void guida(int voce) override;
 
     EsecQuzet& esec() { return *esec_; }
 
 private:
-    Proprietario& f_;
+    ProgGen& f_;
     PaintBoxFDC* schizzo_;
     std::unique_ptr<Disegno> disegno_;
     std::unique_ptr<StampanteQt> stampante_;

@@ -10,6 +10,7 @@
 #include "drawing/ui/tdlg_cad_esec_ogl.h"
 #include "drawing/ui/tdlg_rot_orig.h"
 #include "foundation/ui/gruppo_radio.h"
+#include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 struct FinestraEsecutivi : ::testing::Test {
@@ -108,6 +111,26 @@ TEST_F(FinestraEsecutivi, SiApreSulDisegnoCheEntraTuttoNelPannello)
     QImage schermo = finestra->grab().toImage();
     schermo.save(QDir::temp().filePath("finestra_esecutivi.png"));
     disegnoTuttoNelPannello();
+}
+
+// The "?" menu holds the window's own help page, then the program's contents of the help
+// and its printable manual, which the program opens.
+TEST_F(FinestraEsecutivi, IlMenuPuntoInterrogativoHaLeVociDellaGuida)
+{
+    QMenu* aiuto = finestra->findChild<QMenu*>("menuGuida");
+    ASSERT_NE(aiuto, nullptr);
+    QStringList voci;
+    for (QAction* a : aiuto->actions())
+        voci << a->text();
+    const auto testo = [](int n) { return QString::fromStdString(caricaTesto(n)); };
+    EXPECT_EQ(voci, (QStringList{testo(10674), testo(10629), testo(10633)}));
+    const std::string pagina = cartellaGuida + "113.html";
+    aiuto->actions()[0]->trigger();
+    ASSERT_NE(ui.ultimo(), nullptr);
+    EXPECT_EQ(ui.ultimo()->testo, std::filesystem::exists(pagina) ? pagina : caricaTesto(11900, pagina));
+    aiuto->actions()[1]->trigger();
+    aiuto->actions()[2]->trigger();
+    EXPECT_EQ(principale.guide, (std::vector<int>{1, 3}));
 }
 
 // Shown maximised, the window may ask for its fit before the layout gave the panel a

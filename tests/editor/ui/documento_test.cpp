@@ -2,6 +2,8 @@
 // format, the question before changes are lost.
 #include "pelmarex_prova.h"
 
+#include "common/ucciso.h"
+
 #include "editor/lettore_rtf.h"
 #include "editor/ui/documento_qt.h"
 #include "platform/canale_documento.h"
@@ -15,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <QTextEdit>
 #include <QThread>
@@ -315,7 +318,7 @@ TEST_F(ProvaDocumento, FailuresToOpenAndToSaveAreReported)
     f.scelte.push_back({cartella / "manca/x.rtf", 1});
     EXPECT_FALSE(f.salvaDocumento());
     EXPECT_EQ(ui.ultimo()->testo,
-              "Errore durante il salvataggio del file " + std::string(cartella / "manca/x.rtf") + ": errore di scrittura.");
+              "Errore durante il salvataggio del file " + std::string(cartella / "manca/x.rtf") + ": la cartella non esiste.");
     EXPECT_TRUE(f.modificato());
 }
 
@@ -460,4 +463,53 @@ TEST_F(ProvaDocumento, ChiApreDiNuovoIlDocumentoNePortaAvantiLaFinestra)
     f.nuovoDocumento();
     EXPECT_FALSE(mostraDocumentoAperto(percorso));
     EXPECT_EQ(ui.contaBox(), 0);
+}
+
+// The editor killed at each step of a Save: at the next opening of the document nothing of that
+// save is left beside it. A temporary younger than a few seconds stays: it may be the main
+// program's write of the report under way, which puts it in place at once.
+TEST_F(ProvaDocumento, UnSalvataggioInterrottoNonLasciaIlTemporaneoAllaProssimaApertura)
+{
+    namespace fs = std::filesystem;
+    RegistratoreUtente ui;
+    const std::string rtf = "{\\rtf1 Relazione\\par}";
+    const std::string percorso = scriviFile("Relaz.rtf", rtf), temporaneo = percorsoTemporaneo(percorso);
+    impostaArgomento(percorso);
+    auto salvaConNote = [](PelmarexProva& f) {
+        f.rve->insertPlainText("note ");
+        f.salvaDocumento();
+    };
+    int passi = 0;
+    {
+        PelmarexProva f;
+        f.show();
+        passoScrittura() = [&passi] { ++passi; };
+        salvaConNote(f);
+        passoScrittura() = nullptr;
+    }
+    ASSERT_GE(passi, 2);
+    bool lasciato = false;
+    for (int k = 0; k < passi; ++k) {
+        SCOPED_TRACE(k);
+        scriviFile("Relaz.rtf", rtf);
+        {
+            PelmarexProva f;
+            f.show();
+            ASSERT_TRUE(uccisoAlPasso(passoScrittura(), k, [&] { salvaConNote(f); }));
+        }
+        if (fs::exists(temporaneo)) {
+            lasciato = true;
+            fs::last_write_time(temporaneo, fs::last_write_time(temporaneo) - std::chrono::minutes(1));
+        }
+        PelmarexProva f;
+        f.show();
+        EXPECT_FALSE(fs::exists(temporaneo));
+        EXPECT_EQ(f.documento(), percorso);
+    }
+    EXPECT_TRUE(lasciato);
+
+    std::ofstream(temporaneo) << "{\\rtf1 in scrittura";
+    PelmarexProva f;
+    f.show();
+    EXPECT_TRUE(fs::exists(temporaneo));
 }

@@ -5,7 +5,9 @@
 #include "foundation/testi.h"
 #include "platform/profilo.h"
 
+#include <QApplication>
 #include <QPrinter>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -14,6 +16,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+std::unique_ptr<PelmarexProva> finestraAttiva()
+{
+    auto f = std::make_unique<PelmarexProva>();
+    f->show();
+    f->activateWindow();
+    if (!QTest::qWaitFor([&f] { return QApplication::activeWindow() == f.get(); }))
+        return nullptr;
+    f->rve->setFocus();
+    return f;
+}
 
 bool PelmarexProva::chiediStampante(QPrinter& stampante)
 {

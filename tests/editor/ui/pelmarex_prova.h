@@ -8,6 +8,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 class QTextDocument;
@@ -42,6 +43,10 @@ private:
         return s;
     }
 };
+
+// The window shown and active with the caret in its text, as the user finds it before
+// typing; null when it never became the active window.
+std::unique_ptr<PelmarexProva> finestraAttiva();
 
 // A profile folder of its own for each test, and the editor's texts.
 class ProvaEditor : public ::testing::Test {

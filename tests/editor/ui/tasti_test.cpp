@@ -21,11 +21,8 @@ protected:
     void SetUp() override
     {
         ProvaEditor::SetUp();
-        f = std::make_unique<PelmarexProva>();
-        f->show();
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == f.get(); }));
-        f->rve->setFocus();
+        f = finestraAttiva();
+        ASSERT_TRUE(f);
     }
     void TearDown() override
     {

@@ -121,6 +121,7 @@ TEST(TDlgMatCaSlTa_NTC2008, GammaCDelleVecchieNormeChiedeConferma)
     ui.risposte = {IDNO};
     EXPECT_FALSE(d.chiudiCon(mrOk));
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10423, 1.6, 1.5));
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::Domanda);  // keeping the larger factor is the safer
     d.edit("EditGammaC")->setText("1.40");
     EXPECT_TRUE(d.chiudiCon(4));   // "< Indietro" accepts as OK does
     EXPECT_EQ(l.m->gammaC, 1.4);
@@ -139,6 +140,7 @@ TEST(TDlgMatCaSlTa_TU, GammaCEPaginaIniziale)
     ui.risposte = {IDNO};
     EXPECT_FALSE(d.chiudiCon(mrOk));   // 1.5 is not the 1996 code's 1.6
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10423, 1.5, 1.6));
+    EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaNo);  // the lower factor is not the default
     d.edit("EditGammaC")->setText("1.60");
     EXPECT_TRUE(d.chiudiCon(mrOk));
     EXPECT_EQ(ui.contaBox(), 1);
