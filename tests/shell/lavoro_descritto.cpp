@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -523,4 +524,12 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
     if (std::filesystem::exists(ris))
         e.riepilogo = testoRtf(ris);
     return e;
+}
+
+std::string lavoroRiprodotto(const std::string& cartella, const std::string& nome)
+{
+    std::ifstream in(std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell" / cartella / (nome + ".job"));
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
