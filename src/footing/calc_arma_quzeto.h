@@ -102,6 +102,9 @@ struct AzioniRaccolte {
     std::vector<double> M1, V1, M2, V2;
     std::vector<std::array<double, 4>> pressioni;
     std::vector<double> gammaPesi;
+    // Every combination evaluated, as a tall footing's ties take it (footing/modello_puntoni.h):
+    // those of a table evaluated again in another group as well.
+    std::vector<CaricoTirante> carichi;
     int n() const { return static_cast<int>(M1.size()); }
 };
 
@@ -156,6 +159,8 @@ struct InviluppoDirezioneTA {
 // them once, whatever the outcome (scriviIn).
 struct InviluppiTA {
     InviluppoTerreno terreno;
+    // Every combination evaluated, as a tall footing's ties take it (footing/modello_puntoni.h).
+    std::vector<CaricoTirante> carichiTirante;
     std::array<InviluppoDirezioneTA, 2> direzioni;
     InviluppoScorrimento scorrimento;
     InviluppoPunzonamentoTA punzonamento;
@@ -317,10 +322,17 @@ public:
     // (the stored ones, or before a design lays them its main diameter), the node under the
     // column by the code and the method.
     DatiTirante datiTiranteDir(int dir) const;
-    // The tie of direction dir (footing/verifica_tirante.h) under the largest axial load and
-    // the face moment; with sle (the face moments of the service combinations, 0 rare, 1
-    // frequent, 2 quasi-permanent) its service checks on the stored bars of area As.
+    // The tie of direction dir (footing/verifica_tirante.h) under the ultimate combinations
+    // the pass evaluated (carichiTirante); with sle (the face moments of the service
+    // combinations, 0 rare, 1 frequent, 2 quasi-permanent) its service checks on the stored
+    // bars of area As.
     EsitoTirante verificaTiranteDir(int dir, double area, const std::vector<double>* sle) const;
+    // The ultimate combinations of the pass as the ties take them, in the order evaluated.
+    std::vector<CaricoTirante> carichiTirante;
+    // Combination i of table tab, which e evaluated, as the ties take it: its face moments
+    // where it stands on the soil.
+    CaricoTirante caricoTirante(const TabellaCarichi& tab, int i, const IdCombinazioneIndice& id,
+                                const EsitoCombinazione& e) const;
     // The face section and the tie's bars of direction dir for its cracks.
     SezioneTirante sezioneTirante(int dir) const;
 
@@ -381,8 +393,10 @@ public:
     // of its family, folded into the envelopes inv, each into its own record of the table's
     // file. Esito -1: a combination without soil equilibrium (20069 told), which ends the
     // table. Appends the face actions of every combination when raccolte is given.
+    // The combinations as the ties take them go to carichi, where given.
     EsitoTabellaSL valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab, const IdCombinazione& id,
-                                   const PesiPropri& pesi, InviluppiSL inv, AzioniRaccolte* raccolte);
+                                   const PesiPropri& pesi, InviluppiSL inv, AzioniRaccolte* raccolte,
+                                   std::vector<CaricoTirante>* carichi = nullptr);
     // The ultimate tables of a pass in the order of the code's approach, from the start
     // values of the governing checks; what they hand to the sections and the end of the
     // pass.

@@ -348,6 +348,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         return -1;
     }
     const AzioniRaccolte& racc = valutazione.azioni;
+    carichiTirante = racc.carichi;
     // The diameters the combinations laid their rows with serve here as well.
     filePerUoutLontano(risul);
 
@@ -488,11 +489,11 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
     const bool ultimo = progetto && (dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0);
     const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
     const std::array<bool, 2> falliti =
-        registraPuntoniNodi(risul, {t[0].tirante, t[1].tirante}, {t[0].modello, t[1].modello},
+        registraPuntoniNodi(risul, {t[0].modelli, t[1].modelli}, {t[0].modello, t[1].modello},
                             limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::statiLimite));
     // The ties for the report, and a foreign code's anchorage of them on the bars as they
     // stand.
-    scriviTiranti({{{t[0].modello, t[0].tirante}, {t[1].modello, t[1].tirante}}}, risul);
+    scriviTiranti({{{t[0].modello, t[0].governante}, {t[1].modello, t[1].governante}}}, risul);
     if (normativa::estera(dati.normativa)) {
         const BandeDritti bande = bandeVerificate();
         auto ancoraggio = [&](int dir) {

@@ -316,6 +316,8 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         EsitoCombinazione e;
         RisulQuz R = RisulQuz::nuovo();
         valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi, e);
+        inviluppi.carichiTirante.push_back(
+            caricoTirante(tab, i, {{ApproccioGeotecnico::approccio1, 1, famiglia}, indice}, e));
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
         if (!sollevata && e.area <= 0) {
@@ -489,6 +491,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     if (verifica && !caricoLimiteCompleto())
         return -1;
     const ValutazioneTA tabelle = valutaCombinazioniTA(pesi);
+    carichiTirante = tabelle.inviluppi.carichiTirante;
     const std::array<InviluppoDirezioneTA, 2>& direzioni = tabelle.inviluppi.direzioni;
     if (tabelle.esito < 0) {
         risul.areaTensTerr = -1.0;
@@ -530,9 +533,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // direction no bar cures.
         const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
         const std::array<bool, 2> falliti =
-            registraPuntoniNodi(risul, {t[0].tirante, t[1].tirante}, {t[0].modello, t[1].modello},
+            registraPuntoniNodi(risul, {t[0].modelli, t[1].modelli}, {t[0].modello, t[1].modello},
                                 limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::tensioniAmmissibili));
-        scriviTiranti({{{t[0].modello, t[0].tirante}, {t[1].modello, t[1].tirante}}}, risul);
+        scriviTiranti({{{t[0].modello, t[0].governante}, {t[1].modello, t[1].governante}}}, risul);
         for (int k = 0; k < 2; ++k)
             if (progetto && falliti[static_cast<size_t>(k)])
                 diagnostiche.errore("puntoniNodi", 20112, k + 1);

@@ -11,19 +11,35 @@
 
 namespace {
 
-// The first n combinations of a service table: its column loads and the face moments M.
-CombinazioniServizio combinazioniServizio(const TabellaCarichi& t, const std::vector<double>& M)
+// The first n combinations of a service table: its column loads, their moments about the
+// base along the tie of direction dir (h from the base to the column's foot) and the face
+// moments M.
+CombinazioniServizio combinazioniServizio(const TabellaCarichi& t, const std::vector<double>& M, int dir, double h)
 {
     CombinazioniServizio c;
     const int n = std::min(t.numComb, static_cast<int>(M.size()));
     for (size_t i = 0; i < static_cast<size_t>(std::max(n, 0)); ++i) {
         c.N.push_back(t.N[i]);
         c.M.push_back(M[i]);
+        c.Mc.push_back(momentiPilastro(t.Mx[i], t.My[i], t.Tx[i], t.Ty[i], h)[dir == 1 ? 0 : 1]);
     }
     return c;
 }
 
 }  // namespace
+
+CaricoTirante CalcArmaQuzeto::caricoTirante(const TabellaCarichi& tab, int i, const IdCombinazioneIndice& id,
+                                           const EsitoCombinazione& e) const
+{
+    CaricoTirante c;
+    const size_t k = static_cast<size_t>(i);
+    c.id = id;
+    c.N = tab.N[k];
+    c.M = momentiPilastro(tab.Mx[k], tab.My[k], tab.Tx[k], tab.Ty[k], altezzaLeva());
+    if (e.area > 0)
+        c.Mfaccia = {e.M[0], e.M[1]};
+    return c;
+}
 
 DatiTirante CalcArmaQuzeto::datiTiranteDir(int dir) const
 {
@@ -37,15 +53,15 @@ DatiTirante CalcArmaQuzeto::datiTiranteDir(int dir) const
 EsitoTirante CalcArmaQuzeto::verificaTiranteDir(int dir, double area, const std::vector<double>* sle) const
 {
     DomandaTirante domanda;
-    domanda.N = risul.nMax;
-    domanda.M = risulDir(dir).momentoFilo;
+    domanda.dir = dir;
+    domanda.ultimi = carichiTirante;
     ArmaturaTirante barre;
     barre.modello = datiTiranteDir(dir);
     barre.area = area;
     if (sle) {
         const TabellaCarichi* tabelle[3] = {&dati.tabRara, &dati.tabFreq, &dati.tabQP};
         for (size_t t = 0; t < 3; ++t)
-            domanda.servizio[t] = combinazioniServizio(*tabelle[t], sle[t]);
+            domanda.servizio[t] = combinazioniServizio(*tabelle[t], sle[t], dir, altezzaLeva());
         barre.sezione = sezioneTirante(dir);
     }
     return verificaTirante(domanda, barre, regoleTirante(dati), sle != nullptr);

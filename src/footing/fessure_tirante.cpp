@@ -11,7 +11,9 @@ namespace {
 
 double diametroCm(double area) { return std::sqrt(4 * area / std::numbers::pi); }
 
-// EN 1992-1-1 7.3.4 on the bars stretched by the tie.
+// EN 1992-1-1 7.3.4 on the bars stretched by the tie, a member in tension: no compressed
+// depth (the neutral axis above the section) and the same strain at both its faces, so that
+// k2 = (e1 + e2) / (2 e1) = 1.0 (7.3.4(3)).
 FessuraTirante fessuraEc2(const SezioneTirante& s, double T, double As)
 {
     SezioneFessurata f;
@@ -21,7 +23,8 @@ FessuraTirante fessuraEc2(const SezioneTirante& s, double T, double As)
     f.yFerri = s.yFerri;
     f.areeFerri = s.aree;
     f.tensFerri.assign(s.aree.size(), -T / As);
-    f.yAsse = *std::max_element(s.yCls.begin(), s.yCls.end()) - s.nodo;
+    f.yAsse = *std::max_element(s.yCls.begin(), s.yCls.end()) + 1;
+    f.tensBassa = f.tensAlta = -T / As;
     ParametriFessureEc2 p;
     p.copriferro = s.copriferro;
     p.fctEff = s.fctm;
@@ -37,7 +40,7 @@ FessuraTirante fessuraEc2(const SezioneTirante& s, double T, double As)
     return t;
 }
 
-// D.M. 9/1/1996 4.3.1.7.1.4 on the tie's bars.
+// D.M. 9/1/1996 4.3.1.7.1.4 on the tie's bars, a member in tension (k3 = 0.25).
 FessuraTirante fessuraDm96(const SezioneTirante& s, double T, double As)
 {
     const double yMin = *std::min_element(s.yCls.begin(), s.yCls.end());
@@ -60,9 +63,9 @@ FessuraTirante fessuraDm96(const SezioneTirante& s, double T, double As)
         if (i != basso && d >= raggio + diametroCm(s.aree[i]) / 2)
             passo = std::min(passo, d);
     }
-    const double altezzaEff = std::min(momento / laid + 7 * phi, (h - s.nodo) / 2);
+    const double altezzaEff = std::min(momento / laid + 7 * phi, h / 2);
     const double Ac = areaSottoLivello(s.xCls, s.yCls, yMin + altezzaEff);
-    const double k2 = 0.4, k3 = 0.125, beta1 = 1.0, beta2 = 0.5;
+    const double k2 = 0.4, k3 = 0.25, beta1 = 1.0, beta2 = 0.5;
     const double rho = As / Ac;
     FessuraTirante t;
     t.sigmaS = -T / As;

@@ -14,20 +14,22 @@
 namespace {
 
 constexpr const char* nomeLista = "PUNTONI_NODI";
-constexpr double versione = 1;
-constexpr size_t valoriDirezione = 30;
+constexpr double versione = 2;
 
 // A node's and a strut's ratios to the node of struts alone: EN 1992-1-1 eq. 6.56 (0.6)
 // and eq. 6.61 (k2 = 0.85); ACI 318M-08 A.3.2.2(b) (0.60) and A.5.2.2 (0.80).
 constexpr double puntoneEn = 0.6, nodoTiranteEn = 0.85;
 constexpr double betaSAci = 0.60, betaNTiranteAci = 0.80;
 
-// The fields of one direction in the list's order.
+// The fields of one side's struts in the list's order, after the direction's flag, its
+// model, and the code's rule.
 template <typename P, typename F>
 void campi(P& p, F&& f)
 {
-    f(p.T), f(p.z), f(p.a), f(p.luce), f(p.k), f(p.x), f(p.theta), f(p.C), f(p.N), f(p.c), f(p.b), f(p.w);
-    f(p.h), f(p.d), f(p.u), f(p.lb), f(p.B), f(p.w2), f(p.sPuntone), f(p.sPuntone2), f(p.sNodo), f(p.sNodo2);
+    f(p.fatto), f(p.lato);
+    f(p.T), f(p.z), f(p.a), f(p.R), f(p.x), f(p.theta), f(p.C), f(p.c), f(p.b), f(p.w);
+    f(p.h), f(p.d), f(p.u), f(p.piede), f(p.meta), f(p.lb), f(p.B), f(p.w2);
+    f(p.sPuntone), f(p.sPuntone2), f(p.sNodo), f(p.sNodo2);
     f(p.limiti.fc), f(p.limiti.nu), f(p.limiti.puntone), f(p.limiti.nodoPuntoni), f(p.limiti.nodoTirante);
 }
 
@@ -62,72 +64,123 @@ LimitiPuntoni limitiPuntoni(const Materiale& m, Normativa codice, MetodoCalcolo 
     return l;
 }
 
-PuntoniNodi puntoniNodi(const Tirante& t, const DatiTirante& d, const LimitiPuntoni& l)
+double PuntoniNodi::rapporto() const
+{
+    auto r = [](double s, double l) { return l > 0 ? s / l : INFINITY; };
+    return std::max({r(sPuntone, limiti.puntone), r(sPuntone2, limiti.puntone), r(sNodo, limiti.nodoPuntoni),
+                     r(sNodo2, limiti.nodoTirante)});
+}
+
+PuntoniNodi puntoniNodi(const ModelloPuntoni& m, int lato, const DatiTirante& d, const LimitiPuntoni& l)
 {
     PuntoniNodi p;
     p.limiti = l;
-    p.T = t.T, p.z = t.z, p.a = t.a, p.luce = d.luce, p.k = d.k;
-    p.daMomento = t.daMomento;
-    p.x = d.k > 0 ? 2 * d.luce / d.k : 0;
-    if (!(t.T > 0) || !(t.z > 0) || !(p.x > 0))
+    p.lato = lato;
+    const Tirante& t = m.tirante;
+    const LatoPuntone& s = m.lati[static_cast<size_t>(lato)];
+    p.T = t.T, p.z = t.z, p.a = t.a, p.R = s.R, p.x = s.x;
+    if (!m.fatto() || !(t.T > 0) || !(t.z > 0) || !(s.x > 0) || !(s.R > 0))
         return p;
     p.fatto = true;
-    p.theta = std::atan2(t.z, p.x);
-    const double s = std::sin(p.theta), co = std::cos(p.theta);
+    p.theta = std::atan2(t.z, s.x);
+    const double sn = std::sin(p.theta), co = std::cos(p.theta);
     p.C = t.T / co;
-    p.N = 2 * p.C * s;
-    // Under the column.
-    p.c = d.lunghezzaPilastro, p.b = d.b;
-    p.w = p.c / 2 * s + t.a * co;
+    // Under the column: the part that carries the side's load.
+    p.c = s.c, p.b = d.b;
+    p.w = p.c * sn + t.a * co;
     p.sPuntone = p.w * p.b > 0 ? p.C / (p.w * p.b) : INFINITY;
-    p.sNodo = p.c * p.b > 0 ? p.N / (p.c * p.b) : INFINITY;
+    p.sNodo = p.c * p.b > 0 ? p.R / (p.c * p.b) : INFINITY;
     // Over the tie: the soil under the strut's foot, centred on it within the half base.
-    const double piede = p.c / 4 + p.x;
+    p.piede = s.p + s.x;
+    p.meta = lato == 0 ? d.latoMeno : d.latoPiu;
     p.h = d.altezza, p.d = d.d, p.B = d.larghezzaBase;
     p.u = std::max(2 * (p.h - p.d), 0.0);
-    p.lb = std::max(2 * std::min(piede, d.lunghezzaBase / 2 - piede), 0.0);
-    p.w2 = p.lb * s + p.u * co;
+    p.lb = std::max(2 * std::min(p.piede, p.meta - p.piede), 0.0);
+    p.w2 = p.lb * sn + p.u * co;
     p.sPuntone2 = p.w2 * p.B > 0 ? p.C / (p.w2 * p.B) : INFINITY;
-    p.sNodo2 = p.lb * p.B > 0 ? p.C * s / (p.lb * p.B) : INFINITY;
+    p.sNodo2 = p.lb * p.B > 0 ? p.R / (p.lb * p.B) : INFINITY;
     return p;
 }
 
-void scriviPuntoniNodi(const std::array<PuntoniNodi, 2>& p, RisulQuz& r)
+PuntoniDirezione puntoniDirezione(const std::vector<ModelloPuntoni>& m, const DatiTirante& d, const LimitiPuntoni& l)
+{
+    PuntoniDirezione r;
+    double peggiore = -1;
+    for (const ModelloPuntoni& k : m) {
+        if (!k.compresso)
+            continue;
+        if (!k.fatto()) {
+            // No check of its struts can pass: the first such combination is the one said.
+            if (!r.fatto || r.modello.fatto()) {
+                r.fatto = true;
+                r.modello = k;
+                r.puntoni = PuntoniNodi{};
+                r.puntoni.limiti = l;
+                peggiore = INFINITY;
+            }
+            continue;
+        }
+        // The heavier side first, so that it stays where the two come alike.
+        const int pesante = k.pesante();
+        for (int lato : {pesante, 1 - pesante}) {
+            const PuntoniNodi p = puntoniNodi(k, lato, d, l);
+            if (p.fatto && p.rapporto() > peggiore) {
+                peggiore = p.rapporto();
+                r.fatto = true;
+                r.modello = k;
+                r.puntoni = p;
+            }
+        }
+    }
+    return r;
+}
+
+void scriviPuntoniNodi(const std::array<PuntoniDirezione, 2>& p, RisulQuz& r)
 {
     std::vector<double> v{versione};
-    for (const PuntoniNodi& q : p) {
-        v.insert(v.end(), {double(q.fatto), double(q.daMomento), double(static_cast<int>(q.limiti.regola))});
-        campi(q, [&](double x) { v.push_back(x); });
+    for (const PuntoniDirezione& q : p) {
+        v.insert(v.end(), {double(q.fatto), double(static_cast<int>(q.puntoni.limiti.regola))});
+        scriviModello(q.modello, v);
+        campi(q.puntoni, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
     }
     r.aggiunti[nomeLista] = std::move(v);
 }
 
-std::optional<std::array<PuntoniNodi, 2>> puntoniNodiDi(const RisulQuz& r)
+std::optional<std::array<PuntoniDirezione, 2>> puntoniNodiDi(const RisulQuz& r)
 {
-    const auto l = r.aggiunti.find(nomeLista);
-    if (l == r.aggiunti.end() || l->second.size() != 1 + 2 * valoriDirezione || l->second[0] != versione)
+    const std::vector<double>* l = risul_aggiunti::listaDellaVersione(r.aggiunti, nomeLista, versione);
+    if (!l)
         return std::nullopt;
-    std::array<PuntoniNodi, 2> p;
-    const double* x = l->second.data() + 1;
-    for (PuntoniNodi& q : p) {
-        int32_t fatto = 0, momento = 0, regola = 0;
-        if (!risul_aggiunti::intero(x[0], 0, 1, fatto) || !risul_aggiunti::intero(x[1], 0, 1, momento) ||
-            !risul_aggiunti::intero(x[2], 0, static_cast<int32_t>(RegolaPuntoni::ammissibili), regola))
+    const std::vector<double>& v = *l;
+    std::array<PuntoniDirezione, 2> p;
+    size_t i = 1;
+    for (PuntoniDirezione& q : p) {
+        int32_t regola = 0;
+        if (v.size() < i + 2 || !risul_aggiunti::campo(v[i], q.fatto) ||
+            !risul_aggiunti::intero(v[i + 1], 0, static_cast<int32_t>(RegolaPuntoni::ammissibili), regola))
             return std::nullopt;
-        q.fatto = fatto != 0;
-        q.daMomento = momento != 0;
-        q.limiti.regola = static_cast<RegolaPuntoni>(regola);
-        size_t i = 3;
-        campi(q, [&](double& y) { y = x[i++]; });
-        x += valoriDirezione;
+        i += 2;
+        if (!leggiModello(v, i, q.modello))
+            return std::nullopt;
+        size_t n = 0;
+        campi(q.puntoni, [&](auto&) { ++n; });
+        if (v.size() < i + n)
+            return std::nullopt;
+        bool ok = true;
+        campi(q.puntoni, [&](auto& x) { ok = risul_aggiunti::campo(v[i++], x) && ok; });
+        if (!ok || q.puntoni.lato > 1)
+            return std::nullopt;
+        q.puntoni.limiti.regola = static_cast<RegolaPuntoni>(regola);
     }
+    if (i != v.size())
+        return std::nullopt;
     return p;
 }
 
-std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<Tirante, 2>& t,
+std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<std::vector<ModelloPuntoni>, 2>& m,
                                         const std::array<DatiTirante, 2>& d, const LimitiPuntoni& l)
 {
-    const std::array<PuntoniNodi, 2> p = {puntoniNodi(t[0], d[0], l), puntoniNodi(t[1], d[1], l)};
+    const std::array<PuntoniDirezione, 2> p = {puntoniDirezione(m[0], d[0], l), puntoniDirezione(m[1], d[1], l)};
     scriviPuntoniNodi(p, r);
     return {!p[0].ok(), !p[1].ok()};
 }

@@ -1,19 +1,17 @@
 #pragma once
-// The struts and the nodes of a tall footing's strut-and-tie model (footing/tirante_alto.h),
-// checked where the tie and the node depth under the column leave them. In each direction
-// two struts run from the node under the column, the centroid of each half of the column
-// c/4 from its axis and z above the tie, down to the resultant of the soil under each half
-// of the base, x = 2 l / k farther out on the tie (the model's T z = N x / 2):
-//   theta = atan(z / x), C = T / cos(theta), N' = 2 C sin(theta) = 2 T tan(theta),
-// N' the column's load the struts carry (N itself where N l / k governs the tie).
-// Under the column (a node of struts alone, c the column along the tie, b its mean width
-// across it, a the node's depth) the strut leaves a face
-//   w = (c/2) sin(theta) + a cos(theta),
-// over the tie (a node where the tie is anchored: lb the base under the strut's foot, at
-// most the half base, u = 2 (h - d) the tie's height, B the base's width across the tie)
+// The struts and the nodes of a tall footing's strut-and-tie model, each combination's as
+// footing/modello_puntoni.h builds it in equilibrium with the column's N and M, checked on
+// each side where the tie and the node depth under the column leave them. A side's strut
+// carries its load R down from the node under its part of the column (c long, b wide) to
+// its foot x out and z down: theta = atan(z / x), C = T / cos(theta), C sin(theta) = R.
+// Under the column (a node of struts alone, a the node's depth) the strut leaves a face
+//   w = c sin(theta) + a cos(theta),
+// over the tie (a node where the tie is anchored: lb the base centred under the strut's
+// foot within its half base, u = 2 (h - d) the tie's height, B the base's width across the
+// tie)
 //   w' = lb sin(theta) + u cos(theta).
 // Checked: the strut at both ends, C / (w b) and C / (w' B), and the node faces that bear,
-// N' / (c b) under the column and C sin(theta) / (lb B) on the soil, each against:
+// R / (c b) under the column and R / (lb B) on the soil, each against:
 //   - the Italian codes by limit states, EN 1992-1-1 6.5 as NTC 2018 4.1.2.3.7 takes it
 //     (D.M. 1996, NTC 2005 and 2008 alike): the strut with transverse tension 0.6 nu' fcd
 //     (6.5.2(2), eq. 6.56), the nodes k1 nu' fcd (k1 = 1.0, 6.5.4(4)a, eq. 6.60) and
@@ -26,9 +24,12 @@
 //   - allowable stresses: the allowable concrete stress for the node of struts alone, as the
 //     node's depth takes it, and the same ratios of EN 1992-1-1 below it: 0.6 for the strut,
 //     0.85 for the node of the tie.
-// No bar cures them: a failing one asks a larger column or a thicker base.
+// Every combination whose column presses is checked on both sides; the direction keeps the
+// combination and the side that come nearest to failing (the heavier side, but for a lighter
+// strut that leans far out), or the first combination whose model is not made, which no
+// check passes. No bar cures them: a failing one asks a larger column or a thicker base.
 // Lengths cm, forces kg, stresses kg/cm².
-#include "footing/tirante_alto.h"
+#include "footing/modello_puntoni.h"
 
 #include <array>
 #include <optional>
@@ -49,15 +50,15 @@ struct LimitiPuntoni {
 
 LimitiPuntoni limitiPuntoni(const Materiale& m, Normativa codice, MetodoCalcolo metodo);
 
-// One direction's struts and nodes as checked.
+// One side's struts and nodes of one combination's model, as checked.
 struct PuntoniNodi {
-    bool fatto = false;       // the direction has a tie, and so struts and nodes
-    bool daMomento = false;   // the face moment governs the tie
+    bool fatto = false;       // the side has a strut to check
+    int lato = 1;             // 0 towards -x or -y, 1 towards +x or +y
     LimitiPuntoni limiti;
-    double T = 0, z = 0, a = 0, luce = 0, k = 8;   // from the tie
-    double x = 0, theta = 0, C = 0, N = 0;           // the strut, N' of the column
+    double T = 0, z = 0, a = 0;                      // from the tie
+    double R = 0, x = 0, theta = 0, C = 0;           // the strut
     double c = 0, b = 0, w = 0;                      // under the column
-    double h = 0, d = 0, u = 0, lb = 0, B = 0, w2 = 0;   // over the tie
+    double h = 0, d = 0, u = 0, piede = 0, meta = 0, lb = 0, B = 0, w2 = 0;   // over the tie
     // The strut's stress under the column and over the tie, the bearing faces' stresses
     // under the column and on the soil.
     double sPuntone = 0, sPuntone2 = 0, sNodo = 0, sNodo2 = 0;
@@ -65,16 +66,28 @@ struct PuntoniNodi {
     bool puntoneOk() const { return sPuntone <= limiti.puntone && sPuntone2 <= limiti.puntone; }
     bool nodiOk() const { return sNodo <= limiti.nodoPuntoni && sNodo2 <= limiti.nodoTirante; }
     bool ok() const { return !fatto || (puntoneOk() && nodiOk()); }
+    // The largest of the four stresses over its limit.
+    double rapporto() const;
 };
 
-PuntoniNodi puntoniNodi(const Tirante& t, const DatiTirante& d, const LimitiPuntoni& l);
+PuntoniNodi puntoniNodi(const ModelloPuntoni& m, int lato, const DatiTirante& d, const LimitiPuntoni& l);
+
+// A direction's struts: the model and the side kept (see above).
+struct PuntoniDirezione {
+    bool fatto = false;   // a combination's column presses: there are struts
+    ModelloPuntoni modello;
+    PuntoniNodi puntoni;
+    bool ok() const { return !fatto || (modello.fatto() && puntoni.ok()); }
+};
+
+PuntoniDirezione puntoniDirezione(const std::vector<ModelloPuntoni>& m, const DatiTirante& d, const LimitiPuntoni& l);
 
 // Into the results' lists (the list "PUNTONI_NODI"), and back: none where the results hold
 // none (results of an earlier version) or hold them damaged.
-void scriviPuntoniNodi(const std::array<PuntoniNodi, 2>& p, RisulQuz& r);
-std::optional<std::array<PuntoniNodi, 2>> puntoniNodiDi(const RisulQuz& r);
+void scriviPuntoniNodi(const std::array<PuntoniDirezione, 2>& p, RisulQuz& r);
+std::optional<std::array<PuntoniDirezione, 2>> puntoniNodiDi(const RisulQuz& r);
 
-// Both directions' struts and nodes of the ties t with their models d, recorded into the
-// results; true for each direction that fails one.
-std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<Tirante, 2>& t,
+// Both directions' struts and nodes of the models m, recorded into the results; true for
+// each direction that fails one.
+std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<std::vector<ModelloPuntoni>, 2>& m,
                                         const std::array<DatiTirante, 2>& d, const LimitiPuntoni& l);

@@ -30,6 +30,9 @@ std::vector<uint8_t> immagine(const RisulAggiunti& a, const std::vector<uint8_t>
 // The lists of the file's bytes; false, with a left empty, when the bytes are not such a file
 // or belong to another results image.
 bool leggi(const std::vector<uint8_t>& file, const std::vector<uint8_t>& risultati, RisulAggiunti& a);
+// The list nome of a, where it is there and led by its version; none otherwise (results
+// of another version, or damaged).
+const std::vector<double>* listaDellaVersione(const RisulAggiunti& a, const std::string& nome, double versione);
 // A list's value as a whole number within [minimo, massimo]; false for any other value, which
 // only a damaged file holds, and which no cast to a whole number may take.
 bool intero(double v, int32_t minimo, int32_t massimo, int32_t& n);

@@ -16,12 +16,6 @@
 
 namespace {
 
-// max(N l / k, M); nothing where the base is no longer than the column.
-double momentoTirante(double N, double M, const DatiTirante& d)
-{
-    return d.luce > 0.1 ? std::max(d.luce * N / d.k, M) : 0;
-}
-
 // The area of the column's outer outline (a round column's circle).
 double areaPilastro(const FormaSez& s)
 {
@@ -39,13 +33,11 @@ double areaPilastro(const FormaSez& s)
 
 }  // namespace
 
-Tirante tiranteAlto(double N, double M, const DatiTirante& d)
+Tirante tiranteSulMomento(double A, bool daMomento, const DatiTirante& d)
 {
     Tirante t;
-    t.N = N;
-    t.M = M;
-    t.A = momentoTirante(N, M, d);
-    t.daMomento = d.luce > 0.1 && M > d.luce * N / d.k;
+    t.A = A;
+    t.daMomento = daMomento;
     t.z = d.d;
     if (!(t.A > 0))
         return t;
@@ -62,12 +54,6 @@ Tirante tiranteAlto(double N, double M, const DatiTirante& d)
     }
     t.T = t.z > 0 ? t.A / t.z : 0;
     return t;
-}
-
-double tiroSulBraccio(double N, double M, const DatiTirante& d, double z)
-{
-    const double A = momentoTirante(N, M, d);
-    return A > 0 && z > 0 ? A / z : 0;
 }
 
 double tensioneNodo(const Materiale& m, Normativa codice, MetodoCalcolo metodo)
@@ -119,8 +105,9 @@ DatiTirante datiTirante(const Dimensioni& d, double ingPilX, double ingPilY, dou
     t.b = larghezza;
     t.sigma = sigma;
     t.lunghezzaPilastro = dir == 1 ? ingPilX : ingPilY;
-    t.lunghezzaBase = dir == 1 ? d.As + d.Ad : d.Bs + d.Bg;
     t.larghezzaBase = dir == 1 ? d.Bs + d.Bg : d.As + d.Ad;
     t.altezza = d.Htot;
+    t.latoMeno = dir == 1 ? d.As : d.Bg;
+    t.latoPiu = dir == 1 ? d.Ad : d.Bs;
     return t;
 }

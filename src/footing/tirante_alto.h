@@ -1,12 +1,12 @@
 #pragma once
 // The tie of a tall footing, worked alike by the calculation and by the report that prints
-// it. In each direction two struts run from the node under the column to the resultants of
-// the soil under the two halves of the base and the bottom bars tie their feet: with the
-// column's load N on a base longer than the column by l, the soil's resultants a quarter of
-// the base from its edges (k = 8; 12 where the loaded area narrows to the column), the tie
-// and the struts balance N l / k (or the face moment M, where it is larger) on the lever
-// arm z from the tie's bars to the node:
-//   T z = max(N l / k, M),   z = d - a/2,   a = T / (b sigma_Rd),
+// it. In each direction two struts run from the node under the column down to the soil
+// under the two halves of the base, and the bottom bars tie their feet. The struts carry
+// the column's load N and its moment M as the model of footing/modello_puntoni.h shares
+// them out: each side's load R, the soil's half, reaches its foot x out from its node, and
+// the tie balances R x, the same on both sides (or the face moment M', where it is larger)
+// on the lever arm z from the tie's bars to the node:
+//   T z = max(R x, M'),   z = d - a/2,   a = T / (b sigma_Rd),
 // d the depth of the tie's bars below the top face, a the depth of the node, b its width
 // (the column across the tie) and sigma_Rd the stress the node takes:
 //   - the Italian codes by limit states, EN 1992-1-1 6.5.4(4)a (a node where only struts
@@ -15,7 +15,7 @@
 //     same numbers): phi 0.85 beta_n f'c, beta_n = 1.0 for a node of struts alone (A.5.2,
 //     eq. A-8, A.5.2.1), phi = 0.75 (9.3.2.6);
 //   - allowable stresses: the allowable concrete stress.
-// The quadratic in T has a root while N l / k <= b sigma_Rd d² / 2; beyond that the node
+// The quadratic in T has a root while T z <= b sigma_Rd d² / 2; beyond that the node
 // cannot balance the tie within the height: the tie is then taken on z = d/2 (a = d), the
 // deepest the node can go, and the node's check fails.
 // Lengths cm, forces kg, moments kg·cm, stresses kg/cm².
@@ -32,25 +32,25 @@ struct DatiTirante {
     double d = 0;         // depth of the tie's bars (their centroid) below the top face
     double b = 0;         // width of the node across the tie
     double sigma = 0;     // sigma_Rd of the node
-    // What its struts and nodes take (footing/puntoni_nodi.h): the column along the tie,
-    // the base along it and across it, the footing's height.
-    double lunghezzaPilastro = 0, lunghezzaBase = 0, larghezzaBase = 0, altezza = 0;
+    // What its struts and nodes take (footing/modello_puntoni.h, footing/puntoni_nodi.h): the
+    // column along the tie, the base across it, the footing's height, and the base from the
+    // column's axis to its edges along the tie: towards -x or -y (As, Bg), towards +x or +y
+    // (Ad, Bs).
+    double lunghezzaPilastro = 0, larghezzaBase = 0, altezza = 0;
+    double latoMeno = 0, latoPiu = 0;
 };
 
 struct Tirante {
-    double N = 0, M = 0;      // the loads it was worked from
-    double A = 0;             // max(N l / k, M), the moment the tie and the struts balance
-    bool daMomento = false;   // M is the larger
+    double A = 0;             // the moment the tie and the struts balance
+    bool daMomento = false;   // the face moment gives it
     double a = 0;             // depth of the node
     double z = 0;             // lever arm
     double T = 0;
     bool nodoOk = true;       // the node balances the tie within the height
 };
 
-// The tie of the largest column load N and the face moment M.
-Tirante tiranteAlto(double N, double M, const DatiTirante& d);
-// The tie of another combination (a service one) on the lever arm z of the model.
-double tiroSulBraccio(double N, double M, const DatiTirante& d, double z);
+// The tie that balances the moment A on the lever arm its node leaves; daMomento as given.
+Tirante tiranteSulMomento(double A, bool daMomento, const DatiTirante& d);
 
 // The stress of the node by the code and the method (see above).
 double tensioneNodo(const Materiale& m, Normativa codice, MetodoCalcolo metodo);

@@ -11,15 +11,14 @@ namespace {
 constexpr const char* nomeTiranti = "TIRANTE";
 constexpr const char* nomeAncoraggi = "ANCORAGGIO_TIRANTE";
 constexpr double versione = 1;
+constexpr double versioneTiranti = 2;
 
-// The fields of one direction in the list's order, its flags first.
-template <typename T, typename B, typename F>
-void campiTirante(T& t, B&& flag, F&& f)
+// The data of one direction in the list's order, before its model.
+template <typename D, typename F>
+void campiDati(D& d, F&& f)
 {
-    flag(t.tirante.daMomento), flag(t.tirante.nodoOk);
-    f(t.tirante.N), f(t.tirante.M), f(t.tirante.A), f(t.tirante.a), f(t.tirante.z), f(t.tirante.T);
-    f(t.modello.luce), f(t.modello.k), f(t.modello.d), f(t.modello.b), f(t.modello.sigma);
-    f(t.modello.lunghezzaPilastro), f(t.modello.lunghezzaBase), f(t.modello.larghezzaBase), f(t.modello.altezza);
+    f(d.luce), f(d.k), f(d.d), f(d.b), f(d.sigma);
+    f(d.lunghezzaPilastro), f(d.larghezzaBase), f(d.altezza), f(d.latoMeno), f(d.latoPiu);
 }
 
 template <typename A, typename B, typename F>
@@ -74,12 +73,34 @@ std::optional<std::array<V, 2>> leggi(const RisulQuz& r, const char* nome, C cam
 
 void scriviTiranti(const std::array<TiranteRegistrato, 2>& t, RisulQuz& r)
 {
-    scrivi(t, nomeTiranti, [](auto& v, auto&& b, auto&& f) { campiTirante(v, b, f); }, r);
+    std::vector<double> l{versioneTiranti};
+    for (const TiranteRegistrato& v : t) {
+        campiDati(v.dati, [&](double x) { l.push_back(x); });
+        scriviModello(v.modello, l);
+    }
+    r.aggiunti[nomeTiranti] = std::move(l);
 }
 
 std::optional<std::array<TiranteRegistrato, 2>> tirantiDi(const RisulQuz& r)
 {
-    return leggi<TiranteRegistrato>(r, nomeTiranti, [](auto& v, auto&& b, auto&& f) { campiTirante(v, b, f); });
+    const std::vector<double>* l = risul_aggiunti::listaDellaVersione(r.aggiunti, nomeTiranti, versioneTiranti);
+    if (!l)
+        return std::nullopt;
+    const std::vector<double>& v = *l;
+    std::array<TiranteRegistrato, 2> t;
+    size_t i = 1;
+    for (TiranteRegistrato& k : t) {
+        size_t n = 0;
+        campiDati(k.dati, [&](double&) { ++n; });
+        if (v.size() < i + n)
+            return std::nullopt;
+        campiDati(k.dati, [&](double& x) { x = v[i++]; });
+        if (!leggiModello(v, i, k.modello))
+            return std::nullopt;
+    }
+    if (i != v.size())
+        return std::nullopt;
+    return t;
 }
 
 void scriviAncoraggi(const std::array<AncoraggioTirante, 2>& a, RisulQuz& r)

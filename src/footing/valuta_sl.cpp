@@ -149,7 +149,7 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
         const PesiPropri pesi = pesiPropri(famiglia, approccio, gruppo);
         v.volumeQuzeto = pesi.volume;
         EsitoTabellaSL t = valutaTabellaSL(areaX, areaY, tab, {approccio, gruppo, famiglia}, pesi,
-                                           std::move(v.inviluppi), raccogli ? &v.azioni : nullptr);
+                                           std::move(v.inviluppi), raccogli ? &v.azioni : nullptr, &v.azioni.carichi);
         v.esito = t.esito;
         v.inviluppi = std::move(t.inviluppi);
     };
@@ -181,7 +181,8 @@ void ValutazioneSL::scriviIn(RisulQuz& r) const
 
 EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const TabellaCarichi& tab,
                                                const IdCombinazione& idTabella, const PesiPropri& pesi,
-                                               InviluppiSL inv, AzioniRaccolte* raccolte)
+                                               InviluppiSL inv, AzioniRaccolte* raccolte,
+                                               std::vector<CaricoTirante>* carichi)
 {
     EsitoTabellaSL esito{0, std::move(inv)};
     InviluppiSL& v = esito.inviluppi;
@@ -199,6 +200,8 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
         }
         RisulQuz R = RisulQuz::nuovo();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi, e);
+        if (carichi)
+            carichi->push_back(caricoTirante(tab, i, {idTabella, id.indice}, e));
         // The factor of the weights this combination's face actions took (favourable where
         // the column pulls).
         raccogli(raccolte, e, e.base.gammaPesi);

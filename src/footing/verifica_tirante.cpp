@@ -11,13 +11,20 @@
 
 namespace {
 
-// The tie of a service combination on the lever arm z of the ultimate one, as its strength
-// check takes it.
-std::vector<double> tiriServizio(const CombinazioniServizio& c, const DatiTirante& d, double z)
+// The tie of each service combination, its model's moment on the lever arm z of the ultimate
+// one, as its strength check takes it.
+std::vector<double> tiriServizio(const CombinazioniServizio& c, int dir, const DatiTirante& d, double z)
 {
     std::vector<double> T;
-    for (size_t i = 0; i < c.N.size() && i < c.M.size(); ++i)
-        T.push_back(tiroSulBraccio(c.N[i], c.M[i], d, z));
+    const size_t k = dir == 1 ? 0 : 1;
+    for (size_t i = 0; i < c.N.size() && i < c.M.size() && i < c.Mc.size(); ++i) {
+        CaricoTirante carico;
+        carico.N = c.N[i];
+        carico.M[k] = c.Mc[i];
+        carico.Mfaccia[k] = c.M[i];
+        const double A = modelloPuntoni(carico, dir, d).tirante.A;
+        T.push_back(A > 0 && z > 0 ? A / z : 0);
+    }
     return T;
 }
 
@@ -66,7 +73,7 @@ std::array<FessureTirante, 3> fessureServizio(const DomandaTirante& domanda, con
         if (c.N.empty() || (k.insieme == 0 && !usaRare) || (k.insieme == 2 && usaRare))
             continue;
         std::vector<FessuraTirante> v;
-        for (double T : tiriServizio(c, d, z))
+        for (double T : tiriServizio(c, domanda.dir, d, z))
             v.push_back(fessuraTirante(sezione, T));
         // The largest width governs, the more stretched tie among equal ones.
         size_t g = 0;
@@ -99,16 +106,19 @@ EsitoTirante verificaTirante(const DomandaTirante& domanda, const ArmaturaTirant
 {
     EsitoTirante e;
     e.modello = barre.modello;
-    e.tirante = tiranteAlto(domanda.N, domanda.M, barre.modello);
+    e.modelli = modelliPuntoni(domanda.ultimi, domanda.dir, barre.modello);
+    if (const ModelloPuntoni* g = tiranteMassimo(e.modelli))
+        e.governante = *g;
+    e.tirante = e.governante.tirante;
+    if (e.tirante.z == 0)
+        e.tirante.z = barre.modello.d;
     if (!servizio)
         return e;
     const double z = e.tirante.z;
     e.servizio.fatto = true;
     const CombinazioniServizio& rare = domanda.servizio[0];
-    e.servizio.tensione = tensioneServizio(rare, tiriServizio(rare, barre.modello, z), barre.area, regole);
-    SezioneTirante sezione = barre.sezione;
-    sezione.nodo = e.tirante.a;
-    e.servizio.fessure = fessureServizio(domanda, barre.modello, z, sezione, regole);
+    e.servizio.tensione = tensioneServizio(rare, tiriServizio(rare, domanda.dir, barre.modello, z), barre.area, regole);
+    e.servizio.fessure = fessureServizio(domanda, barre.modello, z, barre.sezione, regole);
     return e;
 }
 

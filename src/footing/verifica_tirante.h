@@ -6,6 +6,7 @@
 // its results.
 // Lengths cm, areas cm², forces kg, moments kg·cm, stresses kg/cm² (tension negative).
 #include "footing/fessure_tirante.h"
+#include "footing/modello_puntoni.h"
 #include "footing/regole_estere.h"
 #include "footing/tirante_alto.h"
 
@@ -14,15 +15,18 @@
 
 class RisulDir;
 
-// The combinations of one service set: the column's loads and the direction's face moments.
+// The combinations of one service set: the column's loads N and its moments Mc about the
+// base along the tie, and the direction's face moments M.
 struct CombinazioniServizio {
-    std::vector<double> N, M;
+    std::vector<double> N, M, Mc;
 };
 
-// What the tie of a direction carries: the largest column load and the face moment, and the
-// service sets (0 rare, 1 frequent, 2 quasi-permanent).
+// What the tie of a direction carries: the ultimate combinations (their models in the
+// direction dir, 1 the x bars, 2 the y ones), and the service sets (0 rare, 1 frequent, 2
+// quasi-permanent).
 struct DomandaTirante {
-    double N = 0, M = 0;
+    int dir = 1;
+    std::vector<CaricoTirante> ultimi;
     std::array<CombinazioniServizio, 3> servizio;
 };
 
@@ -73,7 +77,9 @@ struct ServizioTirante {
 
 struct EsitoTirante {
     DatiTirante modello;
-    Tirante tirante;   // the force, the lever arm and the node
+    std::vector<ModelloPuntoni> modelli;   // each ultimate combination's
+    ModelloPuntoni governante;             // the one of the largest tie (none: no tie)
+    Tirante tirante;                       // its force, lever arm and node
     ServizioTirante servizio;
 };
 

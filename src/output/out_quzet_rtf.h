@@ -133,6 +133,14 @@ public:
     // recorded it: its force and node printed; 1 when the node fails. Results without the
     // record (an earlier version's) say the model is not shown.
     int scriviModelloTirante(FileRtf* doc, const RisulQuz& r, int dir, const Materiale& m, MetodoCalcolo metodo);
+    // Its struts and nodes as the calculation checked and recorded them (output/righe_puntoni.h);
+    // 1 when one fails.
+    int scriviPuntoniTirante(FileRtf* doc, const RisulQuz& r, int dir, const Materiale& m, MetodoCalcolo metodo);
+    // The name of a combination as the report gives it.
+    std::string etichettaCombinazione(const IdCombinazioneIndice& id) const;
+    // The name of the combination of the largest tie of direction dir as recorded; altrimenti
+    // where the results hold no record of it.
+    std::string etichettaTirante(const RisulQuz& r, int dir, const std::string& altrimenti) const;
     int scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
     // A foreign code's own two-way shear at d/2, beside the control perimeters.
     int scriviTaglioBidirezionaleSLU(FileRtf* doc, const RisulQuz& r, const verifica::Forze& fr);

@@ -276,11 +276,12 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         doc->scriviParagrafo(1, "  Flessione S.L.U.  (%s): M=%8.2f %sm; T= %8.2f %s", et, fr(d.momentoFilo * 0.01), fr.u,
                              fr(d.taglioFilo), fr.u);
     else
-        doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
+        doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", etichettaTirante(r, direzione + 1, et),
+                                 fr(-d.tiro), fr.u);
     // The tie's force from its model, its lever arm and its node.
     if (r.quzetoAlto != 0 && scriviModelloTirante(doc, r, direzione + 1, *m, MetodoCalcolo::statiLimite))
         esito = 1;
-    if (r.quzetoAlto != 0 && righe_puntoni::scrivi(doc, r, direzione + 1, fr))
+    if (r.quzetoAlto != 0 && scriviPuntoniTirante(doc, r, direzione + 1, *m, MetodoCalcolo::statiLimite))
         esito = 1;
     scriviArmaturaInserita(doc, a, form->datiArma->staffoniChiusi,
                            form->datiArma->ferriL ? form->datiArma->diamFerriL : 0);

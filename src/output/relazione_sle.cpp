@@ -226,14 +226,15 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
                                           : "c: valore del copriferro inserito dall'utente";
     if (fessurata && tirante && normativa::ntc(codice)) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
-        doc->scriviParagrafo(1, "hc,ef = min[2.5•(h-d); (h-x)/3; h/2]: altezza dell'area tesa efficace Ac,eff, x altezza del nodo sotto il pilastro");
+        doc->scriviParagrafo(1, "hc,ef = min[2.5•(h-d); h/2]: altezza dell'area tesa efficace Ac,eff del tirante, elemento teso "
+                                "(EN 1992-1-1 7.3.2(3) fig. 7.1 c; k2=1.0, 7.3.4(3))");
         doc->scriviParagrafo(1, "¥ss=-T/As: tensione nei ferri del tirante, che ne portano da soli la forza");
         doc->scriviParagrafo(1, legendaC);
     } else if (fessurata && tirante) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");
         doc->scriviParagrafo(1, "¥z = 1-¥b1•¥b2•(fc/¥st)²");
         doc->scriviParagrafo(1, "¥st=-T/(Aceff+¥ae•As): tensione dell'area efficace del tirante non fessurata, Aceff fino a 7¥f sopra i ferri");
-        doc->scriviParagrafo(1, "        e non oltre metà dell'altezza tesa (h-x)/2, x altezza del nodo sotto il pilastro");
+        doc->scriviParagrafo(1, "        e non oltre metà dell'altezza h/2: il tirante è un elemento teso (k3=0.25, trazione pura)");
         doc->scriviParagrafo(1, legendaC);
     } else if (fessurata && normativa::ntc(codice)) {
         doc->scriviParagrafo(2, "posto (per gli altri simboli vedere la normativa):");

@@ -145,10 +145,11 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             doc->scriviParagrafo(1, "       Momento fl. (al filo del pilastro) (%s):M = %8.2f %2sm", et,
                                  fr(d.momentoFilo * 0.01), fr.u);
         else
-            doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", et, fr(-d.tiro), fr.u);
+            doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", etichettaTirante(r, i + 1, et),
+                                 fr(-d.tiro), fr.u);
         if (r.quzetoAlto != 0 && scriviModelloTirante(doc, r, i + 1, *m, MetodoCalcolo::tensioniAmmissibili))
             e = 1;
-        if (r.quzetoAlto != 0 && righe_puntoni::scrivi(doc, r, i + 1, fr))
+        if (r.quzetoAlto != 0 && scriviPuntoniTirante(doc, r, i + 1, *m, MetodoCalcolo::tensioniAmmissibili))
             e = 1;
         scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi, arma.ferriL ? arma.diamFerriL : 0);
         if (r.quzetoAlto == 0) {

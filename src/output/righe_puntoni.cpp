@@ -2,7 +2,9 @@
 #include "output/righe_puntoni.h"
 
 #include "footing/risul_quz.h"
+#include "footing/tiranti_registrati.h"
 #include "materials/formule_aci.h"
+#include "output/righe_tirante.h"
 
 #include <cmath>
 #include <numbers>
@@ -72,51 +74,85 @@ int confronto(FileRtf* doc, bool ok, const std::string& testo)
 
 const char* confronta(double s, double limite) { return s <= limite ? "<=" : ">"; }
 
-int righe(FileRtf* doc, const PuntoniNodi& p, const Forze& fr)
+// The side's name and whether it is the heavier.
+std::string nomeLato(const ModelloPuntoni& m, const PuntoniNodi& p, int dir)
+{
+    const char* quale = m.uguali()            ? "i due lati ugualmente caricati"
+                        : p.lato == m.pesante() ? "il più caricato"
+                                                : "il meno caricato, che si apre di più";
+    return formatta("lato %s%s, %s", righe_tirante::asse(dir), p.lato == 1 ? "+" : "-", quale);
+}
+
+int righe(FileRtf* doc, const ModelloPuntoni& m, const PuntoniNodi& p, int dir, const Forze& fr)
 {
     const double sn = std::sin(p.theta), cs = std::cos(p.theta);
     const LimitiPuntoni& l = p.limiti;
-    doc->scriviParagrafo(1, "   Puntoni: C=T/cos¥q=%.2f %s/%.4f=%.2f %s; ¥q=atan(z/x)=atan(%.2f/%.2f)=%.2f°; x=2•l/k=2•%.2f/%.0f=%.2f cm "
-                            "dal nodo sotto il pilastro al piede del puntone",
-                         fr(p.T), fr.u, cs, fr(p.C), fr.u, p.z, p.x, p.theta * 180 / std::numbers::pi, p.luce, p.k, p.x);
+    const char* segno = p.lato == 1 ? "+" : "-";
+    doc->scriviParagrafo(1, "   Puntone del %s: R%s=%.2f %s; C=T/cos¥q=%.2f %s/%.4f=%.2f %s; ¥q=atan(z/x)=atan(%.2f/%.2f)=%.2f°; "
+                            "x%s=%.2f cm dal nodo sotto il pilastro al piede del puntone",
+                         nomeLato(m, p, dir), segno, fr(p.R), fr.u, fr(p.T), fr.u, cs, fr(p.C), fr.u, p.z, p.x,
+                         p.theta * 180 / std::numbers::pi, segno, p.x);
     int esito = confronto(
         doc, p.sPuntone <= l.puntone,
         formatta("   Puntone al nodo sotto il pilastro: ¥s=C/(w•b)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s; "
-                 "w=(c/2)•sin¥q+a•cos¥q=(%.2f/2)•%.4f+%.2f•%.4f=%.2f cm",
-                 fr(p.C), fr.u, p.w, p.b, T(p.sPuntone), umTensione, confronta(p.sPuntone, l.puntone), limitePuntone(l), p.c,
-                 sn, p.a, cs, p.w));
+                 "w=c%s•sin¥q+a•cos¥q=%.2f•%.4f+%.2f•%.4f=%.2f cm",
+                 fr(p.C), fr.u, p.w, p.b, T(p.sPuntone), umTensione, confronta(p.sPuntone, l.puntone), limitePuntone(l),
+                 segno, p.c, sn, p.a, cs, p.w));
     esito |= confronto(
         doc, p.sPuntone2 <= l.puntone,
         formatta("   Puntone al nodo del tirante: ¥s=C/(w'•B)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%.2f %s; "
                  "w'=lb•sin¥q+u•cos¥q=%.2f•%.4f+%.2f•%.4f=%.2f cm; u=2•(h-d)=2•(%.2f-%.2f)=%.2f cm; "
-                 "lb=%.2f cm: base sotto il piede del puntone; B=%.2f cm: larghezza della base",
+                 "lb=2•min(p%s+x%s; %.2f-(p%s+x%s))=2•min(%.2f; %.2f-%.2f)=%.2f cm: base sotto il piede del puntone entro la "
+                 "sua metà; B=%.2f cm: larghezza della base",
                  fr(p.C), fr.u, p.w2, p.B, T(p.sPuntone2), umTensione, confronta(p.sPuntone2, l.puntone), T(l.puntone),
-                 umTensione, p.lb, sn, p.u, cs, p.w2, p.h, p.d, p.u, p.lb, p.B));
-    const std::string carico = p.daMomento ? formatta("2•C•sin¥q/(c•b)=2•%.2f %s•%.4f", fr(p.C), fr.u, sn)
-                                           : formatta("N/(c•b)=%.2f %s", fr(p.N), fr.u);
+                 umTensione, p.lb, sn, p.u, cs, p.w2, p.h, p.d, p.u, segno, segno, p.meta, segno, segno, p.piede, p.meta,
+                 p.piede, p.lb, p.B));
     esito |= confronto(doc, p.sNodo <= l.nodoPuntoni,
-                       formatta("   Nodo sotto il pilastro, faccia sotto il pilastro: ¥s=%s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s", carico,
-                                p.c, p.b, T(p.sNodo), umTensione, confronta(p.sNodo, l.nodoPuntoni), limiteNodo(l, false)));
+                       formatta("   Nodo sotto il pilastro, faccia sotto il pilastro: ¥s=R%s/(c%s•b)=%.2f %s/(%.2f•%.2f cm)=%.2f %s "
+                                "%s ¥sRd=%s",
+                                segno, segno, fr(p.R), fr.u, p.c, p.b, T(p.sNodo), umTensione,
+                                confronta(p.sNodo, l.nodoPuntoni), limiteNodo(l, false)));
     esito |= confronto(doc, p.sNodo2 <= l.nodoTirante,
-                       formatta("   Nodo del tirante, faccia sul terreno: ¥s=C•sin¥q/(lb•B)=%.2f %s•%.4f/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s",
-                                fr(p.C), fr.u, sn, p.lb, p.B, T(p.sNodo2), umTensione, confronta(p.sNodo2, l.nodoTirante),
+                       formatta("   Nodo del tirante, faccia sul terreno: ¥s=R%s/(lb•B)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s",
+                                segno, fr(p.R), fr.u, p.lb, p.B, T(p.sNodo2), umTensione, confronta(p.sNodo2, l.nodoTirante),
                                 limiteNodo(l, true)));
     return esito;
 }
 
+bool stessaCombinazione(const IdCombinazioneIndice& a, const IdCombinazioneIndice& b)
+{
+    return a.numeri() == b.numeri();
+}
+
 }  // namespace
 
-int scrivi(FileRtf* doc, const RisulQuz& r, int dir, const Forze& fr)
+int scrivi(FileRtf* doc, const RisulQuz& r, int dir, const Forze& fr, const Etichetta& etichetta, const Materiale& m,
+           Normativa codice, MetodoCalcolo metodo)
 {
     const RisulDir& d = dir == 1 ? r.risulDirX : r.risulDirY;
     const auto p = puntoniNodiDi(r);
-    if (!p) {
+    const auto t = tirantiDi(r);
+    if (!p || !t) {
         if (d.tiro > 0)
             nonEseguita(doc, 1, "   Puntoni e nodi del modello non verificati: i risultati sono di una versione precedente");
         return 0;
     }
-    const PuntoniNodi& q = (*p)[static_cast<size_t>(dir - 1)];
-    return q.fatto ? righe(doc, q, fr) : 0;
+    const PuntoniDirezione& q = (*p)[static_cast<size_t>(dir - 1)];
+    if (!q.fatto)
+        return 0;
+    const TiranteRegistrato& tirante = (*t)[static_cast<size_t>(dir - 1)];
+    int esito = 0;
+    const bool altra = !stessaCombinazione(q.modello.id, tirante.modello.id);
+    if (altra) {
+        doc->scriviParagrafo(1, "   Puntoni e nodi: la combinazione più gravosa per i puntoni è %s", etichetta(q.modello.id));
+        esito = righe_tirante::ripartizione(doc, q.modello, tirante.dati, dir, m, codice, metodo, fr, etichetta(q.modello.id));
+    }
+    if (!q.modello.fatto()) {
+        if (!altra)
+            nonEseguita(doc, 1, "   Puntoni e nodi non verificati: il modello non è costruito");
+        return esito;
+    }
+    return righe(doc, q.modello, q.puntoni, dir, fr) | esito;
 }
 
 }  // namespace righe_puntoni

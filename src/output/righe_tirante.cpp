@@ -4,6 +4,8 @@
 #include "materials/formule_aci.h"
 #include "materials/materiale.h"
 
+#include <cmath>
+
 namespace righe_tirante {
 
 using namespace verifica;
@@ -23,29 +25,116 @@ std::string tensioneNodo(const DatiTirante& d, const Materiale& m, Normativa cod
                     1 - convKgcm2MpaEsatta(m.fck) / 250, T(m.fcd), T(d.sigma), umTensione);
 }
 
+// Why the model could not be made.
+std::string mancanza(const ModelloPuntoni& m, const DatiTirante& d)
+{
+    switch (m.mancante) {
+    case ModelloMancante::pilastroAperto:
+        return formatta("e=M/N=%.2f cm, |e| >= c/2=%.2f cm: la sezione del pilastro non porta N con la sola parte "
+                        "compressa, servirebbe il modello con le sue armature tese ancorate nel plinto",
+                        m.e(), d.lunghezzaPilastro / 2);
+    case ModelloMancante::fuoriBase:
+        return formatta("e=M/N=%.2f cm: la risultante cade fuori della base", m.e());
+    case ModelloMancante::unSoloLato:
+        return "il terreno preme sotto una sola metà della base: un puntone non ha appoggio";
+    case ModelloMancante::piedeInterno:
+        return "la risultante del terreno di una metà cade dentro la parte di pilastro che la porta: il puntone non si "
+               "apre (x<=0)";
+    case ModelloMancante::piedeFuori:
+        return "il piede di un puntone cade fuori della sua metà di base: il puntone non vi trova appoggio";
+    case ModelloMancante::nessuno:
+        break;
+    }
+    return "";
+}
+
+// Which side carries more.
+std::string piuCaricato(const ModelloPuntoni& m, const char* a)
+{
+    if (m.uguali())
+        return "i due lati ugualmente caricati";
+    return formatta("lato %s%s il più caricato", a, m.pesante() == 1 ? "+" : "-");
+}
+
+// The loads, the soil's halves and the column's parts of model m.
+void righeRipartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, const char* a, const Forze& fr,
+                       const std::string& momento)
+{
+    const BloccoLineare& t = m.terreno;
+    const BloccoLineare& p = m.pilastro;
+    const LatoPuntone& meno = m.lati[0];
+    const LatoPuntone& piu = m.lati[1];
+    const double c2 = d.lunghezzaPilastro / 2;
+    doc->scriviParagrafo(1, "   Terreno lungo %s (asse del pilastro in 0, pressione lineare senza trazioni): p=%.2f %s/cm a "
+                            "%s=%.2f cm, p=%.2f %s/cm a %s=%.2f cm",
+                         a, fr(t.p0), fr.u, a, t.x0, fr(t.p1), fr.u, a, t.x1);
+    doc->scriviParagrafo(1, "   R+=%.2f %s: metà %s+ (da 0 a %.2f cm), risultante a s+=%.2f cm dall'asse; R-=%.2f %s: metà "
+                            "%s- (da -%.2f a 0 cm), risultante a s-=%.2f cm; R+ + R- = N",
+                         fr(piu.R), fr.u, a, d.latoPiu, piu.s, fr(meno.R), fr.u, a, d.latoMeno, meno.s);
+    const std::string aperto = std::abs(m.e()) <= c2 / 3
+                                   ? std::string("|e|<=c/6: sezione tutta compressa")
+                                   : formatta("|e|>c/6: compressa per 3•(c/2-|e|)=%.2f cm", p.x1 - p.x0);
+    doc->scriviParagrafo(1, "   Pilastro (c=%.2f cm lungo %s, b=%.2f cm; tensione lineare senza trazioni, %s): ¥s=%.2f %s a "
+                            "%s=%.2f cm, ¥s=%.2f %s a %s=%.2f cm",
+                         d.lunghezzaPilastro, a, d.b, aperto, T(p.p0 / d.b), umTensione, a, p.x0, T(p.p1 / d.b),
+                         umTensione, a, p.x1);
+    doc->scriviParagrafo(1, "   R+ dalla parte del pilastro verso %s+, c+=%.2f cm (¥s da %.2f a %.2f %s), risultante a "
+                            "p+=%.2f cm dall'asse; R- dal resto, c-=%.2f cm (¥s da %.2f a %.2f %s), risultante a p-=%.2f cm",
+                         a, piu.c, T(piu.sigmaInterno), T(piu.sigmaEsterno), umTensione, piu.p, meno.c,
+                         T(meno.sigmaInterno), T(meno.sigmaEsterno), umTensione, meno.p);
+    const int pesante = m.pesante();
+    const LatoPuntone& forte = m.lati[static_cast<size_t>(pesante)];
+    const char* segno = pesante == 1 ? "+" : "-";
+    if (!m.tirante.daMomento) {
+        doc->scriviParagrafo(1, "   x+=8/k•(s+-p+)=8/%.0f•(%.2f-%.2f)=%.2f cm; x-=8/k•(s--p-)=8/%.0f•(%.2f-%.2f)=%.2f cm: dai "
+                                "nodi sotto il pilastro ai piedi dei puntoni; %s, R%s•x%s=%.2f %s",
+                             d.k, piu.s, piu.p, piu.x, d.k, meno.s, meno.p, meno.x, piuCaricato(m, a), segno, segno,
+                             fr(forte.R * forte.x), momento);
+        doc->scriviParagrafo(1, "   T=R%s•x%s/z=%.2f %s•%.2f cm/%.2f cm=%.2f %s", segno, segno, fr(forte.R), fr.u, forte.x,
+                             m.tirante.z, fr(m.tirante.T), fr.u);
+        return;
+    }
+    const double Rx = forte.R * 8 / d.k * (forte.s - forte.p);
+    doc->scriviParagrafo(1, "   R%s•8/k•(s%s-p%s)=%.2f %s•8/%.0f•(%.2f-%.2f)=%.2f %s < M'=%.2f %s: momento al filo; %s",
+                         segno, segno, segno, fr(forte.R), fr.u, d.k, forte.s, forte.p, fr(Rx), momento, fr(m.Mfaccia),
+                         momento, piuCaricato(m, a));
+    doc->scriviParagrafo(1, "   T=M'/z=%.2f %s/%.2f cm=%.2f %s; i puntoni portano R+ e R- e si aprono fino a x=T•z/R: "
+                            "x+=%.2f cm, x-=%.2f cm",
+                         fr(m.Mfaccia), momento, m.tirante.z, fr(m.tirante.T), fr.u, piu.x, meno.x);
+}
+
 }  // namespace
 
-int modello(FileRtf* doc, const Tirante& t, const DatiTirante& d, const Materiale& m, Normativa codice,
-            MetodoCalcolo metodo, const Forze& fr, const std::string& etichettaN)
+int ripartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, int dir, const Materiale& mat,
+                 Normativa codice, MetodoCalcolo metodo, const Forze& fr, const std::string& etichetta)
 {
-    if (!(t.A > 0))
+    const Tirante& t = m.tirante;
+    if (!m.compresso && !(t.A > 0))
         return 0;
-    const std::string nodo = tensioneNodo(d, m, codice, metodo);
-    const std::string forza = fr.u + "•cm";
+    const char* a = asse(dir);
+    const std::string momento = fr.u + "•cm";
+    const std::string nodo = tensioneNodo(d, mat, codice, metodo);
+    if (m.compresso) {
+        doc->scriviParagrafo(1, "   Modello in equilibrio con N e M (%s): N=%.2f %s; M=%.2f %s: momento del pilastro sulla "
+                                "base lungo %s, asse del pilastro, con quello del taglio; e=M/N=%.2f cm",
+                             etichetta, fr(m.N), fr.u, fr(m.M), momento, a, m.e());
+        if (!m.fatto()) {
+            nonEseguita(doc, 1, "   Modello dei puntoni non costruito: " + mancanza(m, d));
+            doc->scriviParagrafo(1, "   Tirante sul modello centrato: T=max(N•l/k; M')/z=max(%.2f %s•%.2f cm/%.0f; %.2f %s)/%.2f "
+                                    "cm=%.2f %s",
+                                 fr(m.N), fr.u, d.luce, d.k, fr(m.Mfaccia), momento, t.z, fr(t.T), fr.u);
+        } else
+            righeRipartizione(doc, m, d, a, fr, momento);
+    } else
+        doc->scriviParagrafo(1, "   T=M'/z=%.2f %s/%.2f cm=%.2f %s (%s): il pilastro tira, nessun puntone; M' momento al filo",
+                             fr(m.Mfaccia), momento, t.z, fr(t.T), fr.u, etichetta);
     if (!t.nodoOk) {
-        const std::string carico = t.daMomento ? formatta("M=%.2f %s", fr(t.M), forza)
-                                               : formatta("N•l/%.0f=%.2f %s", d.k, fr(t.A), forza);
-        rosso(doc, 1, "   Nodo sotto il pilastro: %s > b•¥sRd•d²/2=%.2f %s (b=%.2f cm; d=%.2f cm; %s): il nodo non equilibra "
-                      "il tirante entro l'altezza, T su z=d/2=%.2f cm",
-              carico, fr(d.b * d.sigma * d.d * d.d / 2), forza, d.b, d.d, nodo, t.z);
+        rosso(doc, 1, "   Nodo sotto il pilastro: T•z=%.2f %s > b•¥sRd•d²/2=%.2f %s (b=%.2f cm; d=%.2f cm; %s): il nodo non "
+                      "equilibra il tirante entro l'altezza, T su z=d/2=%.2f cm",
+              fr(t.A), momento, fr(d.b * d.sigma * d.d * d.d / 2), momento, d.b, d.d, nodo, t.z);
         negativa(doc, 0);
         return 1;
     }
-    if (t.daMomento)
-        doc->scriviParagrafo(1, "   T=M/z=%.2f %s/%.2f cm (momento al filo maggiore di N•l/%.0f)", fr(t.M), forza, t.z, d.k);
-    else
-        doc->scriviParagrafo(1, "   T=N•l/(%.0f•z)=%.2f %s•%.2f cm/(%.0f•%.2f cm) (massimo N: %s)", d.k, fr(t.N), fr.u, d.luce,
-                             d.k, t.z, etichettaN);
     doc->scriviParagrafo(1, "   z=d-a/2=%.2f-%.2f/2=%.2f cm: braccio dal baricentro dei ferri del tirante al nodo sotto il pilastro",
                          d.d, t.a, t.z);
     doc->scriviParagrafo(1, "   a=T/(b•¥sRd)=%.2f cm: altezza del nodo; b=%.2f cm: larghezza media del pilastro; %s", t.a, d.b,

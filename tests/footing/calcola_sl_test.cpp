@@ -5,6 +5,7 @@
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
+#include "foundation/testi.h"
 #include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 #include "sections/forma_sez.h"
@@ -941,7 +942,11 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     // face moment M = 200 ∫ p (x - 20) dx over 20..100 = 1,334,400 kg·cm.
     // The bars are the tie, in service on the model's lever arm: T = max(l N / 8, M) / z =
     // max(920,000, 1,334,400) / 73.317188 = 18,200.5 kg, sigma_s = T / As = 2896.7 kg/cm² <=
-    // 0.7 fyk = 3211.01 (D.M. 1996 4.3.1): the 8 phi10 pass.
+    // 0.7 fyk = 3211.01 (D.M. 1996 4.3.1): the 8 phi10 pass. Both loads stand past the
+    // column's half width (e = 33.3 and 37.0 > 20): no strut model carries them with the
+    // column's compressed part alone, the tie is the centric model's, and the design says
+    // that no bar cures the struts of direction 1. The frequent and quasi-permanent loads
+    // crack the tie within its widths.
     Lavoro l(normativa::dm1996);
     l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
     l.arma.numDiamBarre = 1;
@@ -949,8 +954,8 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     l.slu.aggiungi(60000, 0, 20000);
     TabellaProva rara, freq, qp;
     rara.aggiungi(46000, 0, 17000);
-    freq.aggiungi(40000, 0, 0);
-    qp.aggiungi(30000, 0, 0);
+    freq.aggiungi(20000, 0, 0);
+    qp.aggiungi(15000, 0, 0);
     l.d.verificheSLE = true;
     l.d.tabRara = rara.t();
     l.d.tabFreq = freq.t();
@@ -959,8 +964,7 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     ASSERT_EQ(c.risul.quzetoAlto, 1);
     RegistratoreUtente ui;
     ASSERT_EQ(c.calcolaSL(1, 0, 0, 0), 1);
-    for (const std::string& t : testiMostrati(c.diagnostiche))
-        ADD_FAILURE() << t;
+    EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{caricaTesto(20112, 1)});
     const RisulDir& x = c.risul.risulDirX;
     // The face moment of 50 strips, within 0.01 % of the integral.
     EXPECT_NEAR(x.tiro, 22695.9, 2.3);

@@ -141,7 +141,7 @@ TEST(ProgettaArmatura, SmallestBottomCountGoesIntoTheBarRecord)
 TEST(Tirante, TallFootingTie)
 {
     // The tie on the lever arm from its bars to the node (EN 1992-1-1 6.5.4(4)a): T z =
-    // max(l N / 8, M), z = d - a/2, a = T / (b sigma), b = 40 the column, sigma = (1 -
+    // max(R x, M) = max(l N / 8, M) for a centred load, z = d - a/2, a = T / (b sigma), b = 40 the column, sigma = (1 -
     // fck/250) fcd = 0.9004 x 143.8328236 = 129.507074 kg/cm² (C25/30: fck 253.82263 kg/cm²,
     // 24.9 MPa), N =
     // 100,000. A design lays its bars with the first diameter, 10 mm, at cover 4: the x bars
@@ -157,9 +157,10 @@ TEST(Tirante, TallFootingTie)
     d.materiale = &m;
     CalcArmaQuzeto calc(d);
     calc.risul.metodo = 1;
-    calc.risul.nMax = 100000;
-    calc.risul.risulDirX.momentoFilo = 1500000;
-    calc.risul.risulDirY.momentoFilo = 3000000;
+    CaricoTirante c;
+    c.N = 100000;
+    c.Mfaccia = {1500000, 3000000};
+    calc.carichiTirante = {c};
     for (int dir = 1; dir <= 2; ++dir)
         dimensionaTirante(calc.verificaTiranteDir(dir, 0, nullptr).tirante, 3910, calc.risulDir(dir));
     EXPECT_NEAR(calc.risul.risulDirX.tiro, 27453.603, 1e-3);

@@ -17,15 +17,24 @@ DatiTirante modello(double sigma, double k = 8)
 {
     DatiTirante d;
     d.luce = 160;
+    d.latoMeno = d.latoPiu = 100;
     d.k = k;
     d.d = 80;
     d.b = 40;
     d.sigma = sigma;
     d.lunghezzaPilastro = 40;
-    d.lunghezzaBase = 200;
     d.larghezzaBase = 200;
     d.altezza = 85;
     return d;
+}
+
+// The model of a centred load N under the face moment M'.
+ModelloPuntoni centrato(double N, double Mfaccia, const DatiTirante& d)
+{
+    CaricoTirante c;
+    c.N = N;
+    c.Mfaccia = {Mfaccia, 0};
+    return modelloPuntoni(c, 1, d);
 }
 
 LimitiPuntoni limiti(double nodo, double puntone, double nodoTirante)
@@ -88,22 +97,24 @@ TEST(PuntoniNodi, TensioniPerNormativa)
     EXPECT_NEAR(ta.nodoTirante, 81.230887, 1e-6);
 }
 
-// The struts from the node under the column to the soil under each half base, x = 2 l / k
-// out along the tie and z down: theta = atan(z / x), C = T / cos(theta); the strut's end
-// under the column w = (c/2) sin + a cos, over the tie w' = lb sin + u cos (lb the base
-// centred on the strut's foot c/4 + x from the axis, within the half base); the faces
-// that bear N' = 2 C sin(theta) under the column and C sin(theta) on the soil.
-//   EN, N 330,000 (tirante_alto: a = 17.936511, z = 71.031744, T = 92,916.20): x = 40,
-//     theta = 60.614899°, C = 189,363.20, w = 26.227866: 180.498102 > 77.704245 (the strut
-//     fails by 2.32); the column's face 330,000 / 1600 = 206.25 > 129.507074; over the tie
-//     lb = 100 (the foot at 50, the half base's middle), w' = 92.040915: 10.286903, and
-//     the soil's face 8.25;
+// The struts of a centred load, from the node under each half of the column (c/4 from the
+// axis) to the soil under each half base, x = 2 l / k out along the tie and z down: theta =
+// atan(z / x), C = T / cos(theta); the strut's end under the column w = (c/2) sin + a cos,
+// over the tie w' = lb sin + u cos (lb the base centred on the strut's foot c/4 + x from the
+// axis, within the half base); the faces that bear R = N/2 under the half column and on the
+// soil.
+//   EN, N 330,000 (a = 17.936511, z = 71.031744, T = 92,916.20): x = 40, theta =
+//     60.614899°, C = 189,363.20, w = 26.227866: 180.498102 > 77.704245 (the strut fails by
+//     2.32); the column's face 165,000 / 800 = 206.25 > 129.507074; over the tie lb = 100
+//     (the foot at 50, the half base's middle), w' = 92.040915: 10.286903, and the soil's
+//     face 8.25;
 //   the same at N 100,000 (a = 4.981060, z = 77.509470, T = 25,803.30): theta =
 //     62.703281°, C = 56,265.53, w = 20.057177: 70.131420 <= 77.704245, the column's face
 //     62.5: it passes;
-//   the face moment governing (sigma 100: a = 10, z = 75, T = 40,000): C = 40,000 x 85 /
-//     40 = 85,000, N' = 2 C 75/85 = 150,000 (the N whose N l / 8 is M), w = 20 x 75/85 + 10
-//     x 40/85 = 22.352941: 95.065789; the column's face 93.75;
+//   the face moment 3e6 governing (sigma 100: a = 10, z = 75, T = 40,000): each strut keeps
+//     its R = 50,000 and leans out to x = T z / R = 60: theta = 51.340192°, C = 64,031.24, w =
+//     20 sin + 10 cos = 21.864327: 73.214286; the column's face 62.5; the foot at 70, lb =
+//     2 x 30 = 60, w' = 53.099079: 6.029412, the soil's face 4.166667;
 //   k = 12, a loaded area narrowing to the column (N 480,000, sigma 100: a = 23.431458, z =
 //     68.284271, T = 93,725.83): x = 26.666667, the foot at 10 + 26.666667, lb = 2 x
 //     36.666667 = 73.333333; theta = 68.668147°, C = 257,651.96, w' = 71.946895: 17.905704;
@@ -119,12 +130,12 @@ TEST(PuntoniNodi, PuntoniENodiDelModello)
     const Caso casi[] = {
         {330000, 0, en, 8, 60.614899, 189363.20, 26.227866, 180.498102, 206.25, 100, 92.040915, 10.286903, 8.25, false},
         {100000, 0, en, 8, 62.703281, 56265.53, 20.057177, 70.131420, 62.5, 100, 93.450336, 3.010451, 2.5, true},
-        {100000, 3e6, 100, 8, 61.927513, 85000, 22.352941, 95.065789, 93.75, 100, 92.941176, 4.572785, 3.75, false},
+        {100000, 3e6, 100, 8, 51.340192, 64031.24, 21.864327, 73.214286, 62.5, 60, 53.099079, 6.029412, 4.166667, true},
         {480000, 0, 100, 12, 68.668147, 257651.96, 27.153424, 237.218665, 300, 73.333333, 71.946895, 17.905704, 16.363636, false},
     };
     for (const Caso& c : casi) {
         const DatiTirante d = modello(c.sigma, c.k);
-        const PuntoniNodi p = puntoniNodi(tiranteAlto(c.N, c.M, d), d, limiti(en, 77.704245, 110.081013));
+        const PuntoniNodi p = puntoniNodi(centrato(c.N, c.M, d), 1, d, limiti(en, 77.704245, 110.081013));
         ASSERT_TRUE(p.fatto) << c.N;
         EXPECT_NEAR(p.theta * 180 / std::numbers::pi, c.theta, 1e-6) << c.N;
         EXPECT_NEAR(p.C, c.C, 0.01) << c.N;
@@ -140,7 +151,7 @@ TEST(PuntoniNodi, PuntoniENodiDelModello)
     }
     // The first fails its strut under the column and the column's face, nothing over the tie.
     const DatiTirante d = modello(en);
-    const PuntoniNodi p = puntoniNodi(tiranteAlto(330000, 0, d), d, limiti(en, 77.704245, 110.081013));
+    const PuntoniNodi p = puntoniNodi(centrato(330000, 0, d), 1, d, limiti(en, 77.704245, 110.081013));
     EXPECT_FALSE(p.puntoneOk());
     EXPECT_FALSE(p.nodiOk());
     EXPECT_LE(p.sPuntone2, p.limiti.puntone);
@@ -148,7 +159,7 @@ TEST(PuntoniNodi, PuntoniENodiDelModello)
     // A base no longer than the column has no tie, no strut and nothing to check.
     DatiTirante corto = modello(en);
     corto.luce = 0.05;
-    const PuntoniNodi nessuno = puntoniNodi(tiranteAlto(330000, 0, corto), corto, limiti(en, 77.704245, 110.081013));
+    const PuntoniNodi nessuno = puntoniNodi(centrato(330000, 0, corto), 1, corto, limiti(en, 77.704245, 110.081013));
     EXPECT_FALSE(nessuno.fatto);
     EXPECT_TRUE(nessuno.ok());
 }
@@ -156,7 +167,7 @@ TEST(PuntoniNodi, PuntoniENodiDelModello)
 // The checks travel beside the results image and come back as recorded; results without
 // them, or with a damaged list, have none. Under ACI 318M-08 with f'c 253.82263 the strut
 // takes 0.75 x 0.85 x 0.60 x 253.82263 = 97.082 and the column's face 161.812: the face
-// moment's model above passes (95.065789, 93.75), the tie of 330,000 fails (180.498102).
+// moment's model above passes (73.214286, 62.5), the centred 330,000 fails (180.498102).
 TEST(PuntoniNodi, RegistratiConIRisultati)
 {
     const DatiTirante d = modello(100), dEn = modello(129.507074367714);
@@ -164,18 +175,20 @@ TEST(PuntoniNodi, RegistratiConIRisultati)
     c25(m);
     RisulQuz r;
     const std::array<bool, 2> falliti =
-        registraPuntoniNodi(r, {tiranteAlto(100000, 3e6, d), tiranteAlto(330000, 0, dEn)}, {d, dEn},
+        registraPuntoniNodi(r, {std::vector{centrato(100000, 3e6, d)}, std::vector{centrato(330000, 0, dEn)}}, {d, dEn},
                             limitiPuntoni(m, normativa::aci318_08, MetodoCalcolo::statiLimite));
     EXPECT_FALSE(falliti[0]);
     EXPECT_TRUE(falliti[1]);
     const auto letti = puntoniNodiDi(r);
     ASSERT_TRUE(letti);
-    EXPECT_TRUE((*letti)[0].daMomento);
-    EXPECT_FALSE((*letti)[1].daMomento);
-    EXPECT_EQ((*letti)[0].limiti.regola, RegolaPuntoni::aci);
-    EXPECT_NEAR((*letti)[0].C, 85000, 1e-9);
-    EXPECT_NEAR((*letti)[0].sPuntone, 95.065789, 1e-6);
-    EXPECT_NEAR((*letti)[0].limiti.nodoTirante, 0.75 * 0.85 * 0.8 * 253.82263, 1e-6);
+    EXPECT_TRUE((*letti)[0].modello.tirante.daMomento);
+    EXPECT_FALSE((*letti)[1].modello.tirante.daMomento);
+    EXPECT_EQ((*letti)[0].puntoni.limiti.regola, RegolaPuntoni::aci);
+    EXPECT_NEAR((*letti)[0].puntoni.C, 64031.242374, 1e-5);
+    EXPECT_NEAR((*letti)[0].puntoni.sPuntone, 73.214286, 1e-6);
+    EXPECT_NEAR((*letti)[0].puntoni.limiti.nodoTirante, 0.75 * 0.85 * 0.8 * 253.82263, 1e-6);
+    EXPECT_NEAR((*letti)[0].modello.lati[1].R, 50000, 1e-9);
+    EXPECT_EQ((*letti)[1].modello.pilastro.x1, 20);
 
     RisulQuz senza;
     EXPECT_FALSE(puntoniNodiDi(senza));
@@ -184,5 +197,8 @@ TEST(PuntoniNodi, RegistratiConIRisultati)
     EXPECT_FALSE(puntoniNodiDi(guasto));
     guasto = r;
     guasto.aggiunti["PUNTONI_NODI"].pop_back();
+    EXPECT_FALSE(puntoniNodiDi(guasto));
+    guasto = r;
+    guasto.aggiunti["PUNTONI_NODI"][0] = 1;   // an earlier version's list
     EXPECT_FALSE(puntoniNodiDi(guasto));
 }

@@ -13,11 +13,10 @@
 
 namespace {
 
-DatiTirante modello(double luce, double k = 8)
+DatiTirante modello()
 {
     DatiTirante d;
-    d.luce = luce;
-    d.k = k;
+    d.luce = 160;
     d.d = 80;
     d.b = 40;
     d.sigma = 100;
@@ -26,40 +25,35 @@ DatiTirante modello(double luce, double k = 8)
 
 }  // namespace
 
-// T z = max(N l / k, M), z = d - a/2, a = T / (b sigma): a (2 d - a) = 2 A / (b sigma) = q.
-// With d = 80, b = 40, sigma = 100 (b sigma = 4000):
-//   N 320,000, l 160, k 8: A = 6.4e6, q = 3200, a = 80 - (6400 - 3200)^0.5 = 23.431458,
-//     z = 68.284271, T = A / z = 93,725.83;
-//   the same A from k = 12 (a loaded area narrowing to the column) with N = 480,000;
-//   N 100,000 (N l / 8 = 2e6) under M = 3e6: q = 1500, a = 80 - 70 = 10, z = 75, T = 40,000;
-//   N 700,000: A = 14e6 > b sigma d² / 2 = 12.8e6, no root: the node cannot balance the
-//     tie, taken on z = d/2 = 40: T = 350,000;
-//   a base no longer than the column (l = 0.05): no tie.
+// T z = A, z = d - a/2, a = T / (b sigma): a (2 d - a) = 2 A / (b sigma) = q. With d = 80,
+// b = 40, sigma = 100 (b sigma = 4000):
+//   A = 6.4e6: q = 3200, a = 80 - (6400 - 3200)^0.5 = 23.431458, z = 68.284271, T = A / z =
+//     93,725.83;
+//   A = 3e6: q = 1500, a = 80 - 70 = 10, z = 75, T = 40,000;
+//   A = 14e6 > b sigma d² / 2 = 12.8e6, no root: the node cannot balance the tie, taken on
+//     z = d/2 = 40: T = 350,000;
+//   A = 0: no tie, z = d.
 TEST(TiranteAlto, BraccioDaiFerriAlNodo)
 {
     struct Caso {
-        double N, M, luce, k;
+        double A;
         double a, z, T;
-        bool nodoOk, daMomento;
+        bool nodoOk;
     };
     const Caso casi[] = {
-        {320000, 0, 160, 8, 23.431458, 68.284271, 93725.83, true, false},
-        {480000, 0, 160, 12, 23.431458, 68.284271, 93725.83, true, false},
-        {100000, 3e6, 160, 8, 10, 75, 40000, true, true},
-        {700000, 0, 160, 8, 80, 40, 350000, false, false},
-        {320000, 3e6, 0.05, 8, 0, 80, 0, true, false},
+        {6.4e6, 23.431458, 68.284271, 93725.83, true},
+        {3e6, 10, 75, 40000, true},
+        {14e6, 80, 40, 350000, false},
+        {0, 0, 80, 0, true},
     };
     for (const Caso& c : casi) {
-        const Tirante t = tiranteAlto(c.N, c.M, modello(c.luce, c.k));
-        EXPECT_NEAR(t.a, c.a, 1e-5) << c.N;
-        EXPECT_NEAR(t.z, c.z, 1e-5) << c.N;
-        EXPECT_NEAR(t.T, c.T, 0.01) << c.N;
-        EXPECT_EQ(t.nodoOk, c.nodoOk) << c.N;
-        EXPECT_EQ(t.daMomento, c.daMomento) << c.N;
+        const Tirante t = tiranteSulMomento(c.A, false, modello());
+        EXPECT_NEAR(t.a, c.a, 1e-5) << c.A;
+        EXPECT_NEAR(t.z, c.z, 1e-5) << c.A;
+        EXPECT_NEAR(t.T, c.T, 0.01) << c.A;
+        EXPECT_EQ(t.nodoOk, c.nodoOk) << c.A;
         EXPECT_LE(t.z, 80);   // never above d
     }
-    // A service combination on the lever arm of the model: 240,000 x 160 / 8 / 68.284271.
-    EXPECT_NEAR(tiroSulBraccio(240000, 0, modello(160), 68.284271), 70294.37, 0.01);
 }
 
 // The node's stress by the code. C25/30 as the program's material holds it (1 kg/cm² =
@@ -132,8 +126,8 @@ TEST(TiranteAlto, AltezzaDeiFerriDelTirante)
 
 namespace {
 
-// A 100 wide, 80 high face section, ten Ø20 bars 10 apart at 5 from the bottom (cover 4),
-// the node 15 deep; fctm 26, Es 2.1e6, Ec 3e5 (alpha_e = 7).
+// A 100 wide, 80 high face section, ten Ø20 bars 10 apart at 5 from the bottom (cover 4);
+// fctm 26, Es 2.1e6, Ec 3e5 (alpha_e = 7).
 SezioneTirante sezione(bool ntc)
 {
     SezioneTirante s;
@@ -145,7 +139,6 @@ SezioneTirante sezione(bool ntc)
         s.aree.push_back(std::numbers::pi);
     }
     s.areaTirante = 10 * std::numbers::pi;
-    s.nodo = 15;
     s.copriferro = 4;
     s.fctm = 26;
     s.es = 2.1e6;
@@ -156,16 +149,19 @@ SezioneTirante sezione(bool ntc)
 
 }  // namespace
 
-// T = 60,000 on As = 10 pi = 31.415927: sigma_s = 1909.8593.
-// EN 1992-1-1 7.3.4: hc,ef = min(2.5 x 5, (80 - 15)/3, 40) = 12.5 (7.3.2(3)), Ac,eff = 1250,
-//   rho = 0.025132741 (eq. 7.10); s = 10 within 5 (c + phi/2) = 25: sr,max = 3.4 x 4 + 0.8 x
-//   0.5 x 0.425 x 2 / rho = 27.128170 (eq. 7.11); eps_sm - eps_cm = (1909.8593 - 0.4 x 26 /
-//   rho (1 + 7 rho)) / 2.1e6 = 6.777412e-4, above 0.6 sigma_s / Es (eq. 7.9); wk = 0.183859
+// T = 60,000 on As = 10 pi = 31.415927: sigma_s = 1909.8593, the same over the tie's depth: a
+// member in tension.
+// EN 1992-1-1 7.3.4: hc,ef = min(2.5 x 5, 80/2) = 12.5 (7.3.2(3) Fig. 7.1 c, no (h - x)/3),
+//   Ac,eff = 1250, rho = 0.025132741 (eq. 7.10); s = 10 within 5 (c + phi/2) = 25: k2 = 1.0
+//   (7.3.4(3), pure tension), sr,max = 3.4 x 4 + 0.8 x 1.0 x 0.425 x 2 / rho = 40.656340
+//   (eq. 7.11; 27.128170 with the bending k2 = 0.5); eps_sm - eps_cm = (1909.8593 - 0.4 x 26
+//   / rho (1 + 7 rho)) / 2.1e6 = 6.777412e-4, above 0.6 sigma_s / Es (eq. 7.9); wk = 0.275545
 //   mm (eq. 7.8). The effective area uncracked: -60,000 / (1250 + 7 As) = -40.818784.
-// D.M. 1996 4.3.1.7.1.4: Ac,eff up to min(5 + 7 x 2, (80 - 15)/2) = 19: 1900, rho_r =
-//   0.016534698; srm = 2 (4 + 10/10) + 0.4 x 0.125 x 2 / rho_r = 16.047888; sigma_t =
-//   -60,000 / (1900 + 7 As) = -28.303069; zeta = 1 - 0.5 (26 / 28.303069)² = 0.578061;
-//   eps_sm = 1909.8593 x zeta / 2.1e6 = 5.257215e-4; wk = 1.7 srm eps_sm = 0.143424 mm.
+// D.M. 1996 4.3.1.7.1.4: Ac,eff up to min(5 + 7 x 2, 80/2) = 19: 1900, rho_r = 0.016534698;
+//   srm = 2 (4 + 10/10) + k2 k3 phi / rho_r, k2 = 0.4, k3 = 0.25 (pure tension): 22.095776
+//   (16.047888 with the bending k3 = 0.125); sigma_t = -60,000 / (1900 + 7 As) = -28.303069;
+//   zeta = 1 - 0.5 (26 / 28.303069)² = 0.578061; eps_sm = 1909.8593 x zeta / 2.1e6 =
+//   5.257215e-4; wk = 1.7 srm eps_sm = 0.197476 mm.
 TEST(FessureTirante, AmpiezzaDallaTensioneDelTirante)
 {
     const FessuraTirante e = fessuraTirante(sezione(true), 60000);
@@ -173,17 +169,19 @@ TEST(FessureTirante, AmpiezzaDallaTensioneDelTirante)
     EXPECT_NEAR(e.sigmaT, -40.818784, 1e-6);
     EXPECT_NEAR(e.valori[7], 12.5, 1e-9);          // hc,ef
     EXPECT_NEAR(e.valori[0], 1250, 1e-9);          // Ac,eff
-    EXPECT_NEAR(e.valori[6], 27.128170, 1e-6);     // sr,max
+    EXPECT_NEAR(e.valori[4], 1.0, 1e-12);          // k2
+    EXPECT_NEAR(e.valori[6], 40.656340, 1e-6);     // sr,max
     EXPECT_NEAR(e.valori[12], 6.777412e-4, 1e-10);
-    EXPECT_NEAR(e.wk, 0.183859, 1e-6);
+    EXPECT_NEAR(e.wk, 0.275545, 1e-6);
 
     const FessuraTirante d = fessuraTirante(sezione(false), 60000);
     EXPECT_NEAR(d.valori[0], 1900, 1e-9);
     EXPECT_NEAR(d.valori[2], 10, 1e-9);            // s
-    EXPECT_NEAR(d.valori[6], 16.047888, 1e-6);     // srm
+    EXPECT_NEAR(d.valori[5], 0.25, 1e-12);         // k3
+    EXPECT_NEAR(d.valori[6], 22.095776, 1e-6);     // srm
     EXPECT_NEAR(d.sigmaT, -28.303069, 1e-6);
     EXPECT_NEAR(d.valori[7], 0.578061, 1e-6);      // zeta
-    EXPECT_NEAR(d.wk, 0.143424, 1e-6);
+    EXPECT_NEAR(d.wk, 0.197476, 1e-6);
 
     // No force, no crack.
     EXPECT_EQ(fessuraTirante(sezione(true), 0).wk, 0);

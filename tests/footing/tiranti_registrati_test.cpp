@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A 200 x 200 x 85 base on a 40 x 40 column, the tie's bars 80 below the top, the node
@@ -17,23 +20,43 @@ DatiTirante modello()
     d.b = 40;
     d.sigma = 129.507074;
     d.lunghezzaPilastro = 40;
-    d.lunghezzaBase = d.larghezzaBase = 200;
+    d.larghezzaBase = 200;
+    d.latoMeno = d.latoPiu = 100;
     d.altezza = 85;
     return d;
 }
 
+ModelloPuntoni modello(double N, double M, double Mfaccia, const DatiTirante& d)
+{
+    CaricoTirante c;
+    c.id.indice = 3;
+    c.id.famiglia = FamigliaCarichi::slv;
+    c.N = N;
+    c.M = {M, 0};
+    c.Mfaccia = {Mfaccia, 0};
+    return modelloPuntoni(c, 1, d);
+}
+
+std::vector<double> valori(const ModelloPuntoni& m)
+{
+    std::vector<double> v;
+    scriviModello(m, v);
+    return v;
+}
+
 }  // namespace
 
-// The x tie is N l / 8 = 330,000 x 160 / 8 = 6.6e6 on a node that balances it; the y one a
-// face moment of 2e7 past b sigma d² / 2 = 1.6576906e7, whose node cannot: T on z = d/2.
-// Each comes back with every figure the report prints, to the bit.
+// The x tie is the model of 330,000 with a moment of 1e6, on a node that balances it; the y
+// one a face moment of 2e7 past b sigma d² / 2 = 1.6576906e7, whose node cannot: T on z =
+// d/2. Each comes back with its combination and every figure the report prints, to the bit.
 TEST(TirantiRegistrati, TornanoComeLiHaLavoratiIlCalcolo)
 {
     const DatiTirante d = modello();
-    const std::array<TiranteRegistrato, 2> t = {{{d, tiranteAlto(330000, 0, d)}, {d, tiranteAlto(1000, 2e7, d)}}};
-    ASSERT_TRUE(t[0].tirante.nodoOk);
-    ASSERT_FALSE(t[1].tirante.nodoOk);
-    ASSERT_TRUE(t[1].tirante.daMomento);
+    const std::array<TiranteRegistrato, 2> t = {{{d, modello(330000, 1e6, 0, d)}, {d, modello(1000, 0, 2e7, d)}}};
+    ASSERT_TRUE(t[0].modello.fatto());
+    ASSERT_TRUE(t[0].modello.tirante.nodoOk);
+    ASSERT_FALSE(t[1].modello.tirante.nodoOk);
+    ASSERT_TRUE(t[1].modello.tirante.daMomento);
     AncoraggioTirante dritti, gancio;
     dritti = {28.5, 37.8, 10, false, true};
     gancio = {28.5, 38.1, 20, true, true};
@@ -44,18 +67,14 @@ TEST(TirantiRegistrati, TornanoComeLiHaLavoratiIlCalcolo)
     const auto letti = tirantiDi(r);
     ASSERT_TRUE(letti);
     for (size_t k = 0; k < 2; ++k) {
-        const Tirante& a = t[k].tirante;
-        const Tirante& b = (*letti)[k].tirante;
-        EXPECT_EQ(b.nodoOk, a.nodoOk);
-        EXPECT_EQ(b.daMomento, a.daMomento);
-        for (auto campo : {&Tirante::N, &Tirante::M, &Tirante::A, &Tirante::a, &Tirante::z, &Tirante::T})
-            EXPECT_EQ(b.*campo, a.*campo);
+        EXPECT_EQ(valori((*letti)[k].modello), valori(t[k].modello));
+        EXPECT_EQ((*letti)[k].modello.id.famiglia, FamigliaCarichi::slv);
         for (auto campo : {&DatiTirante::luce, &DatiTirante::k, &DatiTirante::d, &DatiTirante::b, &DatiTirante::sigma,
-                           &DatiTirante::lunghezzaPilastro, &DatiTirante::lunghezzaBase, &DatiTirante::larghezzaBase,
-                           &DatiTirante::altezza})
-            EXPECT_EQ((*letti)[k].modello.*campo, t[k].modello.*campo);
+                           &DatiTirante::lunghezzaPilastro, &DatiTirante::larghezzaBase,
+                           &DatiTirante::altezza, &DatiTirante::latoMeno, &DatiTirante::latoPiu})
+            EXPECT_EQ((*letti)[k].dati.*campo, t[k].dati.*campo);
     }
-    EXPECT_EQ((*letti)[1].tirante.z, 40);   // d/2
+    EXPECT_EQ((*letti)[1].modello.tirante.z, 40);   // d/2
 
     const auto ancoraggi = ancoraggiDi(r);
     ASSERT_TRUE(ancoraggi);
@@ -72,22 +91,23 @@ TEST(TirantiRegistrati, NessunoDaRisultatiSenzaODannati)
 {
     const DatiTirante d = modello();
     RisulQuz r;
-    scriviTiranti({{{d, tiranteAlto(330000, 0, d)}, {d, tiranteAlto(330000, 0, d)}}}, r);
+    scriviTiranti({{{d, modello(330000, 0, 0, d)}, {d, modello(330000, 0, 0, d)}}}, r);
     scriviAncoraggi({AncoraggioTirante{}, AncoraggioTirante{}}, r);
     ASSERT_TRUE(tirantiDi(r));
     ASSERT_TRUE(ancoraggiDi(r));
 
     EXPECT_FALSE(tirantiDi(RisulQuz{}));
     EXPECT_FALSE(ancoraggiDi(RisulQuz{}));
-    for (const char* lista : {"TIRANTE", "ANCORAGGIO_TIRANTE"}) {
+    // The first whole number of each: the tie's combination's approach, the anchorage's flag.
+    for (auto [lista, intero] : {std::pair{"TIRANTE", 11}, std::pair{"ANCORAGGIO_TIRANTE", 1}}) {
         RisulQuz guasto = r;
-        guasto.aggiunti[lista][1] = 0.5;
+        guasto.aggiunti[lista][static_cast<size_t>(intero)] = 0.5;
         EXPECT_FALSE(tirantiDi(guasto) && ancoraggiDi(guasto)) << lista;
         guasto = r;
         guasto.aggiunti[lista].pop_back();
         EXPECT_FALSE(tirantiDi(guasto) && ancoraggiDi(guasto)) << lista;
         guasto = r;
-        guasto.aggiunti[lista][0] = 2;
+        guasto.aggiunti[lista][0] = 7;
         EXPECT_FALSE(tirantiDi(guasto) && ancoraggiDi(guasto)) << lista;
     }
 }

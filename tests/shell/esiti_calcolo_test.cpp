@@ -376,12 +376,13 @@ TEST_F(Esiti, ATallFootingsServiceSteelStressIsItsTiesAndPrintsIt)
     // 3211.01 (D.M. 1996 4.3.1); across y T = 920,000 / 72.911446 = 12,618.05 kg, 123,783.03
     // N, 131.34 N/mm².
     // The same loads frequent: the tie's crack (D.M. 1996 4.3.1.7.1.4) with Ac,eff up to 4.5 +
-    // 7 = 11.5 cm, 2300 cm², rho_r = 0.0040977295; s = min(14 phi, 191/9) = 14; srm = 2 (4 +
-    // 1.4) + 0.4 x 0.125 x 1 / rho_r = 23.001879; sigma_t = -18,048.68 / (2300 + 6.550664 As)
-    // = -7.6421, zeta = max(1 - 0.5 (26.076651 / 7.6421)², 0.4) = 0.4; eps_sm = 1915.02 x 0.4
-    // / 2,099,898 = 3.647842e-4; wk = 1.7 srm eps_sm = 0.142642 mm within w3 = 0.4 (frequent)
-    // and w2 = 0.2 (quasi-permanent) of bars not sensitive in a slightly aggressive
-    // environment.
+    // 7 = 11.5 cm, 2300 cm², rho_r = 0.0040977295; s = min(14 phi, 191/9) = 14; the tie a
+    // member in tension, k3 = 0.25: srm = 2 (4 + 1.4) + 0.4 x 0.25 x 1 / rho_r = 35.203758;
+    // sigma_t = -18,048.68 / (2300 + 6.550664 As) = -7.6421, zeta = max(1 - 0.5 (26.076651 /
+    // 7.6421)², 0.4) = 0.4; eps_sm = 1915.02 x 0.4 / 2,099,898 = 3.647842e-4; wk = 1.7 srm
+    // eps_sm = 0.218303 mm, within w3 = 0.4 (frequent) but past w2 = 0.2 (quasi-permanent) of
+    // bars not sensitive in a slightly aggressive environment (0.142642 with the bending k3 =
+    // 0.125, which passed): the verdict is not positive.
     const EsitoLavoro e = esegui(R"(metodo 1
 normativa 0
 pilastro 40 40
@@ -410,13 +411,17 @@ chiusi 1
     EXPECT_NEAR(x.tiroServizio, 18048.68, 1.8);
     EXPECT_NEAR(x.tensServizio[1], -x.tiroServizio / As, 1e-9);
     EXPECT_EQ(x.verTensioni[2], 1);
-    EXPECT_NEAR(x.aperturaFess[0], 0.142642, 2e-5);
+    EXPECT_NEAR(x.aperturaFess[0], 0.218303, 3e-5);
+    EXPECT_NEAR(x.aperturaFess[1], 0.218303, 3e-5);
+    EXPECT_EQ(x.verFess[0], 1);
+    EXPECT_EQ(x.verFess[1], 0);
     // The job's data pass through its files in single precision.
     EXPECT_NEAR(y.tiroServizio, 12618.05, 1e-2);
     EXPECT_NEAR(y.tensServizio[1], -y.tiroServizio / As, 1e-9);
     EXPECT_TRUE(e.nelRiepilogo("T=123783.03 N; As=9.42 cm²;  Tens. acciaio=-T/As= -131.34 > -0.70•fyk = -315.00 N/mm²"))
         << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("wk=1.7•srm•εsm=0.2183 mm > w2=0.2 mm")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
 }
 
 TEST_F(Esiti, ADesignEndsWithBarsThatPassItsOwnChecks)

@@ -20,12 +20,12 @@ const RisulBiccDir& bicchiereA(const EsitoLavoro& e) { return e.risulBicc.direzi
 double puntone(const EsitoLavoro& e, size_t k)
 {
     const auto p = puntoniNodiDi(e.risul);
-    return p ? (*p)[k].sPuntone : -1;
+    return p ? (*p)[k].puntoni.sPuntone : -1;
 }
 double nodo(const EsitoLavoro& e, size_t k)
 {
     const auto p = puntoniNodiDi(e.risul);
-    return p ? (*p)[k].sNodo : -1;
+    return p ? (*p)[k].puntoni.sNodo : -1;
 }
 
 }  // namespace
@@ -131,7 +131,8 @@ comb 2 40000 0 0 0 0
       {"rapporto N·γR/Qlim", [](const EsitoLavoro& e) { return e.risul.rapportoCarLim; }, 0.747387,
        "(40000 + 1.3·6116.21)·2.3/(3.6891·40000) = 47951.07·2.3/147564 (calcolo a mano)"}}},
     // A footing as high as its overhang (90 ≥ 85): struts and a tie. Top bars instead of
-    // closed stirrups.
+    // closed stirrups. Its struts carry N and the column's moment My = 1000 kg·m (e = 1.667
+    // cm along x): the heavier one fails, which the struts that carried N alone hid.
     {"plinto alto", R"(metodo 1
 normativa 3
 dimensioni 100 100 100 100 90
@@ -142,21 +143,23 @@ comb 2 60000 2000 1000 0 0
      "plinto alto (puntone e tirante) con ferri superiori in luogo degli staffoni",
      {{"plinto alto", [](const EsitoLavoro& e) { return double(e.risul.quzetoAlto); }, 1,
        "Htot/sbalzo = 90/85 ≥ 1 (calcolo a mano)"},
-      {"tiro del tirante, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tiro; }, 15262.923,
-       "T·z = l·N/8 = 170·60000/8 = 1.275e6 (più di M = 1.17229e6), z = d − a/2 = 85.5 − 3.928466/2 = 83.535767, "
-       "a = T/(b·σRd), b = 30, σRd = (1 − 24.9/250)·fcd = 0.9004·143.8328 = 129.50707 kg/cm² (puntone e tirante, "
-       "EN 1992-1-1 6.5.4(4)a)"},
-      {"area del tirante, dir. x (cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; }, 3.826415,
-       "T/fyd = 15262.92/3988.83 (calcolo a mano)"},
+      {"tiro del tirante, dir. x (kg)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tiro; }, 15317.444,
+       "terreno senza trazioni, e = 100·My/N = 1.6667: R+ = N/2·(1 + 3e/L) = 30750 a s+ = (N·L/8 + M/2)/R+ = "
+       "50.406504; pilastro 30 x 30, N/c·(1 ∓ 6e/c) = 1333.33 e 2666.67 kg/cm, la parte verso x+ che porta R+ lunga c+ = "
+       "12.922936, risultante a p+ = 8.798473; x+ = s+ − p+ = 41.608031, T·z = R+·x+ = 1279446.95 (più di M = "
+       "1.17229e6); z = d − a/2 = 85.5 − 3.942499/2 = 83.528751, a = T/(b·σRd), b = 30, σRd = (1 − 24.9/250)·fcd = "
+       "0.9004·143.8328 = 129.50707 kg/cm² (puntone e tirante, EN 1992-1-1 5.6.4, 6.5.4(4)a)"},
+      {"area del tirante, dir. x (cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; }, 3.840083,
+       "T/fyd = 15317.44/3988.83 (calcolo a mano)"},
       {"tensione nel tirante, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return e.risul.risulDirX.tensAcciaio; },
-       3238.893, "T/(6 Ø10) = 15262.92/4.71239 (calcolo a mano)"},
+       3250.462, "T/(6 Ø10) = 15317.44/4.71239 (calcolo a mano)"},
       {"puntone al nodo sotto il pilastro, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return puntone(e, 0); },
-       74.055293,
-       "C/(w·b), x = 2·170/8 = 42.5, θ = atan(83.535767/42.5) = 63.0346°, C = T/cos θ = 15262.92/0.453452 = "
-       "33659.42, w = (30/2)·sin θ + 3.928466·cos θ = 15.150582, b = 30: ≤ 0.6·0.9004·143.8328 = 77.70 "
-       "(EN 1992-1-1 6.5.2(2), eq. 6.56)"},
+       85.937514,
+       "C/(w·b), il puntone del lato più caricato: θ = atan(83.528751/41.608031) = 63.5208°, C = T/cos θ = 34353.84, "
+       "w = c+·sin θ + a·cos θ = 13.325125, b = 30: > 0.6·0.9004·143.8328 = 77.70 (EN 1992-1-1 6.5.2(2), eq. 6.56; "
+       "con N solo, x = 42.5 per due puntoni uguali: 74.06)"},
       {"faccia del nodo sotto il pilastro, dir. x (kg/cm²)", [](const EsitoLavoro& e) { return nodo(e, 0); },
-       66.666667, "N/(c·b) = 60000/(30·30) ≤ 129.51 (EN 1992-1-1 6.5.4(4)a, eq. 6.60)"},
+       79.316344, "R+/(c+·b) = 30750/(12.922936·30) ≤ 129.51 (EN 1992-1-1 6.5.4(4)a, eq. 6.60)"},
       {"tensione massima al vertice (kg/cm²)",
        [](const EsitoLavoro& e) {
            double m = e.risul.tensVertici[0];
@@ -166,7 +169,8 @@ comb 2 60000 2000 1000 0 0
        },
        2.023165,
        "(60000 + 1.3·9174.31)/40000 + 0.15 + 0.075, peso 200·200·90·2548.42e-6 = 9174.31 kg "
-       "(Navier, calcolo a mano)"}}},
+       "(Navier, calcolo a mano)"}},
+     false},
     // A column 35 cm from the left edge of a 235 x 200 base, 45 high (d = 400 mm), with a
     // moment that brings the soil's resultant back towards the middle: the control
     // perimeters of an edge column, punching bars and the perimeter u_out where they stop.

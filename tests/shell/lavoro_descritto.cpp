@@ -534,3 +534,11 @@ EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cart
         e.riepilogo = testoRtf(ris);
     return e;
 }
+
+std::string lavoroRiprodotto(const std::string& cartella, const std::string& nome)
+{
+    std::ifstream in(std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/shell" / cartella / (nome + ".job"));
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}

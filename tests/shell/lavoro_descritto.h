@@ -118,3 +118,7 @@ std::string lavoroDiProva(const std::string& cartella, const std::string& nome);
 EsitoLavoro eseguiLavoro(const std::string& descrizione, const std::string& cartella,
                          const std::function<void(FormaProva&)>& prima = {},
                          const std::function<void(FormaProva&)>& dopo = {});
+
+// A job of the fault reports as it came, tests/shell/<cartella>/<nome>.job of the source
+// tree; empty where there is none.
+std::string lavoroRiprodotto(const std::string& cartella, const std::string& nome);

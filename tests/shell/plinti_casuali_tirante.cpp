@@ -1,13 +1,21 @@
 // A random tall footing's tie by hand: see plinti_casuali_tirante.h.
 //
-// The model (a strut-and-tie one): T z = max(l N / 8, M), l the base's length less the
-// column's, N the largest ultimate axial load, M the face moment; z = d - a/2 from the
-// centroid of the tie's bars (the straight ones and the bottom legs of closed stirrup-bars,
-// the y ones on the straight x bars) to the node under the column, a = T / (b sigma), b the
-// column across the tie, sigma the node's stress: (1 - fck/250) fcd by limit states under an
-// Italian code (EN 1992-1-1 6.5.4(4)a, fck in MPa), 0.75 x 0.85 f'c under a foreign one (ACI
-// 318M-08 A.5.2, A.5.2.1, 9.3.2.6), the allowable concrete stress by allowable stresses.
-// Solved: a = q / (d + (d² - q)^0.5), q = 2 A / (b sigma); no root, z = d/2.
+// The model (a strut-and-tie one in equilibrium with each ultimate combination's N and the
+// column's moment M about the base through its axis, M = h Tx + 100 My along x, h Ty - 100
+// Mx along y): the soil under the base and the column's section (c x b) each carry N at e =
+// M/N with no tension, a trapezoid while e is within the middle third and a triangle 3 (L/2 -
+// |e - m|) long beyond it; the base split at the column's axis gives each side its load R
+// and resultant s, the part of the column from that side's edge that carries R (found here
+// by halving) its resultant p; the strut runs x = s - p, and the tie T z = R x, the heavier
+// side's; where a face moment is larger the run's tie is larger (never smaller). z = d - a/2
+// from the centroid of the tie's bars (the straight ones and the bottom legs of closed
+// stirrup-bars, the y ones on the straight x bars) to the node under the column, a = T / (b
+// sigma), b the column across the tie, sigma the node's stress: (1 - fck/250) fcd by limit
+// states under an Italian code (EN 1992-1-1 6.5.4(4)a, fck in MPa), 0.75 x 0.85 f'c under a
+// foreign one (ACI 318M-08 A.5.2, A.5.2.1, 9.3.2.6), the allowable concrete stress by
+// allowable stresses. Solved: a = q / (d + (d² - q)^0.5), q = 2 A / (b sigma); no root, z =
+// d/2. A combination whose column's section opens past c/2, or whose soil leaves the base or
+// a half of it, has no model: the run sizes its tie on the centric N l / 8.
 #include "plinti_casuali_tirante.h"
 
 #include "data/armatura_direzione.h"
@@ -64,33 +72,97 @@ BarreTirante barre(const PlintoCasuale& p, const EsitoLavoro& l, int k)
     return b;
 }
 
+// The no-tension law along [a, b] of N at e: p from p0 at x0 to p1 at x1; none where e is not
+// inside.
+struct Legge {
+    bool ok = false;
+    double x0 = 0, x1 = 0, p0 = 0, p1 = 0;
+    double p(double x) const { return x1 > x0 ? p0 + (p1 - p0) * (x - x0) / (x1 - x0) : p0; }
+    // The force over [u, v] and its resultant's place, by the trapezoid's area and centroid.
+    double forza(double u, double v) const
+    {
+        const double a = std::max(u, x0), b = std::min(v, x1);
+        return b > a ? (p(a) + p(b)) / 2 * (b - a) : 0;
+    }
+    double baricentro(double u, double v) const
+    {
+        const double a = std::max(u, x0), b = std::min(v, x1), pa = p(a), pb = p(b);
+        return pa + pb > 0 ? a + (b - a) * (pa + 2 * pb) / (3 * (pa + pb)) : (a + b) / 2;
+    }
+};
+
+Legge legge(double N, double e, double a, double b)
+{
+    Legge l;
+    const double L = b - a, f = e - (a + b) / 2;
+    if (!(N > 0) || !(std::fabs(f) < L / 2))
+        return l;
+    l.ok = true;
+    if (std::fabs(f) <= L / 6) {
+        l.x0 = a, l.x1 = b;
+        l.p0 = N / L * (1 - 6 * f / L), l.p1 = N / L * (1 + 6 * f / L);
+    } else {
+        const double t = 3 * (L / 2 - std::fabs(f));
+        l.x0 = f > 0 ? b - t : a, l.x1 = f > 0 ? b : a + t;
+        l.p0 = f > 0 ? 0 : 2 * N / t, l.p1 = f > 0 ? 2 * N / t : 0;
+    }
+    return l;
+}
+
+// One side's strut (0 towards -, 1 towards +).
+struct Lato {
+    double R = 0, s = 0, p = 0, c = 0, x = 0;
+};
+
+struct Ripartizione {
+    bool compresso = false, fatto = false;
+    std::array<Lato, 2> lati;
+    int pesante = 1;
+    double Rx = 0;
+};
+
+// The struts of N and M on the base from -meno to +piu, the column c long.
+Ripartizione ripartizione(double N, double M, double meno, double piu, double c)
+{
+    Ripartizione r;
+    if (!(N > 0))
+        return r;
+    r.compresso = true;
+    const Legge t = legge(N, M / N, -meno, piu), q = legge(N, M / N, -c / 2, c / 2);
+    if (!t.ok || !q.ok)
+        return r;
+    // The column's cut u: the part beyond it carries the + side's soil.
+    const double Rpiu = t.forza(0, piu);
+    double lo = q.x0, hi = q.x1;
+    for (int i = 0; i < 200; ++i) {
+        const double u = (lo + hi) / 2;
+        (q.forza(u, q.x1) > Rpiu ? lo : hi) = u;
+    }
+    const double u = (lo + hi) / 2;
+    r.lati[1] = {Rpiu, t.baricentro(0, piu), q.baricentro(u, q.x1), q.x1 - u, 0};
+    r.lati[0] = {t.forza(-meno, 0), -t.baricentro(-meno, 0), -q.baricentro(q.x0, u), u - q.x0, 0};
+    for (Lato& l : r.lati)
+        l.x = l.s - l.p;
+    r.pesante = r.lati[0].R > r.lati[1].R ? 0 : 1;
+    r.fatto = r.lati[0].R > 0 && r.lati[1].R > 0 && r.lati[0].x > 0 && r.lati[1].x > 0;
+    const Lato& f = r.lati[static_cast<size_t>(r.pesante)];
+    r.Rx = f.R * f.x;
+    return r;
+}
+
 struct Modello {
     double luce = 0, b = 0, d = 0, sigma = 0;
     double a = 0, z = 0, T = 0;
     bool nodoOk = true;
 };
 
-// The moment the tie balances; none where the base is no longer than the column, nor where
-// the column pulls and no face moment sags.
-double momentoTirante(const Modello& m, double N, double M)
+// The tie of the moment A on its lever arm.
+Modello sulMomento(Modello m, double A)
 {
-    return m.luce > 0.1 ? std::max({m.luce * N / 8, M, 0.0}) : 0;
-}
-
-Modello tirante(const PlintoCasuale& p, const EsitoCasuale& e, int k, const BarreTirante& br)
-{
-    const RisulQuz& r = e.lavoro.risul;
-    Modello m;
-    m.luce = k == 0 ? p.As + p.Ad - p.pilX : p.Bs + p.Bg - p.pilY;
-    m.b = k == 0 ? p.pilY : p.pilX;
-    m.d = p.Htot - br.yc;
-    m.sigma = p.metodo == 0 ? e.tensAmmCls : p.estera() ? 0.75 * 0.85 * e.fck : (1 - e.fck * 0.0981 / 250) * e.fcd;
-    double N = -1e300;
-    for (const PlintoCasuale::Comb& c : p.comb)
-        if (c.tabella >= 2 && c.tabella <= 4)
-            N = std::max(N, c.N);
-    const double A = momentoTirante(m, N, (k == 0 ? r.risulDirX : r.risulDirY).momentoFilo);
     m.z = m.d;
+    m.a = 0;
+    m.T = 0;
+    m.nodoOk = true;
     if (!(A > 0))
         return m;
     const double q = 2 * A / (m.b * m.sigma), disc = m.d * m.d - q;
@@ -101,14 +173,72 @@ Modello tirante(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Barr
     return m;
 }
 
-// The N of combination c (1-based) of table t.
-double carico(const PlintoCasuale& p, int t, int c)
+// What the tie of direction k takes from the footing, and a combination's model there.
+struct Direzione {
+    double meno = 0, piu = 0, c = 0, B = 0, h = 0;
+    Ripartizione di(const PlintoCasuale::Comb& q, int k) const
+    {
+        const double M = k == 0 ? h * q.Tx + 100 * q.My : h * q.Ty - 100 * q.Mx;
+        return ripartizione(q.N, M, meno, piu, c);
+    }
+    // The moment the tie balances without a face moment: the heavier side's R x, or the
+    // centric N l / 8 where the model cannot be made.
+    double momento(const Ripartizione& r, const Modello& m, double N) const
+    {
+        return r.fatto ? r.Rx : r.compresso ? m.luce * N / 8 : 0;
+    }
+};
+
+Direzione direzione(const PlintoCasuale& p, int k)
+{
+    Direzione d;
+    d.meno = k == 0 ? p.As : p.Bg;
+    d.piu = k == 0 ? p.Ad : p.Bs;
+    d.c = k == 0 ? p.pilX : p.pilY;
+    d.B = k == 0 ? p.Bs + p.Bg : p.As + p.Ad;
+    // The shears act at the socket's height of actions above the base: He by CNR 10025/84,
+    // He - Hi/4 by CNR 10025/98 (the hole's depth is its height, nothing left under it).
+    d.h = p.Htot + (p.bicchiere ? (p.cnr == 1 ? 0.75 : 1) * p.profonditaBicchiere : 0);
+    return d;
+}
+
+// The ultimate combinations the run evaluates.
+bool ultima(const PlintoCasuale::Comb& c) { return c.tabella >= 2 && c.tabella <= 4; }
+
+// The tie of direction k: the largest over the ultimate combinations, their face moments
+// left out.
+Modello tirante(const PlintoCasuale& p, const EsitoCasuale& e, int k, const BarreTirante& br)
+{
+    Modello m;
+    m.luce = k == 0 ? p.As + p.Ad - p.pilX : p.Bs + p.Bg - p.pilY;
+    m.b = k == 0 ? p.pilY : p.pilX;
+    m.d = p.Htot - br.yc;
+    m.sigma = p.metodo == 0 ? e.tensAmmCls : p.estera() ? 0.75 * 0.85 * e.fck : (1 - e.fck * 0.0981 / 250) * e.fcd;
+    const Direzione dir = direzione(p, k);
+    double A = 0;
+    for (const PlintoCasuale::Comb& c : p.comb)
+        if (ultima(c) && m.luce > 0.1)
+            A = std::max(A, dir.momento(dir.di(c, k), m, c.N));
+    return sulMomento(m, A);
+}
+
+// The service combination c (1-based) of table t.
+const PlintoCasuale::Comb* combinazione(const PlintoCasuale& p, int t, int c)
 {
     int i = 0;
     for (const PlintoCasuale::Comb& k : p.comb)
         if (k.tabella == t && ++i == c)
-            return k.N;
-    return 0;
+            return &k;
+    return nullptr;
+}
+
+// The tie of a service combination of face moment Mf on the lever arm of the ultimate one.
+double tiroServizio(const PlintoCasuale& p, int k, const Modello& m, const PlintoCasuale::Comb* c, double Mf)
+{
+    if (!c || !(m.luce > 0.1))
+        return 0;
+    const Direzione dir = direzione(p, k);
+    return std::max(dir.momento(dir.di(*c, k), m, c->N), Mf) / m.z;
 }
 
 // The width the tie of force T opens, and its effective area's uncracked stress.
@@ -116,7 +246,7 @@ struct Fessura {
     double wk = 0, sigmaT = 0;
 };
 
-Fessura fessura(const PlintoCasuale& p, const EsitoCasuale& e, int k, const BarreTirante& br, const Modello& m, double T)
+Fessura fessura(const PlintoCasuale& p, const EsitoCasuale& e, int k, const BarreTirante& br, double T)
 {
     Fessura f;
     if (!(T > 0))
@@ -125,18 +255,19 @@ Fessura fessura(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Barr
     const double passo = (W - 2 * (p.copriferro + phi / 2)) / (br.dritti - 1);
     const double alfa = e.es / e.ec, sigmaS = T / br.As;
     if (!normativa::preNtc(Normativa(p.normativa))) {
-        // EN 1992-1-1 7.3.2(3), 7.3.4 eqs. 7.8 to 7.11, 7.14.
-        const double Ac = W * std::min({2.5 * br.yc, (h - m.a) / 3, h / 2}), rho = br.As / Ac;
-        const double sr = passo > 5 * (c + phi / 2) ? 1.3 * (h - m.a) : 3.4 * c + 0.8 * 0.5 * 0.425 * phi / rho;
+        // EN 1992-1-1 7.3.2(3) Fig. 7.1 c) and 7.3.4 eqs. 7.8 to 7.11, 7.14, a member in
+        // tension: hc,ef = min(2.5 (h - d), h/2), k2 = 1.0, no compressed depth.
+        const double Ac = W * std::min(2.5 * br.yc, h / 2), rho = br.As / Ac;
+        const double sr = passo > 5 * (c + phi / 2) ? 1.3 * h : 3.4 * c + 0.8 * 1.0 * 0.425 * phi / rho;
         const double eps = std::max((sigmaS - 0.4 * e.fctm / rho * (1 + alfa * rho)) / e.es, 0.6 * sigmaS / e.es);
         f.wk = sr * eps * 10;
         f.sigmaT = -T / (Ac + alfa * br.As);
         return f;
     }
-    // D.M. 1996 4.3.1.7.1.4: Ac,eff up to 7 diameters above the bars, within half the
-    // stretched depth; srm with k2 = 0.4, k3 = 0.125; zeta = 1 - 0.5 (fctm / sigma_t)², >= 0.4.
-    const double Ac = W * std::min(br.yc + 7 * phi, (h - m.a) / 2), rho = br.As / Ac;
-    const double srm = 2 * (c + std::min(14 * phi, passo) / 10) + 0.4 * 0.125 * phi / rho;
+    // D.M. 1996 4.3.1.7.1.4, a member in tension: Ac,eff up to 7 diameters above the bars,
+    // within half the depth; srm with k2 = 0.4, k3 = 0.25; zeta = 1 - 0.5 (fctm / sigma_t)², >= 0.4.
+    const double Ac = W * std::min(br.yc + 7 * phi, h / 2), rho = br.As / Ac;
+    const double srm = 2 * (c + std::min(14 * phi, passo) / 10) + 0.4 * 0.25 * phi / rho;
     f.sigmaT = -T / (Ac + alfa * br.As);
     const double zeta = std::max(1 - 0.5 * std::pow(e.fctm / f.sigmaT, 2), 0.4);
     f.wk = 1.7 * srm * sigmaS * zeta / e.es * 10;
@@ -144,7 +275,7 @@ Fessura fessura(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Barr
 }
 
 // Each crack check's governing combination: its width by hand, the tie cracked wherever it
-// is stretched (its force is its bars' alone).
+// is stretched (its force is its bars' alone), on the run's lever arm.
 void fessureAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const BarreTirante& br, const Modello& m,
                   std::vector<std::string>& v)
 {
@@ -159,8 +290,8 @@ void fessureAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Ba
         const int c = r.combServizio[s.comb];
         if (c == 0)
             continue;
-        const double T = momentoTirante(m, carico(p, s.tabella, c), r.momentiServizio[s.comb]) / m.z;
-        const Fessura f = fessura(p, e, k, br, m, T);
+        const double T = tiroServizio(p, k, m, combinazione(p, s.tabella, c), r.momentiServizio[s.comb]);
+        const Fessura f = fessura(p, e, k, br, T);
         const double wk = r.aperturaFess[s.posizione];
         const std::string cosa = "tirante " + n + ", fessure della tabella " + std::to_string(s.tabella) + ": ";
         if (!vicino(wk, f.wk, 1e-6))
@@ -168,37 +299,69 @@ void fessureAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Ba
     }
 }
 
-// The struts and the nodes of the model by hand (a rectangular column c x b, the base L
-// along the tie and B across it): x = 2 l / 8, theta = atan(z / x), C = T / cos(theta);
-// the strut's ends C / (((c/2) sin + a cos) b) and C / ((lb sin + u cos) B), lb = L/2 the
-// half base under its foot, u = 2 (h - d); the faces that bear 2 C sin / (c b) and C sin /
-// (lb B). Limits: EN 1992-1-1 6.5.2 and 6.5.4 (0.6, 1 and 0.85 nu' fcd), ACI 318M-08 A.3.2.2(b)
-// and A.5.2 (phi 0.85 f'c by 0.60, 1.0 and 0.80, phi 0.75), by allowable stresses the
-// allowable concrete stress by the same ratios as EN. The names of what fails.
-std::vector<std::string> puntoniNodiFalliti(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Modello& m)
+// A tie is a member in tension: every crack block of its cracks takes k2 = 1.0 (EN 1992-1-1
+// 7.3.4(3)) or k3 = 0.25 (D.M. 1996 4.3.1.7.1.4), recorded and printed.
+void fessureTese(const PlintoCasuale& p, const EsitoCasuale& e, int k, std::vector<std::string>& v)
+{
+    const RisulDir& r = k == 0 ? e.lavoro.risul.risulDirX : e.lavoro.risul.risulDirY;
+    const bool ntc = !normativa::preNtc(Normativa(p.normativa));
+    const std::array<double, 13>* valori[3] = {&r.fessFreq, &r.fessQP, &r.fessRara};
+    for (size_t i = 0; i < 3; ++i)
+        if (r.aperturaFess[i] > 0 && (*valori[i])[ntc ? 4 : 5] != (ntc ? 1.0 : 0.25))
+            v.push_back(std::string("tirante ") + (k == 0 ? "x" : "y") + ": fessure registrate con " + (ntc ? "k2 " : "k3 ") +
+                        cifre((*valori[i])[ntc ? 4 : 5]));
+    for (size_t i = p.bicchiere ? std::string::npos : e.relazione.find("k1=0.8; k2="); i != std::string::npos;
+         i = e.relazione.find("k1=0.8; k2=", i + 1))
+        if (e.relazione.compare(i + 11, 6, "1.0000") != 0)
+            v.push_back("tirante: fessure stampate con " + e.relazione.substr(i, 17));
+}
+
+// The struts and the nodes of combination c's model by hand (a rectangular column c x b,
+// each side's part c_i of it, the base B across the tie), on the tie of its own R x: theta =
+// atan(z / x), C = T / cos(theta); the strut's ends C / ((c_i sin + a cos) b) and C / ((lb sin
+// + u cos) B), lb = 2 min(p + x, half - (p + x)) the base under its foot within its half, u =
+// 2 (h - d); the faces that bear R / (c_i b) and R / (lb B). Limits: EN 1992-1-1 6.5.2 and
+// 6.5.4 (0.6, 1 and 0.85 nu' fcd), ACI 318M-08 A.3.2.2(b) and A.5.2 (phi 0.85 f'c by 0.60,
+// 1.0 and 0.80, phi 0.75), by allowable stresses the allowable concrete stress by the same
+// ratios as EN. The names of what fails, the heavier side first.
+std::vector<std::string> puntoniNodiFalliti(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Modello& m0,
+                                            const Ripartizione& rip)
 {
     std::vector<std::string> f;
+    const Modello m = sulMomento(m0, rip.Rx);
     if (!(m.T > 0))
         return f;
-    const double c = k == 0 ? p.pilX : p.pilY, L = k == 0 ? p.As + p.Ad : p.Bs + p.Bg, B = k == 0 ? p.Bs + p.Bg : p.As + p.Ad;
-    const double x = 2 * m.luce / 8, th = std::atan2(m.z, x), C = m.T / std::cos(th);
-    const double lb = L / 2, u = 2 * (p.Htot - m.d);
-    const double puntone = C / ((c / 2 * std::sin(th) + m.a * std::cos(th)) * m.b);
-    const double puntone2 = C / ((lb * std::sin(th) + u * std::cos(th)) * B);
-    const double nodo = 2 * C * std::sin(th) / (c * m.b), nodo2 = C * std::sin(th) / (lb * B);
+    const Direzione dir = direzione(p, k);
     const double r[3] = {0.6, 1, 0.85}, aci[3] = {0.6, 1, 0.8};
     auto limite = [&](int i) { return p.estera() ? 0.75 * 0.85 * aci[i] * e.fck : r[i] * m.sigma; };
     // The node of struts alone is the one the tie's depth takes: its stress is m.sigma.
     const double lPuntone = std::min(limite(0), limite(2)), lNodo = m.sigma;
-    if (puntone > lPuntone * (1 + 1e-9))
-        f.push_back("puntone al nodo sotto il pilastro " + cifre(puntone) + " > " + cifre(lPuntone));
-    if (puntone2 > lPuntone * (1 + 1e-9))
-        f.push_back("puntone al nodo del tirante " + cifre(puntone2) + " > " + cifre(lPuntone));
-    if (nodo > lNodo * (1 + 1e-9))
-        f.push_back("nodo sotto il pilastro " + cifre(nodo) + " > " + cifre(lNodo));
-    if (nodo2 > limite(2) * (1 + 1e-9))
-        f.push_back("nodo del tirante " + cifre(nodo2) + " > " + cifre(limite(2)));
+    for (int lato : {rip.pesante, 1 - rip.pesante}) {
+        const Lato& s = rip.lati[static_cast<size_t>(lato)];
+        const double th = std::atan2(m.z, s.x), C = m.T / std::cos(th);
+        const double piede = s.p + s.x, meta = lato == 0 ? dir.meno : dir.piu;
+        const double lb = std::max(2 * std::min(piede, meta - piede), 0.0), u = 2 * (p.Htot - m.d);
+        const double puntone = C / ((s.c * std::sin(th) + m.a * std::cos(th)) * m.b);
+        const double puntone2 = C / ((lb * std::sin(th) + u * std::cos(th)) * dir.B);
+        const double nodo = s.R / (s.c * m.b), nodo2 = s.R / (lb * dir.B);
+        const std::string nome = std::string(lato == rip.pesante ? "lato più caricato" : "lato meno caricato") + ", ";
+        if (puntone > lPuntone * (1 + 1e-9))
+            f.push_back(nome + "puntone al nodo sotto il pilastro " + cifre(puntone) + " > " + cifre(lPuntone));
+        if (puntone2 > lPuntone * (1 + 1e-9))
+            f.push_back(nome + "puntone al nodo del tirante " + cifre(puntone2) + " > " + cifre(lPuntone));
+        if (nodo > lNodo * (1 + 1e-9))
+            f.push_back(nome + "nodo sotto il pilastro " + cifre(nodo) + " > " + cifre(lNodo));
+        if (nodo2 > limite(2) * (1 + 1e-9))
+            f.push_back(nome + "nodo del tirante " + cifre(nodo2) + " > " + cifre(limite(2)));
+    }
     return f;
+}
+
+// The ultimate combination the run names by its identifier.
+const PlintoCasuale::Comb* ultimaDi(const PlintoCasuale& p, const IdCombinazioneIndice& id)
+{
+    const int t = id.famiglia == FamigliaCarichi::slv ? 4 : id.gruppo == 2 ? 3 : 2;
+    return combinazione(p, t, id.indice);
 }
 
 }  // namespace
@@ -209,47 +372,77 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
     if (!l.risultati || l.risul.quzetoAlto != 1)
         return;
     const bool italianaSL = p.metodo == 1 && !p.estera();
+    const auto tiranti = tirantiDi(l.risul);
+    const auto registrati = puntoniNodiDi(l.risul);
     for (int k = 0; k < 2; ++k) {
         const RisulDir& r = k == 0 ? l.risul.risulDirX : l.risul.risulDirY;
-        const std::string n = k == 0 ? "x" : "y";
+        const std::string n = "tirante " + std::string(k == 0 ? "x" : "y") + ": ";
         const BarreTirante br = barre(p, l, k);
-        const Modello m = tirante(p, e, k, br);
-        if (!vicino(r.tiro, m.T, 1e-6))
-            v.push_back("tirante " + n + ": T " + cifre(r.tiro) + " kg, a mano " + cifre(m.T) + " (z " + cifre(m.z) + ")");
-        // A positive verdict with a strut or a node of the model that fails by hand; a tie
-        // whose struts and nodes the results do not record as checked.
-        for (const std::string& c : puntoniNodiFalliti(p, e, k, m))
-            if (e.positivo)
-                v.push_back("tirante " + n + ": verdetto positivo con " + c);
-        const auto registrati = puntoniNodiDi(l.risul);
-        if (m.T > 0 && (!registrati || !(*registrati)[static_cast<size_t>(k)].fatto))
-            v.push_back("tirante " + n + ": puntoni e nodi non verificati");
-        // The tie the report prints is the one the run recorded; a foreign code's report its
-        // anchorage as recorded.
-        const auto tiranti = tirantiDi(l.risul);
-        const Tirante* t = tiranti ? &(*tiranti)[static_cast<size_t>(k)].tirante : nullptr;
-        if (m.T > 0 && (!t || !vicino(t->T, m.T, 1e-6) || !vicino(t->z, m.z, 1e-6)))
-            v.push_back("tirante " + n + ": modello registrato " + (t ? cifre(t->T) + " kg" : std::string("assente")) +
-                        ", a mano " + cifre(m.T));
+        const Modello mano = tirante(p, e, k, br);
+        const ModelloPuntoni* t = tiranti ? &(*tiranti)[static_cast<size_t>(k)].modello : nullptr;
+        if (!t) {
+            if (r.tiro > 0)
+                v.push_back(n + "modello non registrato");
+            continue;
+        }
+        // The run's tie is the hand's, or larger where a face moment gives it; on the moment
+        // it recorded, its force and lever arm by hand.
+        const double A = t->tirante.A, Amano = mano.T * mano.z;
+        if (A < Amano * (1 - 1e-6) - 1e-6 || (!t->tirante.daMomento && !vicino(A, Amano, 1e-6)))
+            v.push_back(n + "T•z " + cifre(A) + (t->tirante.daMomento ? " dal momento al filo" : "") + ", a mano " +
+                        cifre(Amano));
+        if (t->tirante.daMomento && t->Mfaccia > r.momentoFilo * (1 + 1e-9) + 1e-6)
+            v.push_back(n + "momento al filo " + cifre(t->Mfaccia) + " oltre l'inviluppo " + cifre(r.momentoFilo));
+        const Modello m = sulMomento(mano, A);
+        if (!vicino(r.tiro, m.T, 1e-6) || !vicino(t->tirante.T, m.T, 1e-6) || !vicino(t->tirante.z, m.z, 1e-6))
+            v.push_back(n + "T " + cifre(r.tiro) + " kg (registrato " + cifre(t->tirante.T) + "), a mano " + cifre(m.T) +
+                        " (z " + cifre(m.z) + ")");
+        // The governing combination's struts as the hand shares its loads out.
+        if (const PlintoCasuale::Comb* c = ultimaDi(p, t->id); c && t->fatto()) {
+            const Ripartizione rip = direzione(p, k).di(*c, k);
+            for (size_t i = 0; i < 2; ++i)
+                if (!rip.fatto || !vicino(t->lati[i].R, rip.lati[i].R, 1e-6) || !vicino(t->lati[i].s, rip.lati[i].s, 1e-6) ||
+                    !vicino(t->lati[i].p, rip.lati[i].p, 1e-6) || !vicino(t->lati[i].c, rip.lati[i].c, 1e-6))
+                    v.push_back(n + "lato " + std::to_string(i) + " R " + cifre(t->lati[i].R) + " s " + cifre(t->lati[i].s) +
+                                " p " + cifre(t->lati[i].p) + ", a mano " + cifre(rip.lati[i].R) + " " + cifre(rip.lati[i].s) +
+                                " " + cifre(rip.lati[i].p));
+        }
+        // No positive verdict with a combination whose struts fail by hand, on either side,
+        // where no face moment can have leant them (the largest face moment within R x), nor
+        // with one whose model cannot be made; the struts recorded where any column presses.
+        bool compresso = false;
+        for (const PlintoCasuale::Comb& c : p.comb) {
+            if (!ultima(c) || !(mano.luce > 0.1))
+                continue;
+            const Ripartizione rip = direzione(p, k).di(c, k);
+            compresso = compresso || rip.compresso;
+            if (rip.compresso && !rip.fatto && e.positivo)
+                v.push_back(n + "verdetto positivo con un modello dei puntoni che non si costruisce (N " + cifre(c.N) + ")");
+            if (!rip.fatto || r.momentoFilo > rip.Rx || !e.positivo)
+                continue;
+            for (const std::string& f : puntoniNodiFalliti(p, e, k, mano, rip))
+                v.push_back(n + "verdetto positivo con " + f + " (N " + cifre(c.N) + ")");
+        }
+        if (compresso && (!registrati || !(*registrati)[static_cast<size_t>(k)].fatto))
+            v.push_back(n + "puntoni e nodi non verificati");
         if (p.estera() && p.metodo == 1 && !ancoraggiDi(l.risul))
-            v.push_back("tirante " + n + ": ancoraggio non registrato");
-        if (br.As > 0 && !vicino(std::fabs(r.tensAcciaio), m.T / br.As, 1e-6))
-            v.push_back("tirante " + n + ": tensione " + cifre(r.tensAcciaio) + ", a mano " + cifre(m.T / br.As));
+            v.push_back(n + "ancoraggio non registrato");
+        if (br.As > 0 && !vicino(std::fabs(r.tensAcciaio), r.tiro / br.As, 1e-6))
+            v.push_back(n + "tensione " + cifre(r.tensAcciaio) + ", a mano " + cifre(r.tiro / br.As));
         if (!italianaSL || !p.sle)
             continue;
+        fessureTese(p, e, k, v);
         // The rare steel check's tie: its combination's on the model's z, the largest.
         if (const int c = r.combServizio[2]; c != 0) {
-            const double T = momentoTirante(m, carico(p, 5, c), r.momentiServizio[2]) / m.z;
+            const double T = tiroServizio(p, k, m, combinazione(p, 5, c), r.momentiServizio[2]);
             if (!vicino(r.tiroServizio, T, 1e-6))
-                v.push_back("tirante " + n + ": T di esercizio " + cifre(r.tiroServizio) + " kg, a mano " + cifre(T));
+                v.push_back(n + "T di esercizio " + cifre(r.tiroServizio) + " kg, a mano " + cifre(T));
             for (const PlintoCasuale::Comb& k5 : p.comb)
-                if (k5.tabella == 5 && momentoTirante(m, k5.N, 0) / m.z > r.tiroServizio * (1 + 1e-6) + 1e-6)
-                    v.push_back("tirante " + n + ": una combinazione rara tira più di quella stampata");
+                if (k5.tabella == 5 && tiroServizio(p, k, m, &k5, 0) > r.tiroServizio * (1 + 1e-6) + 1e-6)
+                    v.push_back(n + "una combinazione rara tira più di quella stampata");
         }
-        // Where the node cannot balance the tie, or reaches down to its bars' effective area,
-        // the bars may lie outside that area: not worked by hand.
-        const double altezzaEff = normativa::preNtc(Normativa(p.normativa)) ? (p.Htot - m.a) / 2 : (p.Htot - m.a) / 3;
-        if (!p.tronco && br.unDiametro && m.nodoOk && altezzaEff > br.yc + br.diametro)
+        // A tie whose bars lie outside half the depth is not worked by hand.
+        if (!p.tronco && br.unDiametro && m.nodoOk && p.Htot / 2 > br.yc + br.diametro)
             fessureAMano(p, e, k, br, m, v);
     }
 }

@@ -28,23 +28,17 @@
 
 namespace {
 
+// A job of the fault reports, as it came (tests/shell/plinto_alto/).
+std::string riproduzione(const std::string& nome)
+{
+    const std::string lavoro = lavoroRiprodotto("plinto_alto", nome);
+    EXPECT_FALSE(lavoro.empty()) << nome;
+    return lavoro;
+}
+
 // NTC 2018, 200 x 200 x 85 on a 40 x 40 column (overhangs 80: tall), environment 2 with
 // bars not sensitive: the frequent and the quasi-permanent widths within w1 = 0.2 mm.
-const char* const altoAmb2 = R"(metodo 1
-normativa 3
-approccio 1
-pilastro 40 40
-dimensioni 100 100 100 100 85
-terreno 38 25 1900 4
-quota 100
-sle 1
-ambiente 2
-sensibile 0
-comb 2 330000 0 0 0 0
-comb 5 250000 0 0 0 0
-comb 6 240000 0 0 0 0
-comb 7 230000 0 0 0 0
-)";
+std::string altoAmb2() { return riproduzione("tall_amb2"); }
 
 // Its verification on the bars the program used to lay: 23 Ø10 and 2 closed Ø10 each way.
 const char* const barreAmb2 = R"(progetto 0
@@ -98,28 +92,30 @@ bool puntoniIncurabili(const EsitoLavoro& e, int dir) { return e.mostrato(carica
 }  // namespace
 
 // The tie by EN 1992-1-1 6.5 (the node 6.5.4(4)a, a node of struts alone: sigma_Rd = nu'
-// fcd, nu' = 1 - 24.9/250 = 0.9004, 129.50707 kg/cm²), b = 40 the column; N = 330,000 on l
-// = 160: T z = l N / 8 = 6.6e6, z = d - a/2, a = T / (b sigma_Rd), a (2 d - a) = 2548.1233:
+// fcd, nu' = 1 - 24.9/250 = 0.9004, 129.50707 kg/cm²), b = 40 the column; N = 330,000
+// centred, each half of the base R = 165,000 at s = 50 from a half column at p = 10: x = 40,
+// T z = R x = l N / 8 = 6.6e6, z = d - a/2, a = T / (b sigma_Rd), a (2 d - a) = 2548.1233:
 //   x: d = 85 - 4 - 0.5 = 80.5: a = 17.793328, z = 71.603336, T = 92,174.48 kg; on the
 //      25 Ø10 (As = 19.634954): 4694.41 kg/cm² > fyd: the tie fails (the whole height as
 //      lever arm gave 77,647 kg and 3954.6, within fyd);
 //   y: on the x bars, d = 79.5: a = 18.082359, z = 70.458821, T = 93,671.74 kg.
-// Its cracks by EN 1992-1-1 7.3.4 on sigma_s = T / As, T of the service load on the same z:
+// Its cracks by EN 1992-1-1 7.3.4 on sigma_s = T / As, T of the service load on the same z,
+// the tie a member in tension (7.3.2(3) Fig. 7.1 c, k2 = 1.0 of 7.3.4(3)):
 //   frequent, N = 240,000: T = 4.8e6 / 71.603336 = 67,035.98, sigma_s = 3414.1146;
-//   hc,ef = min(2.5 x 4.5, (85 - 17.79)/3, 42.5) = 11.25, Ac,eff = 2250, rho = 0.0087266463;
-//   s = 191/22 = 8.68 within 5 (c + phi/2): sr,max = 3.4 x 4 + 0.8 x 0.5 x 0.425 x 1 / rho =
-//   33.080565 (eq. 7.11); eps_sm - eps_cm = (3414.1146 - 0.4 x 26.076651 / rho x (1 +
-//   alpha_e rho)) / Es = 1.0241074e-3 (eq. 7.9); wk = 0.338781 mm > 0.2 (eq. 7.8);
-//   quasi-permanent, N = 230,000: T = 64,242.82, sigma_s = 3271.8598, eps = 9.563637e-4,
-//   wk = 0.316371 mm > 0.2; the tie's effective area carries -T / (Ac,eff + alpha_e As) =
-//   -28.1827 (frequent) uncracked, beyond 0.7 fctm: cracked.
-//   y (cover 5 to the y bars): hc,ef = 13.75, rho = 0.0071399833, sr,max = 40.809579;
-//   frequent T = 68,124.90, wk = 0.404568 mm; quasi-permanent wk = 0.387711 mm.
+//   hc,ef = min(2.5 x 4.5, 85/2) = 11.25, Ac,eff = 2250, rho = 0.0087266463;
+//   s = 191/22 = 8.68 within 5 (c + phi/2): sr,max = 3.4 x 4 + 0.8 x 1.0 x 0.425 x 1 / rho =
+//   52.561130 (eq. 7.11; 33.080565 with the bending k2 = 0.5); eps_sm - eps_cm = (3414.1146
+//   - 0.4 x 26.076651 / rho x (1 + alpha_e rho)) / Es = 1.0241074e-3 (eq. 7.9); wk =
+//   0.538282 mm > 0.2 (eq. 7.8); quasi-permanent, N = 230,000: T = 64,242.82, sigma_s =
+//   3271.8598, eps = 9.563637e-4, wk = 0.502676 mm > 0.2; the tie's effective area carries
+//   -T / (Ac,eff + alpha_e As) = -28.1827 (frequent) uncracked, beyond 0.7 fctm: cracked.
+//   y (cover 5 to the y bars): hc,ef = 13.75, rho = 0.0071399833, sr,max = 64.619168;
+//   frequent T = 68,124.90, wk = 0.640605 mm; quasi-permanent wk = 0.613913 mm.
 // The beam stress of the section (-1.48 MPa) read the same bars as uncracked.
 TEST(PlintoAlto, TiranteEFessureNtc2018SulleBarreDate)
 {
     CartellaTemporanea t;
-    const EsitoLavoro e = eseguiLavoro(std::string(altoAmb2) + barreAmb2, t / "verifica/");
+    const EsitoLavoro e = eseguiLavoro(altoAmb2() + barreAmb2, t / "verifica/");
     ASSERT_TRUE(e.risultati);
     const RisulDir& x = e.risul.risulDirX;
     const RisulDir& y = e.risul.risulDirY;
@@ -127,66 +123,145 @@ TEST(PlintoAlto, TiranteEFessureNtc2018SulleBarreDate)
     EXPECT_NEAR(x.tiro, 92174.48, 0.01);
     EXPECT_NEAR(y.tiro, 93671.74, 0.01);
     EXPECT_NEAR(x.tensAcciaio, 4694.41, 0.01);
-    EXPECT_NEAR(x.aperturaFess[0], 0.338781, 1e-6);
-    EXPECT_NEAR(x.aperturaFess[1], 0.316371, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[0], 0.538282, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[1], 0.502676, 1e-6);
     EXPECT_NEAR(x.fessFreq[9], -3414.1146, 1e-4);
-    EXPECT_NEAR(x.fessFreq[6], 33.080565, 1e-6);
+    EXPECT_NEAR(x.fessFreq[4], 1.0, 1e-12);
+    EXPECT_NEAR(x.fessFreq[6], 52.561130, 1e-6);
     EXPECT_NEAR(x.tensMinServizio[0], -28.1827, 1e-4);
-    EXPECT_NEAR(y.aperturaFess[0], 0.404568, 1e-6);
-    EXPECT_NEAR(y.aperturaFess[1], 0.387711, 1e-6);
+    EXPECT_NEAR(y.aperturaFess[0], 0.640605, 1e-6);
+    EXPECT_NEAR(y.aperturaFess[1], 0.613913, 1e-6);
     for (const RisulDir* r : {&x, &y}) {
         EXPECT_EQ(r->verFess[0], 0);
         EXPECT_EQ(r->verFess[1], 0);
     }
     const std::string testo = relazione(e);
-    for (const char* riga : {"T=N•l/(8•z)=3237300.00 N•160.00 cm/(8•71.60 cm)",
+    for (const char* riga : {"T=R+•x+/z=1618650.00 N•40.00 cm/71.60 cm=904231.61 N",
                              "z=d-a/2=80.50-17.79/2=71.60 cm: braccio dal baricentro dei ferri del tirante al nodo",
                              "z=d-a/2=79.50-18.08/2=70.46 cm",
                              "σRd=ν'•fcd=(1-fck[MPa]/250)•fcd=0.9004•14.11=12.70 N/mm² (nodo di soli puntoni, EN 1992-1-1 6.5.4(4)a)",
                              "σf = | -460.52| N/mm² > fyd = 391.30 N/mm²",
                              "tirante T=657622.99 N, As=19.63 cm², σs=-T/As=-334.92 N/mm²",
-                             "wk=sr,max•(εsm-εcm)=0.3388 mm > w1=0.2 mm", "wk=sr,max•(εsm-εcm)=0.3164 mm > w1=0.2 mm"})
+                             "φ=1.00 cm; k1=0.8; k2=1.0000; k3=3.4; k4=0.425; sr,max=k3•c+k1•k2•k4•φ/ρ=52.5611 cm",
+                             "wk=sr,max•(εsm-εcm)=0.5383 mm > w1=0.2 mm", "wk=sr,max•(εsm-εcm)=0.5027 mm > w1=0.2 mm"})
         EXPECT_NE(testo.find(riga), std::string::npos) << riga;
     EXPECT_EQ(testo.find("Sezione non fessurata"), std::string::npos);
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
 }
 
 // The design of the same footing lays the bars its tie asks on the lever arm of the bars it
-// laid (Ø10 at d = 80.5: T = 92,174.48, 23.11 cm² within fyd) and grows them until the
-// tie's cracks pass: 33 straight Ø10 and 2 closed stirrup-bars, As = 27.488936; frequent
-// sigma_s = 67,035.98 / As = 2438.6533, rho = 0.012217305, sr,max = 27.514689, eps =
-// 7.222085e-4, wk = 0.198713 mm; quasi-permanent wk = 0.185400 mm: within 0.2.
-// Its bars pass; its struts do not (x = 40, theta = atan(71.603336/40) = 60.8108°, C =
-// 189,000.35, w = 20 sin + 17.793328 cos = 26.137997: 180.771650 > 0.6 nu' fcd = 77.704245,
-// EN 1992-1-1 eq. 6.56), nor the node's face under the column (330,000 / 1600 = 206.25 >
-// nu' fcd = 129.507074, eq. 6.60): the design says that no bar cures them.
+// laid and grows them until the tie's cracks pass as those of a member in tension (EN
+// 1992-1-1 7.3.4(3) k2 = 1.0, 7.3.2(3) Fig. 7.1 c): along x 36 straight Ø12 and 2 closed
+// Ø10, As = 42.285837, their centroid 4.596285 above the base (d = 80.403715: a =
+// 17.820698, z = 71.493366, T = 6.6e6 / z = 92,316.26 within fyd); hc,ef = 2.5 x 4.596285 =
+// 11.490713, Ac,eff = 2298.14, rho = 0.018400005, phi_eq = (36 x 1.2² + 2 x 1²) / (36 x 1.2
+// + 2 x 1) = 1.191150 (eq. 7.12), sr,max = 3.4 x 4 + 0.8 x 1.0 x 0.425 x phi_eq / rho =
+// 35.610382; frequent T = 4.8e6 / z = 67,139.10, sigma_s = 1587.7443, eps = 4.536632e-4, wk
+// = 0.161551 mm; quasi-permanent wk = 0.154820 mm: within 0.2.
+// The bars it laid with the bending k2 = 0.5, 33 straight Ø10 and 2 closed (As = 27.488936,
+// rho = 0.012217305), opened 0.1987 mm by it; as a member in tension sr,max = 3.4 x 4 + 0.8 x
+// 1.0 x 0.425 x 1.0 / rho = 41.429379 and wk = 41.429379 x 7.222085e-4 x 10 = 0.299207 mm
+// > 0.2: verified, those bars fail.
+// Its struts do not pass (x = 40, theta = atan(71.493366/40) = 60.7733°, C = 189,069.54, w
+// = 20 sin + 17.820698 cos = 26.155139: 180.719304 > 0.6 nu' fcd = 77.704245, EN 1992-1-1
+// eq. 6.56), nor the node's face under the column (165,000 / 800 = 206.25 > nu' fcd =
+// 129.507074, eq. 6.60): the design says that no bar cures them.
 TEST(PlintoAlto, IlProgettoPosaIlTiranteESueFessure)
 {
     CartellaTemporanea t;
-    const EsitoLavoro e = eseguiLavoro(altoAmb2, t / "progetto/");
+    const EsitoLavoro e = eseguiLavoro(altoAmb2(), t / "progetto/");
     ASSERT_TRUE(e.risultati);
     const RisulDir& x = e.risul.risulDirX;
-    EXPECT_NEAR(x.tiro, 92174.48, 0.01);
-    EXPECT_EQ(e.armatura[0].numDritti, 33);
-    EXPECT_EQ(e.armatura[0].diamDritti, 10);
-    EXPECT_NEAR(x.aperturaFess[0], 0.198713, 1e-6);
-    EXPECT_NEAR(x.aperturaFess[1], 0.185400, 1e-6);
+    EXPECT_NEAR(x.tiro, 92316.26, 0.01);
+    EXPECT_EQ(e.armatura[0].numDritti, 36);
+    EXPECT_EQ(e.armatura[0].diamDritti, 12);
+    EXPECT_EQ(e.armatura[0].numStaffoni, 2);
+    EXPECT_EQ(e.armatura[0].diamStaffoni, 10);
+    EXPECT_NEAR(x.fessFreq[6], 35.610382, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[0], 0.161551, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[1], 0.154820, 1e-6);
     EXPECT_LE(-x.tensAcciaio, 3988.8313);
     for (int dir : {1, 2}) {
         EXPECT_FALSE(progettoNonRiuscito(e, dir)) << dir;
         EXPECT_TRUE(puntoniIncurabili(e, dir)) << dir;
+        EXPECT_LE(dir == 1 ? x.aperturaFess[0] : e.risul.risulDirY.aperturaFess[0], 0.2) << dir;
     }
     const auto p = puntoniNodiDi(e.risul);
     ASSERT_TRUE(p);
-    EXPECT_NEAR((*p)[0].sPuntone, 180.771650, 1e-4);
-    EXPECT_NEAR((*p)[0].sNodo, 206.25, 1e-4);   // N as the job's loads convert it
+    EXPECT_NEAR((*p)[0].puntoni.sPuntone, 180.719304, 1e-4);
+    EXPECT_NEAR((*p)[0].puntoni.sNodo, 206.25, 1e-4);   // N as the job's loads convert it
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+
+    const EsitoLavoro v = eseguiLavoro(altoAmb2() + "progetto 0\nbarre x 33 10\nbarre y 33 10\nstaffoni x 2 10\n"
+                                                    "staffoni y 2 10\nchiusi 1\n",
+                                       t / "barre_flessione/");
+    ASSERT_TRUE(v.risultati);
+    EXPECT_NEAR(v.risul.risulDirX.fessFreq[6], 41.429379, 1e-6);
+    EXPECT_NEAR(v.risul.risulDirX.aperturaFess[0], 0.299207, 1e-6);
+    EXPECT_EQ(v.risul.risulDirX.verFess[0], 0);
+    EXPECT_NE(relazione(v).find("φ=1.00 cm; k1=0.8; k2=1.0000; k3=3.4; k4=0.425; sr,max=k3•c+k1•k2•k4•φ/ρ=41.4294 cm"),
+              std::string::npos);
+    EXPECT_NE(relazione(v).find("wk=sr,max•(εsm-εcm)=0.2992 mm > w1=0.2 mm"), std::string::npos);
+}
+
+// NTC 2018, 220 x 220 x 90 on a 50 x 50 column, N 150 t with My 12 t·m (t18e, e = 8.0 cm
+// within c/6 = 8.33): the struts in equilibrium with N and M (EN 1992-1-1 5.6.4, 6.5.2).
+// The soil's law along x N/L (1 -+ 6 e/L) over 220: the half towards +x carries R+ = N/2 (1 +
+// 3 e/L) = 83,181.82 at s+ = (N L/8 + M/2) / R+ = 56.803279; the column's law N/c (1 -+ 6
+// e/c), 120 to 5880 kg/cm: the part from its +x edge that carries R+ is c+ = 16.966412 long
+// (2.40 to 11.54 N/mm²), its resultant at p+ = 17.080448; x+ = s+ - p+ = 39.722831, T z = R+
+// x+ = 3,304,217.27 (R- x- the same), d = 90 - 5 - 0.8 = 84.2: a = 6.295648, z = 81.052176,
+// T = 40,766.55. The heavier strut: theta = atan(z/x+) = 63.891005°, C = 92,634.37, w = c+
+// sin + a cos = 18.005724: C / (w b) = 102.894356 kg/cm² (10.09 N/mm²) > 0.6 nu' fcd =
+// 77.704245 (7.62 N/mm², eq. 6.56): 1.32. The two equal struts of N alone read 67.833700
+// (6.65 N/mm²) and passed. Along y the column bears no moment: the struts are N's, 6.68
+// N/mm² (d = 82.6 on the x bars). With My = 0 the x struts are N's again: 6.65 N/mm².
+TEST(PlintoAlto, IlPuntonePiuCaricatoDalMomentoNonPassa)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(riproduzione("t18e"), t / "momento/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(e.risul.risulDirX.tiro, 40766.55, 0.01);
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    const PuntoniDirezione& x = (*p)[0];
+    EXPECT_EQ(x.puntoni.lato, 1);
+    EXPECT_EQ(x.modello.pesante(), 1);
+    EXPECT_NEAR(x.modello.lati[1].R, 83181.82, 0.01);
+    EXPECT_NEAR(x.puntoni.sPuntone, 102.894356, 1e-5);
+    EXPECT_FALSE(x.ok());
+    EXPECT_TRUE((*p)[1].ok());
+    EXPECT_TRUE(puntoniIncurabili(e, 1));
+    EXPECT_FALSE(puntoniIncurabili(e, 2));
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    const std::string testo = relazione(e);
+    for (const char* riga :
+         {"R+=816013.64 N: metà x+ (da 0 a 110.00 cm), risultante a s+=56.80 cm dall'asse; R-=655486.36 N: metà x- (da -110.00 "
+          "a 0 cm), risultante a s-=52.76 cm; R+ + R- = N",
+          "R+ dalla parte del pilastro verso x+, c+=16.97 cm (σ da 7.70 a 11.54 N/mm²), risultante a p+=17.08 cm dall'asse",
+          "T=R+•x+/z=816013.64 N•39.72 cm/81.05 cm=399919.82 N",
+          "Puntone del lato x+, il più caricato: R+=816013.64 N; C=T/cosθ=399919.82 N/0.4401=908743.15 N; "
+          "θ=atan(z/x)=atan(81.05/39.72)=63.89°",
+          "Puntone al nodo sotto il pilastro: σ=C/(w•b)=908743.15 N/(18.01•50.00 cm)=10.09 N/mm² > "
+          "σRd=0.6•ν'•fcd=0.6•0.9004•14.11=7.62 N/mm²"})
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+
+    std::string senza = riproduzione("t18e");
+    senza.replace(senza.find("comb 2 150000 0 12000 0 0"), 25, "comb 2 150000 0 0 0 0");
+    const EsitoLavoro c = eseguiLavoro(senza, t / "centrato/");
+    ASSERT_TRUE(c.risultati);
+    const auto q = puntoniNodiDi(c.risul);
+    ASSERT_TRUE(q);
+    EXPECT_NEAR((*q)[0].puntoni.sPuntone, 67.833700, 1e-5);
+    EXPECT_TRUE((*q)[0].ok());
+    EXPECT_TRUE(c.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << c.riepilogo;
 }
 
 // The same base, its bars given, at N = 120,000: the tie and its bars pass (x: q = 2 x
 // 2.4e6 / (40 x 129.507074) = 926.590309, a = 5.977120, z = 77.511440, T = 30,963.17 on
-// 19.63 cm²: 1577 kg/cm² within fyd), and so do the node's faces (120,000 / 1600 = 75 <=
-// 129.507074; over the tie C sin / (lb B) = 3.0, lb = 100 the half base, B = 200). The
+// 19.63 cm²: 1577 kg/cm² within fyd), and so do the node's faces (the half column's
+// 60,000 / 800 = 75 <= 129.507074; over the tie R / (lb B) = 3.0, lb = 100 the half base, B =
+// 200). The
 // strut does not: x = 2 x 160 / 8 = 40, theta = atan(77.511440/40) = 62.7039°, C = T / cos =
 // 67,518.28 kg (662,354.32 N), w = (40/2) sin + a cos = 20 x 0.888648 + 5.977120 x 0.458589
 // = 20.514009: C / (w b) = 82.283135 kg/cm² (8.07 N/mm²) > 0.6 nu' fcd = 77.704245 (7.62
@@ -196,7 +271,7 @@ TEST(PlintoAlto, IlProgettoPosaIlTiranteESueFessure)
 TEST(PlintoAlto, IlPuntoneNonVerificatoRendeNegativaLaVerifica)
 {
     CartellaTemporanea t;
-    std::string lavoro = std::string(altoAmb2) + barreAmb2;
+    std::string lavoro = altoAmb2() + barreAmb2;
     for (const char* via : {"sle 1\n", "ambiente 2\n", "sensibile 0\n", "comb 5 250000 0 0 0 0\n", "comb 6 240000 0 0 0 0\n",
                             "comb 7 230000 0 0 0 0\n"})
         lavoro.erase(lavoro.find(via), std::string(via).size());
@@ -206,7 +281,7 @@ TEST(PlintoAlto, IlPuntoneNonVerificatoRendeNegativaLaVerifica)
     EXPECT_NEAR(e.risul.risulDirX.tiro, 30963.17, 0.01);
     const auto p = puntoniNodiDi(e.risul);
     ASSERT_TRUE(p);
-    const PuntoniNodi& x = (*p)[0];
+    const PuntoniNodi& x = (*p)[0].puntoni;
     EXPECT_NEAR(x.C, 67518.28, 0.01);
     EXPECT_NEAR(x.w, 20.514009, 1e-6);
     EXPECT_NEAR(x.sPuntone, 82.283135, 1e-5);
@@ -215,14 +290,14 @@ TEST(PlintoAlto, IlPuntoneNonVerificatoRendeNegativaLaVerifica)
     EXPECT_NEAR(x.sPuntone2, 3.630322, 1e-6);
     EXPECT_NEAR(x.sNodo, 75, 1e-5);
     EXPECT_NEAR(x.sNodo2, 3, 1e-6);
-    EXPECT_NEAR((*p)[1].sPuntone, 82.455414, 1e-5);
+    EXPECT_NEAR((*p)[1].puntoni.sPuntone, 82.455414, 1e-5);
     const std::string testo = relazione(e);
     for (const char* riga :
          {"Puntone al nodo sotto il pilastro: σ=C/(w•b)=662354.32 N/(20.51•40.00 cm)=8.07 N/mm² > σRd=0.6•ν'•fcd=0.6•0.9004•14.11=7.62 "
           "N/mm² (puntone con trazione trasversale, EN 1992-1-1 6.5.2(2), eq. 6.56; NTC 2018 4.1.2.3.7); "
-          "w=(c/2)•sinθ+a•cosθ=(40.00/2)•0.8886+5.98•0.4586=20.51 cm: nessuna armatura lo cura, occorre un pilastro più grande o "
+          "w=c+•sinθ+a•cosθ=20.00•0.8886+5.98•0.4586=20.51 cm: nessuna armatura lo cura, occorre un pilastro più grande o "
           "una base più alta",
-          "Nodo sotto il pilastro, faccia sotto il pilastro: σ=N/(c•b)=1177200.00 N/(40.00•40.00 cm)=7.36 N/mm² <= "
+          "Nodo sotto il pilastro, faccia sotto il pilastro: σ=R+/(c+•b)=588600.00 N/(20.00•40.00 cm)=7.36 N/mm² <= "
           "σRd=k1•ν'•fcd=1.00•0.9004•14.11=12.70 N/mm² (nodo di soli puntoni, EN 1992-1-1 6.5.4(4)a, eq. 6.60)   => VERIFICA POSITIVA"})
         EXPECT_NE(testo.find(riga), std::string::npos) << riga;
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
@@ -396,11 +471,12 @@ std::string lavoroDm96(int metodo)
 // w2 = 0.2 mm, the frequent one's within w1 = 0.1 (D.M. 1996 4.3.1.7.1). The tie (x, d =
 // 80.4): a (2 d - a) = 2548.1233, a = 17.821756, z = 71.489122. Rare N = 250,000: T =
 // 5e6 / z = 69,940.71, sigma_s = 2473.6466. D.M. 1996 4.3.1.7.1.4 on the tie: Ac,eff up to
-// min(4.6 + 7 x 1.2, (85 - 17.82)/2) = 13: 2600, rho_r = 0.010874744; s = 190.8/22 =
-// 8.672727; srm = 2 (4 + s/10) + 0.4 x 0.125 x 1.2 / rho_r = 15.251917; sigma_t = -T / (2600
-// + 6.550664 As) = -25.111415, zeta = 1 - 0.5 (26.076651 / sigma_t)² = 0.460823; eps_sm =
-// sigma_s zeta / Es = 5.428423e-4; wk = 1.7 srm eps_sm = 0.140750 mm < 0.2. Frequent N =
-// 240,000: T = 67,143.08, sigma_t = -24.106958, zeta = 0.414956, wk = 0.121671 mm > 0.1.
+// min(4.6 + 7 x 1.2, 85/2) = 13: 2600, rho_r = 0.010874744; s = 190.8/22 = 8.672727; the
+// tie a member in tension, k3 = 0.25: srm = 2 (4 + s/10) + 0.4 x 0.25 x 1.2 / rho_r =
+// 20.769288 (15.251917 with the bending k3 = 0.125); sigma_t = -T / (2600 + 6.550664 As) =
+// -25.111417, zeta = 1 - 0.5 (26.076651 / sigma_t)² = 0.460823; eps_sm = sigma_s zeta / Es =
+// 5.428424e-4; wk = 1.7 srm eps_sm = 0.191666 mm < 0.2. Frequent N = 240,000: T =
+// 67,143.08, sigma_t = -24.106960, zeta = 0.414956, wk = 0.165685 mm > 0.1.
 TEST(PlintoAlto, FessureDelTiranteDm1996)
 {
     CartellaTemporanea t;
@@ -411,13 +487,14 @@ TEST(PlintoAlto, FessureDelTiranteDm1996)
     ASSERT_TRUE(e.risultati);
     const RisulDir& x = e.risul.risulDirX;
     EXPECT_NEAR(x.fessRara[0], 2600, 1e-9);
-    EXPECT_NEAR(x.fessRara[6], 15.251917, 1e-6);
+    EXPECT_NEAR(x.fessRara[5], 0.25, 1e-12);
+    EXPECT_NEAR(x.fessRara[6], 20.769288, 1e-6);
     EXPECT_NEAR(x.fessRara[7], 0.460823, 1e-6);
-    EXPECT_NEAR(x.aperturaFess[2], 0.140750, 1e-6);
-    EXPECT_NEAR(x.aperturaFess[0], 0.121671, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[2], 0.191666, 1e-6);
+    EXPECT_NEAR(x.aperturaFess[0], 0.165685, 1e-6);
     EXPECT_EQ(x.verFess[2], 1);
     EXPECT_EQ(x.verFess[0], 0);
-    EXPECT_NE(relazione(e).find("wk=1.7•srm•εsm=0.1217 mm > w1=0.1 mm"), std::string::npos);
+    EXPECT_NE(relazione(e).find("wk=1.7•srm•εsm=0.1657 mm > w1=0.1 mm"), std::string::npos);
 }
 
 // Allowable stresses: the node takes the allowable concrete stress, 95.565749 kg/cm². N =
@@ -451,7 +528,7 @@ TEST(PlintoAlto, IlNodoCheNonEquilibraIlTirante)
     EXPECT_NEAR(e.risul.risulDirX.tiro, 237119.44, 0.01);
     for (int dir : {1, 2})
         EXPECT_TRUE(progettoNonRiuscito(e, dir)) << dir;
-    EXPECT_NE(relazione(e).find("Nodo sotto il pilastro: N•l/8=99326250.00 N•cm > b•σRd•d²/2=92657006.07 N•cm (b=20.00 cm; "
+    EXPECT_NE(relazione(e).find("Nodo sotto il pilastro: T•z=99326250.00 N•cm > b•σRd•d²/2=92657006.07 N•cm (b=20.00 cm; "
                                 "d=85.40 cm;"),
               std::string::npos);
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
@@ -459,20 +536,21 @@ TEST(PlintoAlto, IlNodoCheNonEquilibraIlTirante)
 
 // Moderately aggressive environment, sensitive bars: the frequent width within w1 = 0.2 mm,
 // the quasi-permanent tie decompressed (NTC 2018 4.1.2.2.4). More bars narrow the width:
-// the design grows them to 33 straight Ø10 and 2 closed ones, wk = 0.198713 mm (the design
+// the design grows them to 36 straight Ø12 and 2 closed Ø10, wk = 0.161551 mm (the design
 // of the ambiente 2 test above). The tie stretches its concrete whatever its bars (T > 0:
 // sigma_t = -T / (Ac,eff + alpha_e As) < 0): no bar decompresses it, and the design says so
 // rather than growing the bars for it, or designing the section at the column face for it.
 TEST(PlintoAlto, IlProgettoNonCresceLeBarrePerDecomprimereIlTirante)
 {
     CartellaTemporanea t;
-    std::string lavoro = altoAmb2;
+    std::string lavoro = altoAmb2();
     lavoro.replace(lavoro.find("ambiente 2"), 10, "ambiente 1");
     lavoro.replace(lavoro.find("sensibile 0"), 11, "sensibile 1");
     const EsitoLavoro e = eseguiLavoro(lavoro, t / "sensibile/");
     ASSERT_TRUE(e.risultati);
-    EXPECT_EQ(e.armatura[0].numDritti, 33);
-    EXPECT_NEAR(e.risul.risulDirX.aperturaFess[0], 0.198713, 1e-6);
+    EXPECT_EQ(e.armatura[0].numDritti, 36);
+    EXPECT_EQ(e.armatura[0].diamDritti, 12);
+    EXPECT_NEAR(e.risul.risulDirX.aperturaFess[0], 0.161551, 1e-6);
     EXPECT_EQ(e.risul.risulDirX.verFess[1], 0);
     EXPECT_LT(e.risul.risulDirX.tensMinServizio[1], 0);
     EXPECT_TRUE(progettoNonRiuscito(e, 1));
@@ -500,14 +578,14 @@ TEST(PlintoAlto, IlPuntoneAci318_05NonPassa)
     ASSERT_EQ(e.armatura[0].diamDritti, 10);
     const auto p = puntoniNodiDi(e.risul);
     ASSERT_TRUE(p);
-    EXPECT_NEAR((*p)[0].a, 11.742018, 1e-5);
-    EXPECT_NEAR((*p)[0].C, 199305.35, 0.05);
-    EXPECT_NEAR((*p)[0].w, 27.570614, 1e-5);
-    EXPECT_NEAR((*p)[0].sPuntone, 144.578101, 1e-4);
-    EXPECT_NEAR((*p)[0].limiti.puntone, 97.477064, 1e-6);
-    EXPECT_NEAR((*p)[1].sPuntone, 144.731021, 1e-4);
-    EXPECT_NEAR((*p)[0].sNodo, 140, 1e-4);
-    EXPECT_TRUE((*p)[0].nodiOk());
+    EXPECT_NEAR((*p)[0].puntoni.a, 11.742018, 1e-5);
+    EXPECT_NEAR((*p)[0].puntoni.C, 199305.35, 0.05);
+    EXPECT_NEAR((*p)[0].puntoni.w, 27.570614, 1e-5);
+    EXPECT_NEAR((*p)[0].puntoni.sPuntone, 144.578101, 1e-4);
+    EXPECT_NEAR((*p)[0].puntoni.limiti.puntone, 97.477064, 1e-6);
+    EXPECT_NEAR((*p)[1].puntoni.sPuntone, 144.731021, 1e-4);
+    EXPECT_NEAR((*p)[0].puntoni.sNodo, 140, 1e-4);
+    EXPECT_TRUE((*p)[0].puntoni.nodiOk());
     for (int dir : {1, 2})
         EXPECT_TRUE(puntoniIncurabili(e, dir)) << dir;
     EXPECT_NE(relazione(e).find("Puntone al nodo sotto il pilastro: σ=C/(w•b)=1955185.48 N/(27.57•50.00 cm)=14.18 N/mm² > "

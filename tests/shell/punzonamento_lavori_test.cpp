@@ -789,6 +789,7 @@ TEST_F(Punzonamento, NessunPerimetroEntroLaBaseChiudeLeFile)
 // piece the base cuts off, no control perimeter (EN 1992-1-1 6.4.2, Fig. 6.13). Before, it
 // was the critical perimeter: u = 1 mm, beta = 65,118,833.7, vEd = 1,086.7 N/mm² and "Lo
 // spessore della base è insufficiente", where the column not turned passes at 0.127.
+// (A tall footing: its heavier strut under the column's moment may fail, no punching check.)
 TEST_F(Punzonamento, RuotatoSenzaScheggia)
 {
     const EsitoLavoro dritto = esegui(riproduzione("ruotato_0"));
@@ -806,7 +807,17 @@ TEST_F(Punzonamento, RuotatoSenzaScheggia)
         EXPECT_LT(u.beta, 5);
         EXPECT_LT(u.rapporto, 1);
         EXPECT_FALSE(e->nelRiepilogo(sottile)) << e->riepilogo;
-        EXPECT_TRUE(e->nelRiepilogo(positive)) << e->riepilogo;
+        // The only checks that fail are a tall footing's struts, whose heavier one under the
+        // column's moment no bar cures: nothing of the punching.
+        auto conta = [&](const std::string& t) {
+            size_t n = 0;
+            for (size_t i = e->riepilogo.find(t); i != std::string::npos; i = e->riepilogo.find(t, i + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(conta("*** VERIFICA NEGATIVA ***"),
+                  conta("occorre un pilastro più grande o una base più alta *** VERIFICA NEGATIVA ***"))
+            << e->riepilogo;
     }
 }
 

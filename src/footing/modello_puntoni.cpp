@@ -1,0 +1,168 @@
+// How the two struts of a tall footing's direction share a combination's load: see
+// modello_puntoni.h.
+#include "footing/modello_puntoni.h"
+
+#include "footing/risul_aggiunti.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The centric model where the struts' cannot be made: T z = max(N l / k, M').
+void tiranteCentrato(ModelloPuntoni& m, const DatiTirante& d)
+{
+    const double centrato = d.luce * m.N / d.k;
+    m.tirante = tiranteSulMomento(std::max(centrato, m.Mfaccia), m.Mfaccia > centrato, d);
+}
+
+// The side's load from the soil's half and the part of the column above it, the outer
+// edge of the column part at bordo: the side towards + from u to the column's x1, the side
+// towards - from its x0 to u; their resultants out from the axis (verso +1 or -1).
+LatoPuntone lato(const BloccoLineare& terreno, const BloccoLineare& pilastro, double u, double mezzaBase, double verso,
+                 double b)
+{
+    LatoPuntone l;
+    const double t0 = verso > 0 ? 0 : -mezzaBase, t1 = verso > 0 ? mezzaBase : 0;
+    l.R = terreno.forza(t0, t1);
+    const double p0 = verso > 0 ? u : pilastro.x0, p1 = verso > 0 ? pilastro.x1 : u;
+    const double parte = pilastro.forza(p0, p1);
+    if (l.R > 0)
+        l.s = verso * terreno.momento(t0, t1) / l.R;
+    if (parte > 0)
+        l.p = verso * pilastro.momento(p0, p1) / parte;
+    l.c = p1 - p0;
+    l.sigmaInterno = pilastro.valore(u) / b;
+    l.sigmaEsterno = pilastro.valore(verso > 0 ? pilastro.x1 : pilastro.x0) / b;
+    return l;
+}
+
+}  // namespace
+
+std::array<double, 2> momentiPilastro(double Mx, double My, double Tx, double Ty, double h)
+{
+    return {h * Tx + 100 * My, h * Ty - 100 * Mx};
+}
+
+ModelloPuntoni modelloPuntoni(const CaricoTirante& c, int dir, const DatiTirante& d)
+{
+    ModelloPuntoni m;
+    const size_t k = dir == 1 ? 0 : 1;
+    m.id = c.id;
+    m.N = c.N;
+    m.M = c.M[k];
+    m.Mfaccia = c.Mfaccia[k];
+    if (!(d.luce > 0.1))
+        return m;
+    if (!(m.N > 0)) {
+        // No column load to carry: the tie takes the face moment where it sags.
+        const double A = std::max(m.Mfaccia, 0.0);
+        m.tirante = tiranteSulMomento(A, A > 0, d);
+        return m;
+    }
+    m.compresso = true;
+    const double c2 = d.lunghezzaPilastro / 2;
+    const auto terreno = bloccoSenzaTrazione(m.N, m.e(), -d.latoMeno, d.latoPiu);
+    const auto pilastro = bloccoSenzaTrazione(m.N, m.e(), -c2, c2);
+    if (!terreno || !pilastro) {
+        m.mancante = !pilastro ? ModelloMancante::pilastroAperto : ModelloMancante::fuoriBase;
+        tiranteCentrato(m, d);
+        return m;
+    }
+    m.terreno = *terreno;
+    m.pilastro = *pilastro;
+    // The column's part under the side towards + carries that side's soil, from its edge.
+    const double Rpiu = terreno->forza(0, d.latoPiu);
+    const double u = pilastro->taglioDaFine(std::min(Rpiu, m.N));
+    m.lati[0] = lato(*terreno, *pilastro, u, d.latoMeno, -1, d.b);
+    m.lati[1] = lato(*terreno, *pilastro, u, d.latoPiu, 1, d.b);
+    for (LatoPuntone& l : m.lati)
+        l.x = 8 / d.k * (l.s - l.p);
+    const LatoPuntone& forte = m.lati[static_cast<size_t>(m.pesante())];
+    if (!(m.lati[0].R > 0) || !(m.lati[1].R > 0))
+        m.mancante = ModelloMancante::unSoloLato;
+    else if (!(m.lati[0].x > 0) || !(m.lati[1].x > 0))
+        m.mancante = ModelloMancante::piedeInterno;
+    if (m.mancante != ModelloMancante::nessuno) {
+        tiranteCentrato(m, d);
+        return m;
+    }
+    // The heavier side's R x, which the lighter side's equals.
+    const double Rx = forte.R * forte.x;
+    m.tirante = tiranteSulMomento(std::max(Rx, m.Mfaccia), m.Mfaccia > Rx, d);
+    if (m.tirante.daMomento && m.tirante.z > 0)
+        for (LatoPuntone& l : m.lati)
+            l.x = m.tirante.T * m.tirante.z / l.R;
+    // Each foot stands on its own half of the base.
+    const double meta[2] = {d.latoMeno, d.latoPiu};
+    for (size_t i = 0; i < 2; ++i) {
+        const double piede = m.lati[i].p + m.lati[i].x;
+        if (!(piede > 0 && piede < meta[i])) {
+            m.mancante = ModelloMancante::piedeFuori;
+            tiranteCentrato(m, d);
+            break;
+        }
+    }
+    return m;
+}
+
+std::vector<ModelloPuntoni> modelliPuntoni(const std::vector<CaricoTirante>& c, int dir, const DatiTirante& d)
+{
+    std::vector<ModelloPuntoni> m;
+    m.reserve(c.size());
+    for (const CaricoTirante& k : c)
+        m.push_back(modelloPuntoni(k, dir, d));
+    return m;
+}
+
+const ModelloPuntoni* tiranteMassimo(const std::vector<ModelloPuntoni>& m)
+{
+    const ModelloPuntoni* g = nullptr;
+    for (const ModelloPuntoni& k : m)
+        if (!g || k.tirante.T > g->tirante.T)
+            g = &k;
+    return g;
+}
+
+namespace {
+
+// The fields of a model beyond its combination and its reason, in the list's order.
+template <class M, class F>
+void campi(M& m, F&& f)
+{
+    f(m.N), f(m.M), f(m.Mfaccia), f(m.compresso);
+    for (auto* b : {&m.terreno, &m.pilastro})
+        f(b->x0), f(b->x1), f(b->p0), f(b->p1);
+    for (auto& l : m.lati)
+        f(l.R), f(l.s), f(l.p), f(l.c), f(l.sigmaInterno), f(l.sigmaEsterno), f(l.x);
+    f(m.tirante.A), f(m.tirante.daMomento), f(m.tirante.a), f(m.tirante.z), f(m.tirante.T), f(m.tirante.nodoOk);
+}
+
+}  // namespace
+
+void scriviModello(const ModelloPuntoni& m, std::vector<double>& v)
+{
+    for (int32_t n : m.id.numeri())
+        v.push_back(n);
+    v.push_back(static_cast<int>(m.mancante));
+    campi(m, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
+}
+
+bool leggiModello(const std::vector<double>& v, size_t& i, ModelloPuntoni& m)
+{
+    size_t n = 5;
+    campi(m, [&](auto&) { ++n; });
+    if (v.size() < i + n)
+        return false;
+    std::array<int32_t, 4> id{};
+    int32_t mancante = 0;
+    const int32_t limiti[4][2] = {{0, 1}, {0, 2}, {0, static_cast<int32_t>(FamigliaCarichi::slv)}, {0, 1 << 30}};
+    bool ok = true;
+    for (size_t k = 0; k < 4; ++k)
+        ok = risul_aggiunti::intero(v[i++], limiti[k][0], limiti[k][1], id[k]) && ok;
+    ok = risul_aggiunti::intero(v[i++], 0, static_cast<int32_t>(ModelloMancante::piedeFuori), mancante) && ok;
+    m.id = IdCombinazioneIndice::daNumeri(id);
+    m.mancante = static_cast<ModelloMancante>(mancante);
+    campi(m, [&](auto& x) { ok = risul_aggiunti::campo(v[i++], x) && ok; });
+    return ok;
+}

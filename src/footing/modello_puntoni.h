@@ -1,0 +1,93 @@
+#pragma once
+// How the two struts of a tall footing's direction share one combination's load: the model
+// in equilibrium with the column's load N and its moment M (EN 1992-1-1 5.6.4; ACI 318M-08
+// A.2). M is the column's moment about the base through its axis, the shear's moment taken
+// with it (M + V h, h the footing's and the socket's height): the moment the soil's pressures
+// balance, given to the node under the column as its eccentricity e = M/N rather than as a
+// horizontal force at the node's height.
+//   - The soil under the base carries N and M with no tension, a linear law along the tie
+//     over the base from -latoMeno to +latoPiu, the column's axis at 0. The base split at the
+//     column's axis gives each side its load R and its resultant s out from the axis: each
+//     strut stands on one half of the base.
+//   - The column's section (c along the tie, b its mean width across) carries the same N and
+//     M with no tension, a linear law as well: the orientation after the elastic stresses
+//     (EN 1992-1-1 5.6.4(5)). Past e = c/6 the section opens and only its compressed part
+//     3 (c/2 - e) bears on the node; past e = c/2 nothing does, and the model is not made.
+//     Each side's strut starts under the part of the column that carries its own R, from
+//     that side's edge: its length c_i, its resultant p_i out from the axis.
+//   - The strut runs x = (8/k) (s - p) out and z down (k = 8, or 12 where the loaded area
+//     narrows to the column and the soil's resultant draws nearer to it; with no moment x =
+//     2 l / k, l the base's length less the column's). The soil's and the column's moments
+//     about the axis are both M, so R x is the same on both sides: the one tie T z = R x
+//     holds both feet.
+//   - Where the face moment M' is larger, the tie carries it, T z = M', and each strut keeps
+//     its load and leans out to x = T z / R: still in equilibrium with its side's R.
+// A combination whose column pulls (N <= 0) has no struts: the tie carries its sagging face
+// moment alone. A combination whose model is not made (the column's section open past c/2,
+// the soil's resultant out of the base, a strut that does not lean out, or whose foot falls
+// beyond its half of the base, where a face moment leans it that far) says so; the tie is
+// then sized on max(N l / k, M') so that the bars go on, and no check of its struts passes.
+// Lengths cm, forces kg, moments kg·cm, stresses kg/cm².
+#include "footing/blocco_lineare.h"
+#include "footing/id_combinazione.h"
+#include "footing/tirante_alto.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+// One combination's loads as the ties of both directions take them: the column's N, and per
+// direction (0 the x bars, 1 the y ones) the column's moment about the base along the tie,
+// positive towards +x or +y, and the face moment.
+struct CaricoTirante {
+    IdCombinazioneIndice id;
+    double N = 0;
+    std::array<double, 2> M{}, Mfaccia{};
+};
+
+// The column's moments about the base through its axis along each direction's tie, from a
+// load table's moments (kg·m) and shears (kg), h the height from the base to the column's
+// foot: h Tx + 100 My along x, h Ty - 100 Mx along y, as the base's actions take them.
+std::array<double, 2> momentiPilastro(double Mx, double My, double Tx, double Ty, double h);
+
+// Why a combination's model is not made.
+enum class ModelloMancante { nessuno, pilastroAperto, fuoriBase, unSoloLato, piedeInterno, piedeFuori };
+
+// One side's strut: its load R (the soil's half, the column's part), the soil's resultant s
+// and the column part's p out from the axis (p negative past it), the part's length c and
+// its stresses at its inner and outer end, the strut's run x from its node to its foot.
+struct LatoPuntone {
+    double R = 0, s = 0, p = 0, c = 0;
+    double sigmaInterno = 0, sigmaEsterno = 0;
+    double x = 0;
+};
+
+struct ModelloPuntoni {
+    IdCombinazioneIndice id;
+    double N = 0, M = 0, Mfaccia = 0;
+    bool compresso = false;   // N > 0 on a base longer than the column: struts carry it
+    ModelloMancante mancante = ModelloMancante::nessuno;
+    BloccoLineare terreno, pilastro;   // per unit length along the tie (kg/cm)
+    std::array<LatoPuntone, 2> lati;   // 0 towards -, 1 towards +
+    Tirante tirante;
+
+    bool fatto() const { return compresso && mancante == ModelloMancante::nessuno; }
+    // The side of the larger load (towards + where both are alike).
+    int pesante() const { return lati[0].R > lati[1].R ? 0 : 1; }
+    // Both sides carry the same load, to the rounding of the numbers.
+    bool uguali() const { return std::fabs(lati[0].R - lati[1].R) <= 1e-9 * std::max(lati[0].R, lati[1].R); }
+    double e() const { return N > 0 ? M / N : 0; }
+};
+
+// The model of combination c in the direction dir (1 the x bars, 2 the y ones).
+ModelloPuntoni modelloPuntoni(const CaricoTirante& c, int dir, const DatiTirante& d);
+// The models of every combination, and the one whose tie is the largest (the first of
+// equal ones; none where there is no combination).
+std::vector<ModelloPuntoni> modelliPuntoni(const std::vector<CaricoTirante>& c, int dir, const DatiTirante& d);
+const ModelloPuntoni* tiranteMassimo(const std::vector<ModelloPuntoni>& m);
+
+// A model into a list of numbers, appended; and back from the list at i, which it moves on:
+// false where the list is too short or holds a flag or a whole number that is not one.
+void scriviModello(const ModelloPuntoni& m, std::vector<double>& v);
+bool leggiModello(const std::vector<double>& v, size_t& i, ModelloPuntoni& m);
