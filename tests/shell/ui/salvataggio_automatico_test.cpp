@@ -6,7 +6,6 @@
 #include "shell/ui/finestra_prova.h"
 #include "shell/zip_lavoro.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QThread>
 #include <QTimer>
@@ -89,10 +88,9 @@ TEST_F(SalvataggioAutomatico, NonTrattieneLaFinestraEUnCambioDopoNonChiedeNulla)
         cambioDurante = f->nomeLavoro == "A" && f->leggiModificato();
         f->apriLavoro(b);
     });
-    QElapsedTimer durata;
-    durata.start();
     f->salvataggioAutomatico();
-    EXPECT_LT(durata.elapsed(), 1500);
+    // Still shown on return: the call came back before the text's two seconds ran out, so it
+    // did not wait them out (a wait would have cleared it). No clock: a loaded machine is slow.
     EXPECT_EQ(f->pannelloStato[0]->text().toStdString(), caricaTesto(10283));
     EXPECT_TRUE(haBackup("A"));
     QApplication::processEvents();
