@@ -1,5 +1,6 @@
 #include "footing/verifica_dati.h"
 
+#include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
@@ -13,6 +14,7 @@
 #include "materials/materiale.h"
 #include "seismic/dati_sismici2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -39,6 +41,41 @@ bool azioniSignificative(const DatiSoll& tabella)
                                              &tabella.Ty, &tabella.Mt})
             if (pesante(*v, i))
                 return true;
+    return false;
+}
+
+// The thinnest bars a run may lay or check, in mm: the smallest of the diameters a design
+// chooses from and of the bottom bars the job holds; 0 without any.
+double diametroMinimo(const DatiArmaQuz& arma)
+{
+    double minimo = 0;
+    auto considera = [&minimo](double d) {
+        if (d > 0 && (minimo == 0 || d < minimo))
+            minimo = d;
+    };
+    for (int i = 0; i < std::clamp(arma.numDiamBarre, 0, 5); ++i)
+        considera(arma.diamBarre[i]);
+    for (const ArmaturaDirezione* a : {&arma.armaturaX, &arma.armaturaY})
+        if (a->numDritti > 0)
+            considera(a->diamDritti);
+    return minimo;
+}
+
+// A footing must hold its bottom cover, the two crossed layers of bottom bars and the top
+// cover, with concrete left between them: one no thicker has no section a run can design
+// (it ends on "too many bars" or a direction that cannot be designed, with no verdict).
+// Refused with the field named and the sum worked out; nothing when it is thick enough.
+bool spessoreSufficiente(const DatiDime& dime, const DatiArmaQuz* arma, Diagnostiche& diagnostiche)
+{
+    if (!arma)
+        return true;
+    const double fi = diametroMinimo(*arma) / 10;
+    const double minimo = 2 * arma->copriferro + 2 * fi;
+    if (dime.Htot > minimo)
+        return true;
+    diagnostiche.testoPronto(Gravita::errore, "dati",
+                             caricaTesto(21811, formatta("%g", dime.Htot), formatta("%g", 10 * fi),
+                                         formatta("%g", arma->copriferro), formatta("%g", fi), formatta("%g", minimo)));
     return false;
 }
 
@@ -174,6 +211,8 @@ EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAp
         e.diagnostiche.errore("dati", 21810, formatta("%g", dime.Htot));
         return e;
     }
+    if (!spessoreSufficiente(dime, lavoro.datiArma, e.diagnostiche))
+        return e;
     // The lean concrete counts: the ground may not lie below the bottom of the blinding.
     if (dime.Htot + dime.sp < -vari.quotaRelTerr) {
         e.diagnostiche.errore("dati", 20055, std::string());

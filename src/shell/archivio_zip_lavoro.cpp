@@ -6,6 +6,7 @@
 #include "foundation/testi_informazione.h"
 #include "platform/interfaccia_utente.h"
 #include "shell/cartelle_lavoro.h"
+#include "shell/documenti_superati.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/prog_gen.h"
 #include "shell/sostituzione_lavoro.h"
@@ -124,11 +125,17 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
     }
     // The zip's entry of the job file lands here with the rest: the job file goes beside the
     // work folder (the replacement makes it), never an empty copy inside it.
+    std::vector<std::string> mittenti;
     for (const std::string& n : nomiFileCartella(estratta))
         if (strcasecmp(fs::path(n).extension().string().c_str(), estLavoro.c_str()) == 0) {
             std::error_code ec;
             fs::remove(estratta + n, ec);
+            mittenti.push_back(fs::path(n).stem().string());
         }
+    // A job imported under a name other than the sender's: its drawing, set aside or not, and
+    // the record of its documents take the name it gets here.
+    if (mittenti.size() == 1)
+        documenti_superati::seguiNomeLavoro(estratta, mittenti.front(), nome);
     const int esito = provaLavoro(estratta, nome);
     if (esito <= 0) {
         rimuoviCartella(estratta);

@@ -312,6 +312,7 @@ void CommonSezQuz::cancellaRisultati(bool risultatiNuovi)
             !documenti_scritti::modificato(percorso))
             std::remove(percorso.c_str());
     }
+    std::remove(impronta_risultati::percorsoAccantonato(form_).c_str());
 }
 
 EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo) const

@@ -5,6 +5,7 @@
 #include "foundation/testi.h"
 #include "output/documenti_scritti.h"
 #include "platform/scrittura_sicura.h"
+#include "shell/cartelle_lavoro.h"
 #include "shell/impronta_risultati.h"
 
 #include <algorithm>
@@ -23,10 +24,9 @@ namespace {
 
 // The documents the program writes for the job: the report, the results summary, the bill of
 // bars, the drawing's DXF and the drawing printed to a file.
-std::vector<std::string> documentiPropri(const Proprietario& lavoro)
+std::vector<std::string> documentiPropri(const std::string& nomeLavoro)
 {
-    return {caricaTesto(10102), caricaTesto(10101), caricaTesto(10103), lavoro.nomeLavoro + ".dxf",
-            lavoro.nomeLavoro + ".pdf"};
+    return {caricaTesto(10102), caricaTesto(10101), caricaTesto(10103), nomeLavoro + ".dxf", nomeLavoro + ".pdf"};
 }
 
 // Whether the name is one the program sets the document aside under: "Relaz - non
@@ -54,12 +54,12 @@ bool vocePropria(const std::vector<std::string>& propri, const std::string& nome
 
 // The documents of an earlier program, which kept no record of them, under the names the
 // program writes: taken as of the results beside them, and as changed by the engineer.
-void aggiungiNonRegistrati(const Proprietario& lavoro, const std::string& risultati, Registro& registro)
+void aggiungiNonRegistrati(const std::string& dir, const std::vector<std::string>& propri, const std::string& risultati,
+                           Registro& registro)
 {
-    for (const std::string& nome : documentiPropri(lavoro)) {
+    for (const std::string& nome : propri) {
         std::error_code ec;
-        if (documenti_scritti::nomeDocumento(nome) && !registro.count(nome) &&
-            fs::is_regular_file(lavoro.dirDatiLavoro + nome, ec))
+        if (documenti_scritti::nomeDocumento(nome) && !registro.count(nome) && fs::is_regular_file(dir + nome, ec))
             registro[nome] = {{}, risultati, {}};
     }
 }
@@ -114,19 +114,16 @@ private:
     std::vector<Fallito> falliti_;
 };
 
-// The name a document of results the data have left aside takes: the marked name; notes of
-// the engineer, in it or in the one that name holds, go under a dated name of their own.
-std::string nomeMessoDaParte(const std::string& dir, const std::string& nome, const Voce& v,
-                             const Registro& registro, std::time_t quando)
+// The name a document of results the data have left aside takes: the marked name; a
+// document with notes of the engineer, or one whose marked name is taken (by an older
+// document set aside, which stays as it is, or by anything else), goes under a dated name of
+// its own.
+std::string nomeMessoDaParte(const std::string& dir, const std::string& nome, const Voce& v, std::time_t quando)
 {
     const std::string percorso = dir + nome;
     std::string destinazione = nomeSuperato(percorso);
-    const std::string occupato = fs::path(destinazione).filename().string();
     std::error_code ec;
-    const auto occupante = registro.find(occupato);
-    const bool notePrima = fs::is_regular_file(destinazione, ec) &&
-                           (occupante == registro.end() || !documenti_scritti::comeNellaVoce(destinazione, occupante->second));
-    if (notePrima || !documenti_scritti::comeNellaVoce(percorso, v))
+    if (fs::exists(fs::symlink_status(destinazione, ec)) || !documenti_scritti::comeNellaVoce(percorso, v))
         destinazione = documenti_scritti::nomeDatato(destinazione, quando);
     return fs::path(destinazione).filename().string();
 }
@@ -135,11 +132,11 @@ std::string nomeMessoDaParte(const std::string& dir, const std::string& nome, co
 // behind; in the second, its own again when they are those of its results and that name is
 // free. Empty: it stays as it is.
 std::string nomeDovuto(const std::string& dir, const std::string& nome, const Voce& v, bool superati, bool corrente,
-                       const Registro& registro, std::time_t quando)
+                       std::time_t quando)
 {
     std::error_code ec;
     if (superati && v.origine.empty() && !corrente)
-        return nomeMessoDaParte(dir, nome, v, registro, quando);
+        return nomeMessoDaParte(dir, nome, v, quando);
     if (!superati && !v.origine.empty() && corrente && !fs::exists(dir + v.origine, ec))
         return v.origine;
     return {};
@@ -191,9 +188,9 @@ void avvisaNonRinominati(const std::string& dir, const std::vector<std::string>&
 // leave the record, and their files stay as they are: said once, with their names.
 std::string avvisoEstranei;
 
-void togliEstranei(const Proprietario& lavoro, std::vector<std::string> estranei, Registro& registro)
+void togliEstranei(const std::string& dir, const std::vector<std::string>& propri, std::vector<std::string> estranei,
+                  Registro& registro)
 {
-    const std::vector<std::string> propri = documentiPropri(lavoro);
     for (const auto& [nome, v] : Registro(registro))
         if (!vocePropria(propri, nome, v)) {
             estranei.push_back(nome);
@@ -214,7 +211,7 @@ void togliEstranei(const Proprietario& lavoro, std::vector<std::string> estranei
                 c = '?';
         citati.push_back("\"" + n + (e.size() > 120 ? "…" : "") + "\"");
     }
-    const std::string testo = caricaTesto(21466, lavoro.dirDatiLavoro + documenti_scritti::nomeFile, elencoFrase(citati));
+    const std::string testo = caricaTesto(21466, dir + documenti_scritti::nomeFile, elencoFrase(citati));
     if (testo == avvisoEstranei)
         return;
     avvisoEstranei = testo;
@@ -229,21 +226,22 @@ std::string nomeSuperato(const std::string& percorso)
     return (p.parent_path() / (p.stem().string() + " - non aggiornato" + p.extension().string())).string();
 }
 
-std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando)
+namespace {
+
+// The alignment of the documents of a folder: risultati, the fingerprint of the results beside
+// them; dati, that of the data the job holds, or none when they are not known (every document
+// is then set aside, none named back).
+std::vector<Rinomina> allineaCartella(const std::string& dir, const std::vector<std::string>& propri,
+                                      const std::string& risultati, const std::string* dati, std::time_t quando)
 {
-    const std::string& dir = lavoro.dirDatiLavoro;
-    const std::string risultati = impronta_risultati::registrata(lavoro);
-    if (dir.empty() || risultati.empty())
-        return {};
-    const std::string dati = impronta_risultati::calcola(lavoro);
     std::vector<std::string> illeggibili;
     Registro registro = documenti_scritti::leggiRegistro(dir, &illeggibili);
     const Registro prima = registro;
-    togliEstranei(lavoro, illeggibili, registro);
-    aggiungiNonRegistrati(lavoro, risultati, registro);
+    togliEstranei(dir, propri, illeggibili, registro);
+    aggiungiNonRegistrati(dir, propri, risultati, registro);
     auto corrente = [&](const Voce& v) {
         // A record of an earlier program names no results: those beside the document.
-        return risultati == dati && (v.risultati.empty() ? risultati : v.risultati) == dati;
+        return dati && risultati == *dati && (v.risultati.empty() ? risultati : v.risultati) == *dati;
     };
     Spostamenti spostamenti(dir, registro);
     std::vector<std::string> nonRinominati;
@@ -259,7 +257,7 @@ std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando)
                 registro.erase(nome);
                 continue;
             }
-            const std::string a = nomeDovuto(dir, nome, v, superati, corrente(v), registro, quando);
+            const std::string a = nomeDovuto(dir, nome, v, superati, corrente(v), quando);
             if (a.empty())
                 continue;
             const Voce nuova = superati ? Voce{v.impronta, v.risultati, nome} : Voce{v.impronta, v.risultati, {}};
@@ -277,6 +275,116 @@ std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando)
         // document as it lies: the next alignment drops the names that are gone.
         documenti_scritti::scriviRegistro(dir, registro);
     return std::move(spostamenti.fatti());
+}
+
+}  // namespace
+
+std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando)
+{
+    const std::string& dir = lavoro.dirDatiLavoro;
+    const std::string risultati = impronta_risultati::registrata(lavoro);
+    if (dir.empty() || risultati.empty())
+        return {};
+    const std::string dati = impronta_risultati::calcola(lavoro);
+    return allineaCartella(dir, documentiPropri(lavoro.nomeLavoro), risultati, &dati, quando);
+}
+
+std::vector<Rinomina> mettiDaParte(const std::string& dir, const std::string& nomeLavoro, std::time_t quando)
+{
+    return allineaCartella(dir, documentiPropri(nomeLavoro), documenti_scritti::risultatiDellaCartella(dir), nullptr,
+                           quando);
+}
+
+std::string nomeNelLavoro(const std::string& nome, const std::string& vecchio, const std::string& nuovo)
+{
+    for (const char* estensione : {".dxf", ".pdf"}) {
+        const std::string proprio = vecchio + estensione;
+        if (nome == proprio || nomeMessoDaParteDi(nome, proprio))
+            return nuovo + nome.substr(vecchio.size());
+    }
+    return nome;
+}
+
+Registro lasciaCartella(const std::string& dir, const std::string& nomeLavoro, const std::vector<std::string>& inArrivo,
+                        std::time_t quando)
+{
+    mettiDaParte(dir, nomeLavoro, quando);
+    Registro registro = documenti_scritti::leggiRegistro(dir);
+    // A document whose name a file to come takes goes under a dated name of its own first.
+    std::error_code ec;
+    bool spostati = false;
+    for (const std::string& nome : inArrivo) {
+        if (!documenti_scritti::nomeDocumento(nome) || !fs::is_regular_file(dir + nome, ec))
+            continue;
+        const std::string a = fs::path(documenti_scritti::nomeDatato(dir + nome, quando)).filename().string();
+        const auto voce = registro.find(nome);
+        Registro durante = registro;
+        if (voce != registro.end()) {
+            Voce nuova = voce->second;
+            if (nuova.origine.empty())
+                nuova.origine = nome;
+            durante[a] = nuova;
+            if (!documenti_scritti::scriviRegistro(dir, durante))
+                continue;
+        }
+        if (!rinominaFile(dir + nome, dir + a))
+            continue;
+        durante.erase(nome);
+        registro = durante;
+        spostati = true;
+    }
+    if (spostati)
+        documenti_scritti::scriviRegistro(dir, registro);
+    return registro;
+}
+
+void unisciRegistro(const std::string& dir, const Registro& rimasti)
+{
+    Registro registro = documenti_scritti::leggiRegistro(dir);
+    const Registro prima = registro;
+    std::error_code ec;
+    for (const auto& [nome, v] : rimasti)
+        if (!registro.count(nome) && fs::is_regular_file(dir + nome, ec))
+            registro[nome] = v;
+    if (registro != prima)
+        documenti_scritti::scriviRegistro(dir, registro);
+}
+
+void seguiNomeLavoro(const std::string& dir, const std::string& vecchio, const std::string& nuovo)
+{
+    if (vecchio == nuovo || vecchio.empty() || nuovo.empty())
+        return;
+    const Registro registro = documenti_scritti::leggiRegistro(dir);
+    // The record names each document under both names while the files move, so that a stop
+    // half-way leaves every one recorded under the name it has; the names left go afterwards.
+    auto tradotta = [&](const Voce& v) {
+        Voce t = v;
+        if (!t.origine.empty())
+            t.origine = nomeNelLavoro(v.origine, vecchio, nuovo);
+        return t;
+    };
+    Registro durante = registro;
+    for (const auto& [nome, v] : registro)
+        durante[nomeNelLavoro(nome, vecchio, nuovo)] = tradotta(v);
+    if (durante != registro && !documenti_scritti::scriviRegistro(dir, durante))
+        return;
+    std::error_code ec;
+    for (const std::string& nome : nomiFileCartella(dir)) {
+        const std::string a = nomeNelLavoro(nome, vecchio, nuovo);
+        if (a != nome && !fs::exists(fs::symlink_status(dir + a, ec)))
+            rinominaFile(dir + nome, dir + a);
+    }
+    // Each document under the name it has now: the new one, unless its file could not move.
+    Registro dopo;
+    for (const auto& [nome, v] : registro) {
+        const std::string a = nomeNelLavoro(nome, vecchio, nuovo);
+        if (a != nome && fs::exists(fs::symlink_status(dir + nome, ec)))
+            dopo[nome] = v;
+        else
+            dopo[a] = tradotta(v);
+    }
+    if (dopo != registro)
+        documenti_scritti::scriviRegistro(dir, dopo);
 }
 
 }  // namespace documenti_superati

@@ -8,6 +8,8 @@
 // takes its name back, where that name is free. A document changed since the program wrote
 // it (the engineer's notes) is set aside under a dated name of that kind, and nothing the
 // engineer changed is ever written over.
+#include "output/documenti_scritti.h"
+
 #include <ctime>
 #include <string>
 #include <vector>
@@ -31,5 +33,27 @@ struct Rinomina {
 // (a full disk, a folder that cannot be written) nothing is renamed, and a box names the
 // documents left under names that no longer say what they are.
 std::vector<Rinomina> allinea(Proprietario& lavoro, std::time_t quando);
+// The same for a folder whose data are not known to be those of its results (another job's
+// folder a save writes over, or the folder a save leaves behind with data it never saved):
+// every document of the job nomeLavoro under its own name is set aside, none is named back.
+// The next alignment of the job open there names back those its data are of.
+std::vector<Rinomina> mettiDaParte(const std::string& dir, const std::string& nomeLavoro, std::time_t quando);
+// Before a job is saved over the work folder of another of the name nomeLavoro: its documents
+// are set aside, as not of the data saved there, and those whose names the files to come take
+// (inArrivo, names in the folder) go under dated names of their own first; nothing is written
+// over. Gives the folder's record then, for unisciRegistro once the job's files are there.
+documenti_scritti::Registro lasciaCartella(const std::string& dir, const std::string& nomeLavoro,
+                                           const std::vector<std::string>& inArrivo, std::time_t quando);
+// Adds to the folder's record the documents of rimasti still in the folder that it does not
+// name: those of the job written over, once the saved job's own record came in its place.
+void unisciRegistro(const std::string& dir, const documenti_scritti::Registro& rimasti);
+// The name a document of the job vecchio takes in the job nuovo: its drawing and the drawing's
+// file print take the new name, set aside or not; every other name stays as it is.
+std::string nomeNelLavoro(const std::string& nome, const std::string& vecchio, const std::string& nuovo);
+// The job of the work folder renamed from vecchio to nuovo (its first save, "Salva con nome",
+// a received job imported under another name): the documents named after the job, set aside
+// or not, take the new name, and the record follows them, so that none is ever taken for a
+// file the program did not write.
+void seguiNomeLavoro(const std::string& dir, const std::string& vecchio, const std::string& nuovo);
 
 }  // namespace documenti_superati

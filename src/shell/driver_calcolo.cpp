@@ -26,6 +26,7 @@
 #include "platform/scrittura_sicura.h"
 #include "seismic/dati_sismici2.h"
 #include "shell/file_dimensioni_fisse.h"
+#include "shell/impronta_risultati.h"
 #include "shell/vista_lavoro.h"
 
 #include <cstdio>
@@ -204,34 +205,38 @@ CombinazioniBicchiere combinazioniBicchiere(const Proprietario& p, MetodoCalcolo
     return c;
 }
 
-// Designs the socket, or in a verification checks the socket bars the job holds, and writes
-// its results file; false after a message when the socket material is missing, the run
-// failed or the file could not be written. A verification of a job without socket bars
-// designs them, and the results say so; a design that gives up stores no bars and takes out
-// those the job held, and a run whose footing passes failed (memorizza false) stores none.
-bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool memorizza)
-{
-    // The old results go only once these are written, or when this run has none to give:
-    // they are not those of the footing's new results.
-    const std::string percorso = RisulBicc::nomeFile(p.dirDatiLavoro);
+// The socket's run, made before any file of the calculation is written: its results, the
+// outcome of the design (0: no bars could be designed) and whether it checked the bars the job
+// holds.
+struct PassoBicchiere {
     RisulBicc risul;
+    int esito = 1;
+    bool verifica = false;
+};
+
+// Designs the socket, or in a verification checks the socket bars of the record given (the
+// footing's run's, with its designed bars); false after a message when the socket material
+// is missing or the run failed. A verification of a job without socket bars designs them,
+// and the results say so.
+bool calcolaBicchiere(const Proprietario& p, const DatiCalcolo& d, int progetto, const DatiArmaQuz& arma, PassoBicchiere& b)
+{
+    RisulBicc& risul = b.risul;
     risul.volumeCls = p.bicchiere->calcVolume();
     DatiProgettoBicchiere dp;
     dp.materiale = materialeBicchiere(vistaLavoro(p));
     if (!dp.materiale) {
-        std::remove(percorso.c_str());
         erroreId(10386, p.datiMate->nomeMaterialeBicchiere);
         return false;
     }
-    const bool verifica = !progetto && barreBicchierePresenti(*p.datiArma);
-    if (verifica)
-        barreBicchiereDaArchivio(*p.datiArma, risul);
-    risul.origineBarre = verifica ? RisulBicc::Verificate
+    b.verifica = !progetto && barreBicchierePresenti(arma);
+    if (b.verifica)
+        barreBicchiereDaArchivio(arma, risul);
+    risul.origineBarre = b.verifica ? RisulBicc::Verificate
                          : progetto ? RisulBicc::Progettate
                                     : RisulBicc::ProgettateInVerifica;
-    dp.soloVerifica = verifica ? 1 : 0;
+    dp.soloVerifica = b.verifica ? 1 : 0;
     dp.metodo = d.metodo;
-    dp.barre = *p.datiArma;
+    dp.barre = arma;
     dp.bicchiere = *p.bicchiere;
     const DatiVari& v = *p.datiVari;
     dp.alfa = v.alfaBic, dp.alfa1 = v.alfa1Bic, dp.alfa2 = v.alfa2Bic;
@@ -242,29 +247,35 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
     dp.Htot = p.datiDime->Htot;
     dp.ingPilX = d.ingPilX;
     dp.ingPilY = d.ingPilY;
-    int esito = 1;
     if (metodoBicchiereNoto(dp.metodoBicchiere)) {
         dp.combinazioni = combinazioniBicchiere(p, d.metodo);
         dp.risultati = risul;
         const EsitoBicchiere e = calcolatori().progettaBicchiere(dp);
         mostraDiagnostiche(e.diagnostiche);
-        if (e.esito < 0) {
-            std::remove(percorso.c_str());
+        if (e.esito < 0)
             return false;
-        }
-        esito = e.esito;
+        b.esito = e.esito;
         risul = e.risul;
     }
     // A verification that could not be run stays one of the typed bars, which it keeps.
-    if (esito == 0 && !verifica && risul.origineBarre != RisulBicc::NonProgettabileDimensioni)
+    if (b.esito == 0 && !b.verifica && risul.origineBarre != RisulBicc::NonProgettabileDimensioni)
         risul.origineBarre = RisulBicc::NonProgettabile;
     risul.marcatore = RisulBicc::marcatoreRisultati;
-    if (!risul.scriviFile(percorso)) {
+    return true;
+}
+
+// Writes the socket's results beside the footing's and stores its bars; false after a
+// message when the file could not be written. A design that gives up stores no bars and
+// takes out those the job held.
+bool scriviBicchiere(Proprietario& p, const PassoBicchiere& b)
+{
+    const std::string percorso = RisulBicc::nomeFile(p.dirDatiLavoro);
+    if (!b.risul.scriviFile(percorso)) {
         std::remove(percorso.c_str());
         erroreId(20963, percorso);
         return false;
     }
-    if (esito == 0 && !verifica) {
+    if (b.esito == 0 && !b.verifica) {
         // The bars of the last design step never passed, and those the job holds were
         // verified by no calculation of these data: none is stored, so that the drawing,
         // its DXF and the bill show the socket's outline and say that it has no bars. A
@@ -275,8 +286,8 @@ bool passoBicchiere(Proprietario& p, const DatiCalcolo& d, int progetto, bool me
             p.segnaModificato();
         }
         erroreId(20988);
-    } else if (esito != 0 && !verifica && memorizza) {
-        p.datiArma->copiaDaRisulBicc(risul.immagine());
+    } else if (b.esito != 0 && !b.verifica) {
+        p.datiArma->copiaDaRisulBicc(b.risul.immagine());
         p.segnaModificato();
     }
     return true;
@@ -376,6 +387,48 @@ void cancellaRisultatiVecchi(FormCalcolo& form, const std::string& percorso)
     std::remove(risul_aggiunti::accanto(percorso).c_str());
     form.cancellaRisultati(false);
 }
+
+// A run that stopped says so once its own messages are shown: it wrote nothing, and the
+// results of the run before are as they were, current for these data or not.
+void calcoloFermato(FormCalcolo& form, int fase)
+{
+    Proprietario& p = form.lavoro();
+    const int risultati = !RisulQuz::presenti(p.dirDatiLavoro) ? 21814
+                          : impronta_risultati::aggiornati(p) ? 21815
+                                                              : 21816;
+    erroreId(21812, caricaTesto(fase), caricaTesto(risultati));
+}
+
+// The results files of a run that passed: the per-combination files, then the results record
+// and the list beside it, then the socket's, the bars stored as each is in. The fingerprint of
+// the old results is set aside before the first file lands, so that a run stopped half-way (the
+// program killed) never leaves its files beside it; it is put back when nothing was written (a
+// full disk), and the new one is written after the documents' removal by risultatiScritti.
+// false when they could not all be written: the old results, or what is left of them, are
+// then never current.
+bool scriviRisultati(FormCalcolo& form, int progetto, RecordPassi& r, const PassoBicchiere* bicchiere)
+{
+    Proprietario& p = form.lavoro();
+    const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
+    const bool accantonata = impronta_risultati::accantona(p);
+    if (!scriviFileCombinazioni(r.file)) {
+        if (accantonata)
+            impronta_risultati::rimetti(p);
+        return false;
+    }
+    if (!r.risul.scriviFile(percorso)) {
+        erroreId(20963, percorso);
+        // The per-combination files are this run's already: the old results are no more whole.
+        cancellaRisultatiVecchi(form, percorso);
+        return false;
+    }
+    form.cancellaRisultati(true);
+    if (progetto) {
+        *p.datiArma = r.arma;
+        p.segnaModificato();
+    }
+    return !bicchiere || scriviBicchiere(p, *bicchiere);
+}
 }  // namespace
 
 void progettaVerifica(FormCalcolo& form, int progetto)
@@ -388,50 +441,41 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     Proprietario& p = form.lavoro();
     if (form.senzaNome())
         form.salvaLavoro();
-    const std::string percorso = RisulQuz::nomeFile(p.dirDatiLavoro);
     DatiCalcolo dati;
     if (!datiCalcolo(p, metodo, static_cast<uint8_t>(progetto), dati))
         return;
     const DatiCalcolo& d = dati;
-    // The passes give their records back to the driver: the job's bars change only once
-    // every pass has succeeded and the results are written.
+    // The passes give their records back to the driver: nothing reaches the disk, nor the job's
+    // bars, before every pass has succeeded, so that a run that stops leaves the last results
+    // whole, and none of its own files.
     RecordPassi r;
     bool fallito = passiArmatura(p, d, progetto, r) < 0;
+    PassoBicchiere bicchiere;
+    const bool conBicchiere = p.bicchiere && p.bicchiere->presente;
+    // The socket is run on the footing's bars as the run leaves them.
+    if (!fallito && conBicchiere && !calcolaBicchiere(p, d, progetto, progetto ? r.arma : *p.datiArma, bicchiere)) {
+        calcoloFermato(form, 21818);
+        return;
+    }
+    if (fallito) {
+        // Rebuilt after a design, so that the bar marks follow the stored bars.
+        if (progetto)
+            form.costruisciDisegno();
+        calcoloFermato(form, 21817);
+        return;
+    }
     // The per-combination files of tables the job no longer has (or of the other method) go
     // with the run's own: the report and the soil-stress list read only this run's.
     for (const std::string& nome : nomiFileCombinazioni(p.dirDatiLavoro))
         if (!r.file.cerca(nome))
             r.file.togli(nome);
-    // Nothing of the old results goes before the new ones are written: files that cannot be
-    // written (a full disk, a folder that cannot be written) leave the old ones whole.
-    const bool calcoloFallito = fallito;
-    const bool combinazioniScritte = scriviFileCombinazioni(r.file);
     r.risul.metodo = numeroMetodoCalcolo(metodo);
     r.risul.progetto = static_cast<uint8_t>(progetto);
     // The results say how many records each file holds: a file cut at a record's end is
     // then told from one that leaves out the combinations that lift the footing.
     registraRecordCombinazioni(r.file, r.risul);
-    if (!combinazioniScritte) {
-        fallito = true;
-    } else if (calcoloFallito) {
-        // No results of these data: the old ones, and their documents, would pass for them.
-        cancellaRisultatiVecchi(form, percorso);
-    } else if (!r.risul.scriviFile(percorso)) {
-        erroreId(20963, percorso);
-        // The per-combination files are this run's already: the old results are no more whole.
-        cancellaRisultatiVecchi(form, percorso);
-        fallito = true;
-    } else {
-        form.cancellaRisultati(true);
-    }
-    if (!fallito && progetto) {
-        *p.datiArma = r.arma;
-        p.segnaModificato();
-    }
-    // Results that could not be written leave the old ones whole, the socket's among them.
-    if (combinazioniScritte && p.bicchiere && p.bicchiere->presente && !passoBicchiere(p, d, progetto, !fallito))
-        fallito = true;
-    // Rebuilt after a design, failed or not, so that the bar marks follow the stored bars.
+    fallito = !scriviRisultati(form, progetto, r, conBicchiere ? &bicchiere : nullptr);
+    // Rebuilt after a design, so that the bar marks follow the stored bars.
     if (progetto)
         form.costruisciDisegno();
     if (fallito)

@@ -20,7 +20,10 @@
 #include "shell/vista_lavoro.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+
+namespace fs = std::filesystem;
 
 namespace impronta_risultati {
 
@@ -122,6 +125,25 @@ bool registra(Proprietario& lavoro)
                                   f.scriviByte(impronta.data(), impronta.size());
                                   return true;
                               }}});
+}
+
+std::string percorsoAccantonato(const Proprietario& lavoro)
+{
+    return percorsoTemporaneo(percorso(lavoro));
+}
+
+// A rename within the folder, left to the next flush of the folder: the file system keeps
+// the order of a folder's changes, and the results' files are flushed in place after it.
+bool accantona(const Proprietario& lavoro)
+{
+    std::error_code ec;
+    fs::rename(percorso(lavoro), percorsoAccantonato(lavoro), ec);
+    return !ec;
+}
+
+void rimetti(const Proprietario& lavoro)
+{
+    rinominaFile(percorsoAccantonato(lavoro), percorso(lavoro));
 }
 
 bool presente(const Proprietario& lavoro)

@@ -28,6 +28,13 @@ std::string calcola(Proprietario& lavoro, MetodoCalcolo metodo);
 std::string registrata(const Proprietario& lavoro);
 // Writes the current fingerprint beside the results; false when it could not be written.
 bool registra(Proprietario& lavoro);
+// Before a calculation's first results file lands: the fingerprint goes aside, under the name
+// of a temporary the next opening removes, so that a run stopped half-way never leaves its
+// files beside it; false when there was none. rimetti puts it back when nothing was written.
+bool accantona(const Proprietario& lavoro);
+void rimetti(const Proprietario& lavoro);
+// The fingerprint set aside; removed with the old results.
+std::string percorsoAccantonato(const Proprietario& lavoro);
 // Whether the job's work folder holds a fingerprint.
 bool presente(const Proprietario& lavoro);
 // Whether the fingerprint on disk is the one of the data now; false without one.

@@ -6,7 +6,12 @@
 #include "foundation/versione_programma.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
+#include "footing/risul_aggiunti.h"
+#include "footing/risul_bicc.h"
+#include "footing/risul_quz.h"
 #include "shell/cartelle_lavoro.h"
+#include "shell/documenti_superati.h"
+#include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
 #include "shell/salvataggio_con_nome.h"
 
@@ -14,6 +19,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -331,6 +337,10 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
 
     std::string vecchiaCartella = dirDatiLavoro, vecchioNome = nomeLavoro, vecchioFile = fileLavoro;
     bool eraSenzanome = eSenzanome(vecchioNome);
+    // Data the folder left behind does not hold: its documents are then not known to be of
+    // the data saved there.
+    const bool nonSalvati = leggiModificato();
+    const bool copia = daSalva || eraSenzanome;
     impostaNomi(scelto);
     // A work folder not there yet is written whole under a hidden name beside it and then
     // takes its name: a kill on the way leaves no folder nor job file of the new name without
@@ -338,6 +348,7 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
     const std::string cartella = dirDatiLavoro;
     std::error_code ec;
     std::string provvisoria, cartelleNuove;
+    documenti_scritti::Registro rimasti;
     const bool nuovaCartella = !fs::exists(fs::path(cartella).parent_path(), ec);
     if (nuovaCartella) {
         // The folders the name asks for that are not there yet are made too, and named in the
@@ -347,10 +358,14 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
         provvisoria = preparaCartellaProvvisoria(dirLavoro, nomeLavoro);
         dirDatiLavoro = provvisoria;
     } else {
+        // The work folder of another job the save writes over: its documents and results are
+        // that job's, of data no longer there.
+        if (cartellaDiAltroLavoro(cartella, vecchiaCartella))
+            rimasti = lasciaCartellaDiAltroLavoro(cartella, copia ? vecchiaCartella : std::string(), vecchioNome);
         creaCartella(dirDatiLavoro);
     }
     bool scritto = !dirDatiLavoro.empty();
-    if (scritto && (daSalva || eraSenzanome)) {
+    if (scritto && copia) {
         scritto = copiaFileLavoro(vecchiaCartella, vecchioNome);
     } else if (scritto) {
         copiaFileAggiuntivi(vecchiaCartella);
@@ -371,6 +386,7 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
         fs::remove(fileInstallazione(notaSalvataggio), ec);
     }
     if (scritto) {
+        documentiDopoSalvataggio(vecchiaCartella, vecchioNome, eraSenzanome, nonSalvati, rimasti);
         scriviUltimoLavoro(fileInstallazione("Prec_nom"), fileLavoro);
         impostaCartellaLavoro(vecchiaCartella);
         aggiornaTitolo();
@@ -386,6 +402,57 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
     return scritto ? 1 : 0;
 }
 
+namespace {
+
+// The results of the job whose folder a save writes over: never beside the data saved there.
+void cancellaRisultatiCartella(const std::string& cartella)
+{
+    std::vector<std::string> risultati = nomiFileCombinazioni(cartella);
+    for (const std::string& nome : {RisulQuz::nomeFile(cartella), RisulBicc::nomeFile(cartella),
+                                    cartella + risul_aggiunti::nome, cartella + impronta_risultati::nomeFile,
+                                    percorsoTemporaneo(cartella + impronta_risultati::nomeFile)})
+        risultati.push_back(nome);
+    for (const std::string& p : risultati)
+        std::remove(p.c_str());
+}
+
+}  // namespace
+
+bool ProgGen::cartellaDiAltroLavoro(const std::string& cartella, const std::string& vecchiaCartella)
+{
+    std::error_code ec;
+    if (!fs::is_directory(cartella, ec))
+        return false;
+    return !fs::equivalent(cartella, vecchiaCartella, ec) || ec;
+}
+
+documenti_scritti::Registro ProgGen::lasciaCartellaDiAltroLavoro(const std::string& cartella, const std::string& daCopiare,
+                                                                 const std::string& vecchioNome)
+{
+    // The names the copy of the job's files takes in the folder.
+    std::vector<std::string> inArrivo;
+    for (const std::string& n : daCopiare.empty() ? std::vector<std::string>{} : nomiFileCartella(daCopiare))
+        inArrivo.push_back(uguali(fs::path(n).stem().string(), vecchioNome)
+                               ? nomeLavoro + fs::path(n).extension().string()
+                               : documenti_superati::nomeNelLavoro(n, vecchioNome, nomeLavoro));
+    documenti_scritti::Registro rimasti = documenti_superati::lasciaCartella(cartella, nomeLavoro, inArrivo, std::time(nullptr));
+    cancellaRisultatiCartella(cartella);
+    return rimasti;
+}
+
+void ProgGen::documentiDopoSalvataggio(const std::string& vecchiaCartella, const std::string& vecchioNome, bool eraSenzanome,
+                                       bool nonSalvati, const documenti_scritti::Registro& rimasti)
+{
+    if (!rimasti.empty())
+        documenti_superati::unisciRegistro(dirDatiLavoro, rimasti);
+    // Each document of the folder written is named for the data saved there.
+    documenti_superati::allinea(*this, std::time(nullptr));
+    // The folder left behind holds the data last saved there, not those of this save.
+    std::error_code ec;
+    if (nonSalvati && !eraSenzanome && !fs::equivalent(vecchiaCartella, dirDatiLavoro, ec) && !ec)
+        documenti_superati::mettiDaParte(vecchiaCartella, vecchioNome, std::time(nullptr));
+}
+
 void ProgGen::cancellaLavoro(const std::string& fileDelLavoro)
 {
     cancellaCartellaLavoro(fileDelLavoro, estLavoro);
@@ -394,6 +461,8 @@ void ProgGen::cancellaLavoro(const std::string& fileDelLavoro)
 bool ProgGen::copiaFileLavoro(const std::string& vecchiaCartella, const std::string& vecchioNome)
 {
     copiaFileCartella(vecchiaCartella, vecchioNome, dirDatiLavoro, nomeLavoro);
+    // The documents set aside under the old job's name, and their record, take the new one.
+    documenti_superati::seguiNomeLavoro(dirDatiLavoro, vecchioNome, nomeLavoro);
     bool scritto = salvaDatiLavoro();
     copiaFileAggiuntivi(vecchiaCartella);
     return scritto;

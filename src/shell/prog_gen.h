@@ -5,6 +5,7 @@
 // the program or the screen can do is a virtual operation the main form supplies.
 #include "foundation/fuori_intervallo.h"
 #include "foundation/proprietario.h"
+#include "output/documenti_scritti.h"
 #include "platform/blocco_file.h"
 #include "shell/intestazione_lavoro.h"
 #include "shell/lista_recenti.h"
@@ -153,6 +154,18 @@ public:
     virtual void cancellaLavoro(const std::string& fileDelLavoro);
     // Copies the old work folder's files into the new one and saves the job there.
     virtual bool copiaFileLavoro(const std::string& vecchiaCartella, const std::string& vecchioNome);
+    // "Salva con nome" over the work folder of another job: whether the folder is one
+    // (there, and not the job's own), and, before the job's files go in, its documents set
+    // aside and its results removed; gives its record, which the saved job's then takes in
+    // (daCopiare: the folder whose files the save copies in, empty when none).
+    static bool cartellaDiAltroLavoro(const std::string& cartella, const std::string& vecchiaCartella);
+    documenti_scritti::Registro lasciaCartellaDiAltroLavoro(const std::string& cartella, const std::string& daCopiare,
+                                                            const std::string& vecchioNome);
+    // Once saved under the new name: the documents of the folder written named for the data
+    // saved there, and those of the folder left behind, when the job held data it never saved
+    // there, set aside until that job is opened again.
+    void documentiDopoSalvataggio(const std::string& vecchiaCartella, const std::string& vecchioNome, bool eraSenzanome,
+                                  bool nonSalvati, const documenti_scritti::Registro& rimasti);
     virtual int copiaFileAggiuntivi(const std::string&) { return 1; }
     virtual void impostaCartellaLavoro(const std::string&) {}
     virtual void dopoApertura() {}

@@ -73,7 +73,8 @@ TEST_F(Driver, IMessaggiDeiCalcolatoriComeRiquadriNelLoroOrdine)
     ASSERT_EQ(l.ui.contaSegnalazioni(), 1);
     EXPECT_EQ(l.ui.eventi[1].testo, "atan2: dissez");   // between the two passes' boxes
 
-    // A failed pass shows its message and stops: no results, no question.
+    // A failed pass shows its message and stops: no results, no question; last, that the
+    // run stopped and kept the results before it, which are those of the data still.
     l.ui.pulisci();
     Diagnostiche equilibrio;
     equilibrio.errore("equilibrio", 20069, 3);
@@ -82,7 +83,8 @@ TEST_F(Driver, IMessaggiDeiCalcolatoriComeRiquadriNelLoroOrdine)
     l.registro.diagnosticheBicchiere.svuota();
     l.registro.esitoBicchiere = 1;
     progetto(1);
-    EXPECT_EQ(l.testiBox(), (std::vector<std::string>{caricaTesto(20069, 3)}));
+    EXPECT_EQ(l.testiBox(), (std::vector<std::string>{caricaTesto(20069, 3),
+                                                      caricaTesto(21812, caricaTesto(21817), caricaTesto(21815))}));
 }
 
 // The calculator's input is taken at the command: the configured method and copies of the
@@ -239,7 +241,7 @@ TEST_F(Driver, PrimaPassataFallitaLasciaLeBarreENessunRisultato)
     l.registro.esiti = {-1};
     progetto(1);
     EXPECT_EQ(passi, (std::vector<std::string>{"SL(1,0.000,0.000,0)"}));
-    EXPECT_FALSE(esisteFile(l.risultati()));
+    EXPECT_EQ(leggiByteFile(l.risultati()), (std::vector<uint8_t>{1, 2, 3}));   // kept as it was
     EXPECT_EQ(l.f.datiArma->armaturaX.numDritti, 0);
     EXPECT_EQ(l.f.datiArma->diamFerriL, 8);
     EXPECT_TRUE(l.f.leggiModificato());   // marked after the first pass, failed or not
@@ -295,6 +297,8 @@ TEST_F(Driver, BicchiereInZonaSismicaCombinazioniSLUPoiSLVConLaSovraresistenza)
     DatiSoll& slv = *l.f.datiSoll[4];
     slv.numComb = 2;
     slv.N[0] = 7000, slv.N[1] = 8000;
+    // Bottom bars to verify: a verification without them stops before the socket.
+    l.f.datiArma->armaturaX.numDritti = l.f.datiArma->armaturaY.numDritti = 6;
     progetto(0);
     ASSERT_EQ(l.registro.bicchieri.size(), 1u);
     const DatiProgettoBicchiere& d = l.registro.bicchieri[0];
@@ -413,12 +417,16 @@ TEST_F(Driver, BicchiereNonProgettabileScriveComunqueIRisultatiEOffreLaRelazione
     ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
     EXPECT_EQ(r.origineBarre, RisulBicc::NonProgettabile);
 
-    // A socket the designer does not find ends the run without its file.
+    // A socket the designer does not find stops the run before it writes anything: the
+    // results before it stay as they were, and the run says where it stopped.
+    const std::vector<uint8_t> bicchiere = leggiByteFile(l.risultatiBicchiere()), risultati = leggiByteFile(l.risultati());
     l.registro.esitoBicchiere = -1;
     l.ui.pulisci();
     progetto(1);
-    EXPECT_FALSE(esisteFile(l.risultatiBicchiere()));
+    EXPECT_EQ(leggiByteFile(l.risultatiBicchiere()), bicchiere);
+    EXPECT_EQ(leggiByteFile(l.risultati()), risultati);
     EXPECT_FALSE(l.mostrato(caricaTesto(20051)));
+    EXPECT_TRUE(l.mostrato(caricaTesto(21812, caricaTesto(21818), caricaTesto(21815))));
 }
 
 TEST_F(Driver, LeBarreDelLavoroCambianoSoloSeTuttoIlCalcoloRiesce)
@@ -491,16 +499,19 @@ TEST_F(Driver, VerificaDelBicchiereSulleBarreMemorizzateOProgettoDichiarato)
     EXPECT_EQ(r.origineBarre, RisulBicc::ProgettateInVerifica);
     EXPECT_EQ(a.barreBicc1.nOrizz1, 430);
 
-    // A design run designs them again; when its footing passes failed, the socket is still
-    // designed and reported on but its bars are not stored.
+    // A design run designs them again; when its footing passes failed, the run stops before
+    // the socket: the socket's results before it stay, and no bars are stored.
     a.barreBicc1 = {};
     l.registro.esiti = {1, 1, -1};
+    progetto(1);
+    EXPECT_EQ(l.registro.bicchieri.size(), 2u);
+    ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
+    EXPECT_EQ(r.origineBarre, RisulBicc::ProgettateInVerifica);
+    EXPECT_EQ(a.barreBicc1.nOrizz1, 0);
     progetto(1);
     EXPECT_EQ(l.registro.bicchieri[2].soloVerifica, 0);
     ASSERT_TRUE(r.leggiFile(l.risultatiBicchiere()));
     EXPECT_EQ(r.origineBarre, RisulBicc::Progettate);
-    EXPECT_EQ(a.barreBicc1.nOrizz1, 0);
-    progetto(1);
     EXPECT_EQ(a.barreBicc1.nOrizz1, 430);
 }
 

@@ -11,6 +11,9 @@
 #include "foundation/testi.h"
 #include "lavoro_descritto.h"
 #include "output/out_quzet_rtf.h"
+#include "shell/driver_calcolo.h"
+
+#include "contenuto_cartella.h"
 
 #include <cmath>
 #include <filesystem>
@@ -783,4 +786,53 @@ chiusi 1
     EXPECT_NEAR(x.altezzaUtileTaglio, 55.2, 1e-9);
     EXPECT_LT(x.bwTaglio, 100);
     EXPECT_NEAR(x.rhoL, 0.002549698, 1e-9);
+}
+
+// A footing no thicker than its two covers and its two crossed layers of bottom bars has no
+// section to design: with cover 4 cm and Ø10 the thinnest bars, 2·4 + 2·1.0 = 10 cm. Htot 2, 6
+// and 10 cm are refused before the run with the field and the sum named, and write nothing
+// (before: "Troppe barre" or a direction that could not be designed, no verdict, and the
+// last results removed); 10.5 cm passes this check.
+TEST_F(Esiti, AFootingNoThickerThanItsCoversAndBarsIsRefusedBeforeTheRun)
+{
+    for (const char* htot : {"2", "6", "10"}) {
+        SCOPED_TRACE(htot);
+        const EsitoLavoro e = esegui(ntc2018 + "dimensioni 100 100 100 100 " + htot + "\n");
+        EXPECT_FALSE(e.risultati);
+        EXPECT_TRUE(e.mostrato(caricaTesto(21811, std::string(htot), std::string("10"), std::string("4"), std::string("1"),
+                                           std::string("10"))))
+            << (e.eventi.empty() ? "" : e.eventi[0].testo);
+        int box = 0;
+        for (const EventoUtente& u : e.eventi)
+            box += u.genere == EventoUtente::Box;
+        EXPECT_EQ(box, 1);
+        EXPECT_FALSE(fs::exists(e.cartella + "risultati.imp"));
+    }
+    const EsitoLavoro spesso = esegui(ntc2018 + "dimensioni 100 100 100 100 10.5\n");
+    for (const EventoUtente& u : spesso.eventi)
+        EXPECT_EQ(u.testo.find("Htot"), std::string::npos) << u.testo;
+}
+
+// A run that stops (here a verification of a designed job whose bottom bars were then taken
+// out) removes nothing of the last results and writes none of its own: the work folder is
+// byte for byte as it was; and its last box says that it stopped, where, that it wrote
+// nothing, and that the results kept are not those of the data now. (Before: "risult.ris",
+// "risultAggiunti.ris", "risultati.imp" and the per-combination files removed, no word.)
+TEST_F(Esiti, ARunThatStopsKeepsTheLastResultsAndSaysWhy)
+{
+    Contenuto prima;
+    const auto progettatoPoiSenzaBarre = [&prima](FormaProva& f) {
+        progettaVerifica(f.calcoli, 1);
+        ASSERT_TRUE(RisulQuz::presenti(f.dirDatiLavoro));
+        for (ArmaturaDirezione* a : {&f.datiArma->armaturaX, &f.datiArma->armaturaY})
+            a->numDritti = a->numStaffoni = 0;
+        f.segnaModificato();
+        prima = contenuto(f.dirDatiLavoro);
+    };
+    const EsitoLavoro e = esegui(ntc2018 + "progetto 0\n", progettatoPoiSenzaBarre);
+    ASSERT_GT(prima.count("risult.ris") + prima.count("risultAggiunti.ris") + prima.count("risultati.imp"), 2u);
+    EXPECT_TRUE(contenuto(e.cartella) == prima);
+    EXPECT_TRUE(e.mostrato(caricaTesto(10389)));
+    ASSERT_FALSE(e.eventi.empty());
+    EXPECT_EQ(e.eventi.back().testo, caricaTesto(21812, caricaTesto(21817), caricaTesto(21816)));
 }

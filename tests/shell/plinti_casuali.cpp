@@ -413,6 +413,10 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
     if (std::filesystem::exists(relazione))
         e.relazione = testoRtf(relazione);
     e.positivo = e.lavoro.nelRiepilogo("VERIFICHE TUTTE POSITIVE");
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(e.lavoro.cartella, ec))
+        if (f.path().extension() == ".ris" || f.path().filename() == "risultati.imp")
+            e.fileRisultati.push_back(f.path().filename().string());
     for (const EventoUtente& u : e.lavoro.eventi)
         if (u.genere == EventoUtente::Segnalazione)
             ++e.segnalazioni;
@@ -1048,6 +1052,16 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
         v.push_back("numero non finito stampato");
     if (!l.risultati && !(stesseBarre(l.armatura[0], e.primaX) && stesseBarre(l.armatura[1], e.primaY)))
         v.push_back("calcolo fallito con le barre cambiate");
+    // A new job's run that stops leaves none of its own files, and says that it stopped.
+    if (!l.risultati) {
+        for (const std::string& f : e.fileRisultati)
+            v.push_back("calcolo fermato con un suo file lasciato: " + f);
+        bool detto = false;
+        for (const EventoUtente& u : l.eventi)
+            detto = detto || u.genere == EventoUtente::Box;
+        if (!detto)
+            v.push_back("calcolo fermato senza dirlo");
+    }
     if (l.risultati) {
         for (const std::string& c : servizioNonEseguito(p, l.risul)) {
             if (e.positivo)

@@ -122,6 +122,9 @@ struct EsitoCasuale {
     int segnalazioni = 0;            // internal-error reports
     // The per-combination files the report of every combination said missing or cut short.
     std::vector<std::string> fileMancanti;
+    // The results files (".ris", the fingerprint "risultati.imp") the run left in the work
+    // folder, by name.
+    std::vector<std::string> fileRisultati;
 };
 
 // Runs one footing; in technical units when asked, chosen once the job is made so that

@@ -7,6 +7,7 @@
 #include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
+#include "data/dati_soll.h"
 #include "drawing/dati_cad.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"
@@ -272,6 +273,142 @@ TEST_F(RegistroDocumenti, KilledAtAnyStepOfARenameTheNamesFollowTheResults)
     }
 }
 
+// Documents set aside twice under one name: the report of the first results, left unedited
+// under "Relaz - non aggiornato.rtf", is never written over by the report of later results the
+// data leave behind in turn; that one goes under a dated name, and both stay recorded as the
+// program's, so that neither is called foreign at the next opening. (Before, the older one was
+// replaced by the newer.)
+TEST_F(RegistroDocumenti, AnOlderDocumentSetAsideIsNeverWrittenOverByANewerOne)
+{
+    f.datiDime->As += 20;
+    f.segnaModificato();
+    ASSERT_TRUE(fs::exists(dir + "Relaz - non aggiornato.rtf"));
+    // A calculation of the changed data writes its own report.
+    ASSERT_TRUE(impronta_risultati::registra(f));
+    scriviByteFile(dir + "Relaz.rtf", byteDi("secondo Relaz.rtf"));
+    ASSERT_TRUE(documenti_scritti::registra(dir + "Relaz.rtf"));
+    ui.pulisci();
+    f.datiDime->As += 20;
+    f.segnaModificato();
+    EXPECT_EQ(elenco(dir), conLavoro({"Distinta - non aggiornato.rtf", "Plinto - non aggiornato.dxf",
+                                      "Relaz - non aggiornato <data>.rtf", "Relaz - non aggiornato.rtf",
+                                      "Ris - non aggiornato.rtf"}));
+    EXPECT_EQ(leggiByteFile(dir + "Relaz - non aggiornato.rtf"), byteDi("documento Relaz.rtf"));
+    for (const std::string& nome : nomiFileCartella(dir))
+        if (nome.rfind("Relaz - non aggiornato 2", 0) == 0) {
+            EXPECT_EQ(leggiByteFile(dir + nome), byteDi("secondo Relaz.rtf"));
+        }
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    EXPECT_EQ(f.apriLavoro(file), 1);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(documenti_scritti::leggiRegistro(dir).size(), 5u);
+}
+
+// The first save of a new job calculated with its drawing: the drawing becomes "Plinto.dxf",
+// and so does its line of the record, with one set aside under the unnamed job's name. Opened
+// again, nothing is called foreign, the drawing is the program's as written, and the results are
+// still those of the data. (Before, the record kept "Senzanome.dxf": at the opening a box called
+// the drawing foreign, and the next calculation asked whether it had been changed.)
+TEST(RegistroDocumentiSalvataggio, TheFirstSaveOfANewJobCarriesItsDrawingsRecord)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    FormaProva f{t};
+    f.creaOggettiLavoro();
+    f.nuovoLavoro();
+    const std::string senzanome = f.dirDatiLavoro;
+    ASSERT_EQ(f.nomeLavoro, "Senzanome");
+    ASSERT_TRUE(impronta_risultati::registra(f));
+    for (const std::string d : {"Relaz.rtf", "Senzanome.dxf"}) {
+        scriviByteFile(senzanome + d, byteDi("documento " + d));
+        ASSERT_TRUE(documenti_scritti::registra(senzanome + d));
+    }
+    // A drawing of earlier results set aside under the unnamed job's name.
+    documenti_scritti::Registro r = documenti_scritti::leggiRegistro(senzanome);
+    r["Senzanome - non aggiornato.dxf"] = {r["Senzanome.dxf"].impronta, "0123456789abcdef", "Senzanome.dxf"};
+    ASSERT_TRUE(documenti_scritti::scriviRegistro(senzanome, r));
+    scriviByteFile(senzanome + "Senzanome - non aggiornato.dxf", byteDi("documento Senzanome.dxf"));
+
+    fs::create_directories(t / "lavori");
+    f.risposteFile = {t / "lavori/Plinto.quz"};
+    ASSERT_EQ(f.salvaLavoro(), 1);
+    const std::string dir = f.dirDatiLavoro;
+    ASSERT_EQ(dir, t / "lavori/Plinto.lav/");
+    EXPECT_EQ(elenco(dir), (std::vector<std::string>{"Plinto - non aggiornato.dxf", "Plinto.dxf", "Relaz.rtf", "dati.dau",
+                                                     "dati.qz2", "documenti.imp", "materiali.mtr", "risultati.imp",
+                                                     "sezioni.sec"}));
+    const documenti_scritti::Registro dopo = documenti_scritti::leggiRegistro(dir);
+    ASSERT_EQ(dopo.size(), 3u);
+    EXPECT_EQ(dopo.at("Plinto - non aggiornato.dxf").origine, "Plinto.dxf");
+    EXPECT_TRUE(documenti_scritti::comeScritto(dir + "Plinto.dxf"));
+    EXPECT_FALSE(documenti_scritti::modificato(dir + "Plinto.dxf"));
+    ui.pulisci();
+    ASSERT_EQ(f.apriLavoro(f.fileLavoro), 1);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_TRUE(impronta_risultati::aggiornati(f));
+    EXPECT_EQ(documenti_scritti::leggiRegistro(dir), dopo);
+}
+
+// "Salva con nome" of Plinto over the job Altro, with data Plinto's folder does not hold (a
+// change saved, then undone without saving, so that its documents bear their names again). At
+// the save, Altro's documents and results, of Altro's data, are no longer beside their data:
+// its documents are set aside, recorded as the program's, and its results removed; Plinto's
+// documents, beside data saved that are not those of their results, are set aside too. Opened
+// again, each job names its documents for what they are, and no box calls any of them foreign.
+// (Before, both kept their names until each job was opened again, and Altro's results stayed
+// beside Plinto's data.)
+TEST_F(RegistroDocumenti, SaveAsOverAnotherJobAlignsTheDocumentsOfBothFolders)
+{
+    const double as = f.datiDime->As;
+    // The job Altro: other data, its own results and documents.
+    f.datiDime->As = as + 30;
+    f.risposteFile = {t / "lavori/Altro.quz"};
+    ASSERT_EQ(f.salvaLavoroConNome(false), 1);
+    const std::string altro = f.dirDatiLavoro;
+    ASSERT_EQ(altro, t / "lavori/Altro.lav/");
+    ASSERT_TRUE(impronta_risultati::registra(f));
+    for (const std::string d : {"Relaz.rtf", "Altro.dxf"}) {
+        scriviByteFile(altro + d, byteDi("documento di Altro " + d));
+        ASSERT_TRUE(documenti_scritti::registra(altro + d));
+    }
+    scriviByteFile(altro + "risult.ris", byteDi("risultati di Altro"));
+    // Plinto: a change saved, then undone without saving.
+    f.datiDime->As = as;
+    ASSERT_EQ(f.apriLavoro(file), 1);
+    f.datiDime->As = as + 20;
+    f.segnaModificato();
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    f.datiDime->As = as;
+    f.segnaModificato();
+    ASSERT_EQ(elenco(dir), conLavoro(documenti));
+
+    ui.pulisci();
+    f.risposteFile = {t / "lavori/Altro.quz"};
+    ASSERT_EQ(f.salvaLavoroConNome(false), 1);
+    ASSERT_EQ(f.dirDatiLavoro, altro);
+    const std::vector<std::string> altroDopo = {"Altro - non aggiornato.dxf", "Relaz - non aggiornato.rtf", "dati.dau", "dati.qz2",
+                                                "documenti.imp", "materiali.mtr", "sezioni.sec"};
+    EXPECT_EQ(elenco(altro), altroDopo);
+    EXPECT_EQ(leggiByteFile(altro + "Relaz - non aggiornato.rtf"), byteDi("documento di Altro Relaz.rtf"));
+    EXPECT_EQ(elenco(dir), conLavoro({"Distinta - non aggiornato.rtf", "Plinto - non aggiornato.dxf",
+                                      "Relaz - non aggiornato.rtf", "Ris - non aggiornato.rtf"}));
+    EXPECT_EQ(ui.contaBox(), 0);
+    // Opened again: no document called foreign, none renamed; Plinto's saved data are not
+    // those of its results, and its documents stay aside.
+    ASSERT_EQ(f.apriLavoro(t / "lavori/Altro.quz"), 1);
+    EXPECT_EQ(elenco(altro), altroDopo);
+    EXPECT_EQ(documenti_scritti::leggiRegistro(altro).size(), 2u);
+    ASSERT_EQ(f.apriLavoro(file), 1);
+    EXPECT_EQ(elenco(dir), conLavoro({"Distinta - non aggiornato.rtf", "Plinto - non aggiornato.dxf",
+                                      "Relaz - non aggiornato.rtf", "Ris - non aggiornato.rtf"}));
+    EXPECT_EQ(ui.contaBox(), 0);
+    // With the data of its results saved, Plinto's documents take their names back.
+    f.datiDime->As = as;
+    ASSERT_TRUE(f.salvaDatiLavoro());
+    ASSERT_EQ(f.apriLavoro(file), 1);
+    EXPECT_EQ(elenco(dir), conLavoro(documenti));
+}
+
 // A record that cannot be written (a full disk, a folder that cannot be written): nothing is
 // renamed, and the box names the documents whose names no longer say what they are, once.
 TEST_F(RegistroDocumenti, ARecordThatCannotBeWrittenRenamesNothingAndIsSaid)
@@ -406,4 +543,68 @@ TEST(RegistroDocumentiCalcolo, KilledAtAnyStepOfACalculationTheNamesFollowTheRes
         }
     });
     EXPECT_GT(uccisioni, 10);
+}
+
+namespace {
+
+// The results files of a work folder by name, with their bytes.
+Contenuto risultatiDi(const std::string& cartella)
+{
+    Contenuto r;
+    for (const std::string& nome : nomiFileCartella(cartella))
+        if (fs::path(nome).extension() == ".ris")
+            r[nome] = leggiByteFile(cartella + nome);
+    return r;
+}
+
+}  // namespace
+
+// A designed, saved job with a socket whose first load the engineer raised without saving,
+// designed anew and killed before each change the run makes on disk: the job opened afterwards
+// holds either the old results, every file of them as it was, called current, or results the
+// program does not call current. A report is thus never written from the killed run's loads as
+// the results of the loads the job holds. (Before, the run's per-combination files and results
+// landed beside the old fingerprint, which the currency test took for theirs.)
+TEST(RisultatiCalcoloUcciso, KilledAtAnyStepOfADesignTheKilledRunsResultsAreNeverCurrent)
+{
+    const Riferimento* bicchiere = nullptr;
+    for (const Riferimento& r : lavoriRiferimento())
+        if (std::string(r.nome) == "bicchiere")
+            bicchiere = &r;
+    ASSERT_TRUE(bicchiere);
+    int uccisioni = 0;
+    eseguiLavoro(bicchiere->lavoro, "progetto_ucciso/", [&](FormaProva& f) {
+        progettaVerifica(f.calcoli, 1);
+        ASSERT_TRUE(f.salvaDatiLavoro());
+        ASSERT_TRUE(impronta_risultati::aggiornati(f));
+        const std::string dir = f.dirDatiLavoro;
+        const Contenuto vecchi = risultatiDi(dir);
+        ASSERT_TRUE(vecchi.count("risult.ris") && vecchi.count("risultAggiunti.ris") && vecchi.count("risultBicc.ris"));
+        ASSERT_GT(vecchi.size(), 3u);   // per-combination files beside them
+        const Contenuto prima = contenuto(dir);
+        auto cambiaCarico = [&f] {
+            f.datiSoll[2]->N[0] *= 1.1;
+            f.segnaModificato();
+        };
+        int passi = 0;
+        cambiaCarico();
+        passoScrittura() = [&passi] { ++passi; };
+        progettaVerifica(f.calcoli, 1);
+        passoScrittura() = nullptr;
+        ASSERT_GT(passi, 5);
+        for (int k = 0; k <= passi; ++k) {
+            SCOPED_TRACE(k);
+            ripristina(dir, prima);
+            ASSERT_EQ(f.caricaLavoro(), 1);
+            cambiaCarico();
+            const bool ucciso = uccisoAlPasso(passoScrittura(), k, [&f] { progettaVerifica(f.calcoli, 1); });
+            ASSERT_EQ(ucciso, k < passi);
+            uccisioni += ucciso;
+            ASSERT_EQ(f.caricaLavoro(), 1);
+            if (impronta_risultati::aggiornati(f)) {
+                EXPECT_EQ(risultatiDi(dir), vecchi);
+            }
+        }
+    });
+    EXPECT_GT(uccisioni, 5);
 }

@@ -124,10 +124,13 @@ TEST_F(RisultatiAggiornati, RisultatiSenzaImprontaOCalcoloFallito)
     EXPECT_FALSE(mostrati());
     progettaVerifica(l.f.calcoli, 1);
     EXPECT_TRUE(impronta_risultati::presente(l.f));
+    // A run that stops keeps the results before it, which are those of the data still.
     l.registro.esiti = {-1};
     progettaVerifica(l.f.calcoli, 1);
-    EXPECT_FALSE(impronta_risultati::presente(l.f));
+    EXPECT_TRUE(impronta_risultati::presente(l.f));
+    EXPECT_TRUE(mostrati());
     // Without results the command says they are missing, as before.
+    std::filesystem::remove(RisulQuz::nomeFile(l.f.dirDatiLavoro));
     l.ui.pulisci();
     l.f.comandi.esegui(Menu::Risultati, 501);
     EXPECT_TRUE(l.mostrato(caricaTesto(10343)));

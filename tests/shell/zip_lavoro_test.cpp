@@ -4,7 +4,9 @@
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 #include "platform/scrittura_sicura.h"
+#include "output/documenti_scritti.h"
 #include "shell/cartelle_lavoro.h"
+#include "shell/impronta_risultati.h"
 #include "shell/sostituzione_lavoro.h"
 #include "shell/zip_lavoro.h"
 
@@ -546,5 +548,61 @@ TEST_F(Importazione, AFullDiskOrAFolderThatCannotBeWrittenIsSaidAsSuch)
         ASSERT_NE(ui.ultimo(), nullptr);
         EXPECT_EQ(ui.ultimo()->testo, caricaTesto(testo, lavori));
         EXPECT_EQ(contenuto(lavori), prima);
+    }
+}
+
+// A received job imported under a name other than the sender's ("Plinto" taken as "Ricevuto",
+// the folder of that name being there already): its drawing, set aside or not, takes the new
+// name with its line of the record, and the documents are named for the data that came with
+// them: as they were when the results are those of the data; all four set aside, the drawing
+// among them, when the data were saved after their results. No box calls any of them foreign.
+// (Before, the record lost the drawing, which kept its plain name beside the reports set aside.)
+TEST_F(Importazione, AJobImportedUnderAnotherNameKeepsItsDrawingInTheRecord)
+{
+    for (const bool superati : {false, true}) {
+        SCOPED_TRACE(superati);
+        const std::string dir = f.dirDatiLavoro;
+        ASSERT_TRUE(impronta_risultati::registra(f));
+        for (const std::string d : {"Distinta.rtf", "Plinto.dxf", "Relaz.rtf", "Ris.rtf"}) {
+            scriviByteFile(dir + d, {'d', static_cast<uint8_t>(d[0])});
+            ASSERT_TRUE(documenti_scritti::registra(dir + d));
+        }
+        if (superati) {
+            f.datiDime->As += 20;
+            ASSERT_TRUE(f.salvaDatiLavoro());
+        }
+        const fs::path radice = t / (superati ? "superati" : "aggiornati");
+        const std::string zip = radice / "arrivo/Plinto.zip", destinazione = radice / "lavori/";
+        fs::create_directories(radice / "arrivo");
+        fs::create_directories(destinazione + "Plinto.lav");
+        f.risposteFile = {zip};
+        ASSERT_EQ(f.esportaLavoroZip(), 1);
+
+        f.nomi = {"Ricevuto"};
+        ASSERT_EQ(importa(zip, destinazione, {IDNO}), 1);
+        EXPECT_EQ(f.dirDatiLavoro, destinazione + "Ricevuto.lav/");
+        EXPECT_EQ(ui.contaBox(), 1);   // whether to write over the job "Plinto": no
+        const std::string ricevuto = f.dirDatiLavoro;
+        const std::vector<std::string> attesi =
+            superati ? std::vector<std::string>{"Distinta - non aggiornato.rtf", "Relaz - non aggiornato.rtf",
+                                                "Ricevuto - non aggiornato.dxf", "Ris - non aggiornato.rtf"}
+                     : std::vector<std::string>{"Distinta.rtf", "Relaz.rtf", "Ricevuto.dxf", "Ris.rtf"};
+        std::vector<std::string> documenti;
+        for (const std::string& n : nomiFileCartella(ricevuto))
+            if (fs::path(n).extension() == ".rtf" || fs::path(n).extension() == ".dxf")
+                documenti.push_back(n);
+        EXPECT_EQ(documenti, attesi);
+        const documenti_scritti::Registro registro = documenti_scritti::leggiRegistro(ricevuto);
+        EXPECT_EQ(registro.size(), 4u);
+        const std::string disegno = superati ? "Ricevuto - non aggiornato.dxf" : "Ricevuto.dxf";
+        ASSERT_TRUE(registro.count(disegno));
+        EXPECT_EQ(registro.at(disegno).origine, superati ? "Ricevuto.dxf" : "");
+        EXPECT_TRUE(documenti_scritti::comeNellaVoce(ricevuto + disegno, registro.at(disegno)));
+        ui.pulisci();
+        ASSERT_EQ(f.apriLavoro(f.fileLavoro), 1);
+        EXPECT_EQ(ui.contaBox(), 0);
+        EXPECT_EQ(documenti_scritti::leggiRegistro(ricevuto), registro);
+        // Back to the sender's job for the next case.
+        ASSERT_EQ(f.apriLavoro(t / "lavori/Plinto.quz"), 1);
     }
 }
