@@ -19,7 +19,9 @@ double ReazioneTerreno::netta(double x, double y) const
 {
     if (!piano)
         return media;
-    return std::min(media, pressione(x, y) - pesi);
+    // A plane that gives the mean to rounding (a centred column) is the mean.
+    const double n = pressione(x, y) - pesi;
+    return n < media * (1 - 1e-9) ? n : media;
 }
 
 ReazioneTerreno reazioneTerreno(const Dimensioni& D, double rot, double N, const PianoTerreno* piano)
