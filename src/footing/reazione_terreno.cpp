@@ -17,7 +17,8 @@ double ReazioneTerreno::pressione(double x, double y) const
 
 double ReazioneTerreno::netta(double x, double y) const
 {
-    if (!piano)
+    // A column that pulls is not deducted from: the plane holds the weights alone.
+    if (!piano || !(media > 0))
         return media;
     // A plane that gives the mean to rounding (a centred column) is the mean.
     const double n = pressione(x, y) - pesi;
