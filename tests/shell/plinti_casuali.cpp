@@ -854,8 +854,10 @@ void reazioniDentroIPerimetri(const PlintoCasuale& p, const EsitoCasuale& e, std
             v.push_back(std::string("reazione dedotta oltre quella del piano dentro ") + nome + ": " + numero(dedotta) + " > " +
                         numero(netta * 0.0981 * area));
     };
+    // A column near an edge has its perimeters worked in the frame of that edge, which the
+    // results do not keep: an interior column's are in its own.
     for (const auto& [nome, u] : {std::pair<const char*, const RisulPunz*>{"u", &r.punzU}, {"u_out", &r.punzUout}})
-        if (u->comb != 0)
+        if (u->comb != 0 && u->posizione == pilastroInterno)
             controlla(nome, u->vEd, u->vEd - u->vEdRid, u->area, u->baricentro[0], u->baricentro[1],
                       combinazioneDi(p, u->comb, u->famiglia, u->gruppo));
     if (!p.estera())
