@@ -37,6 +37,12 @@ ReazioneTerreno reazioneTerreno(const Dimensioni& D, double rot, double N, const
     r.media = area > 0 ? convTonKn(N) / area : 0;
     if (!piano || !(area > 0))
         return r;
+    // Where the soil leaves part of the base the plane's value at a centroid says little of
+    // what it carries over a large area: the plane is taken where the whole base is in
+    // contact, its mean over an area then exactly its value at the centroid.
+    for (double v : {piano->vertici[0], piano->vertici[1], piano->vertici[2], piano->vertici[3]})
+        if (!(v > 0))
+            return r;
     r.piano = true;
     r.s00 = convKgcm2MpaEsatta(piano->vertici[0]);
     r.s01 = convKgcm2MpaEsatta(piano->vertici[1]);

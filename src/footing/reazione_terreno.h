@@ -17,7 +17,7 @@ struct PianoTerreno {
 };
 
 struct ReazioneTerreno {
-    // The plane is known: else the column's mean pressure alone.
+    // The plane is known and the whole base in contact: else the column's mean pressure alone.
     bool piano = false;
     // The base frame (mm): x from -As to Lx - As, y from -Bg to Ly - Bg about the column's
     // axis, turned by rot (radians) into the column's frame.
