@@ -296,7 +296,7 @@ public:
     // The detailed check of one combination (verificaPunzonamento); nothing checked
     // (result 0) when either bar area is 0.
     PunzonamentoCombinazione punzonamentoDettagliato(double areaX, double areaY, double N, double Mx,
-                                                     double My);
+                                                     double My, const PianoTerreno* piano = nullptr);
     // The rows of the envelope laid out to the farthest perimeter u_out kept in r, with
     // the area of one row that the largest need per unit of radial spacing gives there;
     // 0 when no bars are laid, 2 when no diameter is offered.

@@ -3,6 +3,7 @@
 // column, base and depth a perimeter's geometry is built from, the actions and strengths
 // it is checked with, and the perimeter being evaluated. Millimetres, N, MPa, N·mm.
 #include "footing/perimetro_punzonamento.h"
+#include "footing/reazione_terreno.h"
 #include "footing/risul_punz.h"
 #include "foundation/normativa.h"
 
@@ -44,7 +45,7 @@ struct DatiPerimPunz {
     double mEdY = 0;             // moment with its eccentricity along y
     double mEdX = 0;             // moment with its eccentricity along x
     double vEd = 0;              // column action (N)
-    double pressioneMedia = 0;   // VEd / base area (MPa), deducted inside the perimeter
+    ReazioneTerreno reazione;    // the soil's net reaction, deducted inside the perimeter
     double rhoL = 0;
     double fck = 0;
     double d = 0;                // mean effective depth

@@ -127,8 +127,11 @@ void FormaPunzonamento::applicaA(DatiPerimPunz& b)
     b.posizione = posizione;
     b.cx = cx;
     b.cy = cy;
-    if (ruotata)
+    if (ruotata) {
         ruotaPuntiInversa(1, &b.mEdY, &b.mEdX, 0, 0, rotazione, &b.mEdY, &b.mEdX);
+        // The soil's plane is read back in the base's frame: by this turn too.
+        b.reazione.rot += rotazione;
+    }
     b.forma = this;
     b.perimetri = &perimetri;
 }

@@ -89,7 +89,7 @@ std::array<double, 4> luciDaiBordi(const FormaSez& pilastro, double rot, const D
 // The check into the record of verifica, the footing's values and the combination's
 // alike; its result as verificaPunzonamento's.
 int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY, double N, double Mx,
-                       double My, PunzonamentoCombinazione& verifica)
+                       double My, const PianoTerreno* piano, PunzonamentoCombinazione& verifica)
 {
     if (!dati.sezPilastro)
         return 0;
@@ -117,7 +117,7 @@ int controllaPerimetri(const DatiPunzonamento& dati, double areaX, double areaY,
     double dx = 10 * D.Htot - 10 * t - (10 * c + 0.5 * fi);
     double dy = 10 * D.Htot - 10 * t - (10 * c + 1.5 * fi);
     b.d = risul.dPunz = (dx + dy) / 2;
-    b.pressioneMedia = b.vEd / risul.areaBasePunz;
+    b.reazione = reazioneTerreno(D, rot, N, piano);
 
     // Moments as a vector into the column's frame: x about the x axis, y about the y axis.
     double m[2] = {convTonKn(Mx) * 1000, convTonKn(My) * 1000};
@@ -176,12 +176,12 @@ Punti baseNelPilastro(const Dimensioni& D, double rot)
 }
 
 PunzonamentoCombinazione verificaPunzonamento(const DatiPunzonamento& dati, double areaX, double areaY,
-                                              double N, double Mx, double My)
+                                              double N, double Mx, double My, const PianoTerreno* piano)
 {
     PunzonamentoCombinazione verifica;
-    verifica.esito = controllaPerimetri(dati, areaX, areaY, N, Mx, My, verifica);
+    verifica.esito = controllaPerimetri(dati, areaX, areaY, N, Mx, My, piano, verifica);
     if (verifica.valoriPlinto && normativa::estera(dati.normativa))
-        verifica.taglioEstero = taglioBidirezionaleDelPlinto(dati, verifica.record.dPunz, N, Mx, My);
+        verifica.taglioEstero = taglioBidirezionaleDelPlinto(dati, verifica.record.dPunz, N, Mx, My, piano);
     return verifica;
 }
 
@@ -196,6 +196,7 @@ DatiPunzonamento BaseCalc::datiPunzonamento()
     d.sezPilastro = dati.sezPilastro;
     d.rotPilastro = dati.rotPilastro;
     d.dimensioni = dimensioni;
+    d.tronco = dati.formaQuzeto == FormaPlinto::troncoPiramide;
     d.hiBicchiere = dati.hiBicchiere;
     d.heBicchiere = dati.heBicchiere;
     d.materiale = dati.materiale;
@@ -207,11 +208,11 @@ DatiPunzonamento BaseCalc::datiPunzonamento()
 }
 
 PunzonamentoCombinazione BaseCalc::punzonamentoDettagliato(double areaX, double areaY, double N, double Mx,
-                                                           double My)
+                                                           double My, const PianoTerreno* piano)
 {
     if (areaX == 0 || areaY == 0)
         return {};
-    return verificaPunzonamento(datiPunzonamento(), areaX, areaY, N, Mx, My);
+    return verificaPunzonamento(datiPunzonamento(), areaX, areaY, N, Mx, My, piano);
 }
 
 int BaseCalc::punzonamento(double areaX, double areaY, double N, double Mx, double My,

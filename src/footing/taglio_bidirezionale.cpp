@@ -97,7 +97,12 @@ struct Tratto {
 // ACI 318M-08 11.11.7.2 (318M-05 11.12.6.2): the section's Jc about its centroidal axis
 // across the span (coordinate u of each piece): d times the second moment of its length,
 // and each piece's projection on the span times d³/12 (the faces along the span).
-MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonna, double vuRid, bool lungoX)
+// The moment about the section's centroid by statics (N·mm): the column's, its load vu at
+// its axis (the frame's origin) and the reaction upwards at the centroid of the area it acts
+// on (coordinate centroArea along the span). A moment with its eccentricity along x (My, the
+// load moved to +x) takes a load at x with x; one along y (Mx, the load moved to -y) with -y.
+MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonna, double vu, double reazione,
+                          double centroArea, bool lungoX)
 {
     MomentoTrasferito r;
     double lunghezza = 0, somma = 0;
@@ -119,19 +124,22 @@ MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonn
     r.b2 = lungoX ? s.yMax - s.yMin : s.xMax - s.xMin;
     // 13.5.3.2 eq. 13-1: gamma_f = 1 / (1 + (2/3) sqrt(b1/b2)); the rest goes by shear.
     r.gammaV = r.b2 > 0 ? 1 - 1 / (1 + 2.0 / 3 * std::sqrt(r.b1 / r.b2)) : 0;
-    // The load stands at the column's axis: about the centroid of a section the base cuts it
-    // adds its own moment, taken on the unsafe side of the column's.
-    r.m = std::fabs(mColonna) + std::max(vuRid, 0.0) * std::fabs(centro);
+    const double verso = lungoX ? 1 : -1;
+    const double m = mColonna + verso * (vu * (0 - centro) - reazione * (centroArea - centro));
+    // What is left of terms that balance is rounding: no moment.
+    const double scala = (std::fabs(mColonna) + std::fabs(vu) * (r.b1 + r.b2)) * 1e-12;
+    r.m = std::fabs(m) > scala ? std::fabs(m) : 0;
+    if (!(r.m > 0))
+        r = {};
     return r;
 }
 
 }  // namespace
 
-Punti sezioneCriticaADMezzi(const Punti& pilastro, double d)
+Punti sezioneCritica(const Punti& pilastro, double a)
 {
     const std::vector<Punto> h = inviluppoPilastro(pilastro);
     Punti p;
-    const double a = d / 2;
     if (rettangoloAssi(h)) {
         const Scatola s = scatola(pilastro);
         p.aggiungi(s.xMin - a, s.yMax + a);
@@ -167,17 +175,55 @@ Punti sezioneCriticaADMezzi(const Punti& pilastro, double d)
     return p;
 }
 
-TaglioBidirezionale taglioBidirezionale(const DatiTaglioBidirezionale& dati)
+double ProfiloTronco::abbassamento(double x, double y) const
+{
+    if (!presente || !(calo > 0))
+        return 0;
+    // Into the base's frame, as ReazioneTerreno::pressione.
+    const double c = std::cos(rot), s = std::sin(rot);
+    const double xb = x * c - y * s, yb = x * s + y * c;
+    // How far up each slope the point stands: 1 over the top face, 0 at the base's edge.
+    auto salita = [](double v, double basso, double alto, double cima, double bordo) {
+        if (v < basso)
+            return std::clamp((v - bordo) / (basso - bordo), 0.0, 1.0);
+        if (v > alto)
+            return std::clamp((cima - v) / (cima - alto), 0.0, 1.0);
+        return 1.0;
+    };
+    const double tx = As > as || Ad > ad ? salita(xb, -as, ad, Ad, -As) : 1;
+    const double ty = Bg > bg || Bs > bs ? salita(yb, -bg, bs, Bs, -Bg) : 1;
+    return calo * (1 - std::min(tx, ty));
+}
+
+namespace {
+
+// The centroid of a closed polygon, and its area.
+void baricentro(const Punti& p, double& x, double& y, double& area)
+{
+    double a = 0, sx = 0, sy = 0;
+    for (int i = 0; i + 1 < p.n(); ++i) {
+        const double c = p.x[i] * p.y[i + 1] - p.x[i + 1] * p.y[i];
+        a += c;
+        sx += (p.x[i] + p.x[i + 1]) * c;
+        sy += (p.y[i] + p.y[i + 1]) * c;
+    }
+    area = std::fabs(a / 2);
+    x = a != 0 ? sx / (3 * a) : 0;
+    y = a != 0 ? sy / (3 * a) : 0;
+}
+
+// The section s from the column, checked with the depth d.
+TaglioBidirezionale sezioneA(const DatiTaglioBidirezionale& dati, double s, double d)
 {
     TaglioBidirezionale r;
-    r.d = dati.d;
+    r.d = d;
+    r.s = s;
+    r.tronco = dati.tronco.presente;
     r.radiceFc = dati.radiceFc;
     r.lambda = dati.lambda;
     r.phi = dati.phi;
     r.vu = dati.vu;
-    if (!(dati.d > 0) || dati.pilastro.n() < 3 || dati.base.n() < 4)
-        return r;
-    const Punti sezione = tagliataDallaBase(sezioneCriticaADMezzi(dati.pilastro, dati.d), dati.base);
+    const Punti sezione = tagliataDallaBase(sezioneCritica(dati.pilastro, s), dati.base);
     std::vector<Tratto> tratti;
     bool bordi[8] = {};
     for (int i = 0; i + 1 < sezione.n(); ++i) {
@@ -192,15 +238,23 @@ TaglioBidirezionale taglioBidirezionale(const DatiTaglioBidirezionale& dati)
     }
     for (const Tratto& t : tratti)
         r.b0 += t.lunghezza();
-    r.area = sezione.n() > 0 ? std::fabs(areaPoligono(sezione.n(), sezione.x.data(), sezione.y.data())) : 0;
+    double xA = 0, yA = 0;
+    if (sezione.n() > 0)
+        baricentro(sezione, xA, yA, r.area);
     r.areaBase = std::fabs(areaPoligono(dati.base.n(), dati.base.x.data(), dati.base.y.data()));
-    r.vuRid = dati.vu - dati.pressione * r.area;
+    // ACI 318M-08 11.11 (318M-05 11.12) Vu: the column's load less the soil's net reaction
+    // inside the section.
+    r.reazione = dati.reazione.dentro(r.area, xA, yA);
+    r.media = !dati.reazione.piano || !(dati.reazione.netta(xA, yA) < dati.reazione.media);
+    r.pressione = dati.reazione.pressione(xA, yA);
+    r.pesi = dati.reazione.pesi;
+    r.vuRid = dati.vu - r.reazione;
     const int tagliati = static_cast<int>(std::count(std::begin(bordi), std::end(bordi), true));
     r.lati = 4 - std::min(tagliati, 2);
     // 318M-08 11.11.2.1(b): 40 for interior columns, 30 for edge, 20 for corner ones.
     r.alfaS = r.lati == 4 ? 40 : r.lati == 3 ? 30 : 20;
-    const Scatola s = scatola(dati.pilastro);
-    const double lx = s.xMax - s.xMin, ly = s.yMax - s.yMin;
+    const Scatola box = scatola(dati.pilastro);
+    const double lx = box.xMax - box.xMin, ly = box.yMax - box.yMin;
     r.betaC = std::min(lx, ly) > 0 ? std::max(lx, ly) / std::min(lx, ly) : 1;
     if (!(r.b0 > 0)) {
         // Nothing to carry where the section holds the whole base; else no check.
@@ -213,13 +267,76 @@ TaglioBidirezionale taglioBidirezionale(const DatiTaglioBidirezionale& dati)
     const bool testo2008 = aci::testo2008(dati.codice);
     const double k[3] = {testo2008 ? 0.17 : 1.0 / 6, testo2008 ? 0.083 : 1.0 / 12, testo2008 ? 0.33 : 1.0 / 3};
     const double radice = dati.lambda * dati.radiceFc;
-    r.limiti = {k[0] * (1 + 2 / r.betaC) * radice, k[1] * (r.alfaS * dati.d / r.b0 + 2) * radice, k[2] * radice};
+    r.limiti = {k[0] * (1 + 2 / r.betaC) * radice, k[1] * (r.alfaS * d / r.b0 + 2) * radice, k[2] * radice};
     r.governa = static_cast<int>(std::min_element(r.limiti.begin(), r.limiti.end()) - r.limiti.begin());
     r.vc = r.limiti[static_cast<size_t>(r.governa)];
     if (!(r.vuRid > 0))
         return r;
-    r.momenti = {momento(tratti, dati.d, dati.mx, r.vuRid, false), momento(tratti, dati.d, dati.my, r.vuRid, true)};
-    r.tensione = r.vuRid / (r.b0 * dati.d) + r.momenti[0].tensione() + r.momenti[1].tensione();
+    r.momenti = {momento(tratti, d, dati.mx, dati.vu, r.reazione, yA, false),
+                 momento(tratti, d, dati.my, dati.vu, r.reazione, xA, true)};
+    r.tensione = r.vuRid / (r.b0 * d) + r.momenti[0].tensione() + r.momenti[1].tensione();
     r.rapporto = r.vc > 0 ? r.tensione / (dati.phi * r.vc) : 1e9;
+    return r;
+}
+
+// The depth of the section s from the column on a sloped footing: the column's less the most
+// the top lies lower at any corner of the section within the base (along each side the top
+// is lowest at an end, the slopes being planes that meet in ridges).
+double altezzaSezione(const DatiTaglioBidirezionale& dati, double s)
+{
+    const Punti sezione = tagliataDallaBase(sezioneCritica(dati.pilastro, s), dati.base);
+    double calo = 0;
+    for (int i = 0; i < sezione.n(); ++i)
+        calo = std::max(calo, dati.tronco.abbassamento(sezione.x[i], sezione.y[i]));
+    return dati.d - calo;
+}
+
+}  // namespace
+
+TaglioBidirezionale taglioBidirezionale(const DatiTaglioBidirezionale& dati)
+{
+    if (!(dati.d > 0) || dati.pilastro.n() < 3 || dati.base.n() < 4) {
+        TaglioBidirezionale r;
+        r.d = dati.d;
+        r.radiceFc = dati.radiceFc;
+        r.lambda = dati.lambda;
+        r.phi = dati.phi;
+        r.vu = dati.vu;
+        return r;
+    }
+    if (!dati.tronco.presente)
+        return sezioneA(dati, dati.d / 2, dati.d);
+    // ACI 318M-08 15.9.1 with 11.11.1.2: on the slope the section stands at half the depth
+    // it has there, s = d(s)/2. d(s) falls as s grows: s - d(s)/2 rises from -d/2 at the
+    // column to at least 0 at s = d/2, and halving finds where it crosses 0.
+    double basso = 0, alto = dati.d / 2;
+    for (int i = 0; i < 60; ++i) {
+        const double s = (basso + alto) / 2;
+        (s < altezzaSezione(dati, s) / 2 ? basso : alto) = s;
+    }
+    const double s0 = alto, d0 = altezzaSezione(dati, s0);
+    TaglioBidirezionale r = sezioneA(dati, s0, d0);
+    if (!r.eseguita || !(d0 > 0))
+        return r;
+    // Every farther section on the slope, thinner than the critical one, with its own depth:
+    // the one farthest from passing governs.
+    double lontano = 0;
+    for (int j = 0; j + 1 < dati.base.n(); ++j)
+        lontano = std::max(lontano, std::hypot(dati.base.x[j], dati.base.y[j]));
+    constexpr int passi = 48;
+    for (int k = 1; k <= passi; ++k) {
+        const double s = s0 + (lontano - s0) * k / passi, d = altezzaSezione(dati, s);
+        if (!(d > 0))
+            break;
+        if (!(d < d0))
+            continue;
+        TaglioBidirezionale t = sezioneA(dati, s, d);
+        if (!t.eseguita || !(t.b0 > 0))
+            break;
+        if (t.rapporto > r.rapporto) {
+            r = t;
+            r.oltre = true;
+        }
+    }
     return r;
 }

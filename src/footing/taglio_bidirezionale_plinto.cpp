@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* nomeLista = "TAGLIO_BIDIREZIONALE";
-constexpr double versione = 1;
+constexpr double versione = 2;
 
 // Each field of the envelope in the order of the list, for writing and for reading alike.
 template <class I, class F>
@@ -51,6 +51,13 @@ void campi(I& inv, F f)
     }
     f(t.tensione);
     f(t.rapporto);
+    f(t.s);
+    f(t.tronco);
+    f(t.oltre);
+    f(t.reazione);
+    f(t.media);
+    f(t.pressione);
+    f(t.pesi);
     f(inv.comb);
     f(inv.nonEseguita);
 }
@@ -58,7 +65,7 @@ void campi(I& inv, F f)
 }  // namespace
 
 TaglioBidirezionale taglioBidirezionaleDelPlinto(const DatiPunzonamento& dati, double d, double N, double Mx,
-                                                 double My)
+                                                 double My, const PianoTerreno* piano)
 {
     if (!dati.sezPilastro || !dati.materiale)
         return {};
@@ -83,8 +90,15 @@ TaglioBidirezionale taglioBidirezionaleDelPlinto(const DatiPunzonamento& dati, d
     ruotaPuntiInversa(1, &mm[0], &mm[1], 0, 0, rot, &mm[0], &mm[1]);
     t.mx = mm[0];
     t.my = mm[1];
-    const double areaBase = (D.As + D.Ad) * (D.Bs + D.Bg) * 100;
-    t.pressione = areaBase > 0 ? t.vu / areaBase : 0;
+    t.reazione = reazioneTerreno(D, rot, N, piano);
+    if (dati.tronco && D.Htot > D.Hmin) {
+        ProfiloTronco& p = t.tronco;
+        p.presente = true;
+        p.rot = rot;
+        p.As = 10 * D.As, p.Ad = 10 * D.Ad, p.Bs = 10 * D.Bs, p.Bg = 10 * D.Bg;
+        p.as = 10 * D.as, p.ad = 10 * D.ad, p.bs = 10 * D.bs, p.bg = 10 * D.bg;
+        p.calo = 10 * (D.Htot - D.Hmin);
+    }
     return taglioBidirezionale(t);
 }
 

@@ -4,6 +4,7 @@
 // "TAGLIO_BIDIREZIONALE" of RisulQuz::aggiunti (risul_aggiunti.h), which the fixed results
 // image has no room for.
 #include "footing/id_combinazione.h"
+#include "footing/reazione_terreno.h"
 #include "footing/taglio_bidirezionale.h"
 
 #include <optional>
@@ -11,10 +12,11 @@
 class RisulQuz;
 struct DatiPunzonamento;
 
-// The check of the column's N (kg), Mx, My (kg·m) on the slab of mean effective depth d (mm,
-// the punching check's), the base and the column as that check stands them.
+// The check of the column's N (kg), Mx, My (kg·m) on the slab of mean effective depth d at
+// the column (mm, the punching check's), the base and the column as that check stands them,
+// with the combination's soil pressures where they are known.
 TaglioBidirezionale taglioBidirezionaleDelPlinto(const DatiPunzonamento& dati, double d, double N, double Mx,
-                                                 double My);
+                                                 double My, const PianoTerreno* piano = nullptr);
 
 // The combination of the largest vu / (phi vc) over a pass, and whether any could not be
 // checked.

@@ -64,7 +64,8 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
 
     r.area = g.area;
     r.baricentro = g.baricentro;
-    r.vEdRid = b.vEd - r.area * b.pressioneMedia;
+    // EN 1992-1-1 6.4.4(2): the soil's net reaction under the area the perimeter encloses.
+    r.vEdRid = b.vEd - b.reazione.dentro(r.area, r.baricentro[0], r.baricentro[1]);
     if (r.vEdRid < 0) {
         r.vEdTens = 0;
         return 0;

@@ -4,6 +4,7 @@
 // with the combination's bottom bar areas and actions; its record out. The same inputs
 // give the same record, whatever the checks made before it.
 #include "footing/dati_calcolo.h"
+#include "footing/reazione_terreno.h"
 #include "footing/risul_quz.h"
 #include "footing/taglio_bidirezionale.h"
 #include "foundation/diagnostica.h"
@@ -18,6 +19,7 @@ struct DatiPunzonamento {
     const FormaSez* sezPilastro = nullptr;  // none: no check
     double rotPilastro = 0;                 // degrees
     Dimensioni dimensioni;                  // the footing in work
+    bool tronco = false;                    // a truncated pyramid: its top slopes down to Hmin
     // The slab under the socket's pocket is hi - he thinner (cm).
     double hiBicchiere = 0, heBicchiere = 0;
     const Materiale* materiale = nullptr;
@@ -54,6 +56,8 @@ struct PunzonamentoCombinazione {
 // corner, as the control perimeters and the two-way shear take it.
 Punti baseNelPilastro(const Dimensioni& D, double rot);
 
-// N (kg), Mx, My (kg·m) at the column; bottom bar areas along x and y (cm²).
+// N (kg), Mx, My (kg·m) at the column; bottom bar areas along x and y (cm²); the
+// combination's soil pressures where they are known (else the soil inside a perimeter is
+// taken at the column's mean pressure).
 PunzonamentoCombinazione verificaPunzonamento(const DatiPunzonamento& dati, double areaX, double areaY,
-                                              double N, double Mx, double My);
+                                              double N, double Mx, double My, const PianoTerreno* piano = nullptr);

@@ -48,8 +48,17 @@ int scriviTaglioBidirezionale(FileRtf* doc, const std::optional<InviluppoTaglioB
     doc->scriviParagrafo(2, "- Verifica a taglio bidirezionale a d/2 dal pilastro, %s (%s)", norma, combinazione);
     if (inv->nonEseguita)
         nonEseguita(doc, 1, "  In alcune combinazioni la sezione critica non ha potuto essere valutata.");
-    doc->scriviParagrafo(1, "  b0=%.0f mm. Perimetro della sezione critica a d/2 dal pilastro, dentro la base (%s); d=%.0f mm;",
-                         t.b0, c.sezione, t.d);
+    if (!t.tronco)
+        doc->scriviParagrafo(1, "  b0=%.0f mm. Perimetro della sezione critica a d/2 dal pilastro, dentro la base (%s); d=%.0f mm;",
+                             t.b0, c.sezione, t.d);
+    else if (!t.oltre)
+        doc->scriviParagrafo(1, "  b0=%.0f mm. Perimetro della sezione critica a s=d/2=%.1f mm dal pilastro, sulla pendenza della base, "
+                                "dentro la base (%s, 15.9.1); d=%.1f mm, l'altezza utile che la base ha a s;",
+                             t.b0, t.s, c.sezione, t.d);
+    else
+        doc->scriviParagrafo(1, "  b0=%.0f mm. Perimetro della sezione a s=%.1f mm dal pilastro, oltre d/2, dove la pendenza della base "
+                                "la rende la più sollecitata, dentro la base (%s, 15.9.1); d=%.1f mm, l'altezza utile che la base ha a s;",
+                             t.b0, t.s, c.sezione, t.d);
     doc->scriviParagrafo(1, "  %s: ¥as=%.0f; ¥bc=lato lungo/lato corto del pilastro=%.4f; ¥f=%.2f;", posizione(t.lati), t.alfaS,
                          t.betaC, t.phi);
     const bool testo2008 = aci::testo2008(codice);
@@ -64,8 +73,15 @@ int scriviTaglioBidirezionale(FileRtf* doc, const std::optional<InviluppoTaglioB
                          tensioneDaMpa(t.limiti[0]), umTensione, tensioneDaMpa(t.limiti[1]), umTensione,
                          tensioneDaMpa(t.limiti[2]), umTensione, tensioneDaMpa(t.vc), umTensione, t.radiceFc, datiLambda,
                          tensioneDaMpa(1), umTensione);
-    doc->scriviParagrafo(1, "  Vu=%.1f %s; Vu rid=Vu•(1-A/Ab)=%.1f %s, A=%.0f mm² della base dentro b0, Ab=%.0f mm²;", fr.daN(t.vu),
-                         fr.u, fr.daN(t.vuRid), fr.u, t.area, t.areaBase);
+    if (t.media)
+        doc->scriviParagrafo(1, "  Vu=%.1f %s; Vu rid=Vu•(1-A/Ab)=%.1f %s, A=%.0f mm² della base dentro b0, Ab=%.0f mm²;", fr.daN(t.vu),
+                             fr.u, fr.daN(t.vuRid), fr.u, t.area, t.areaBase);
+    else
+        doc->scriviParagrafo(1, "  Vu=%.1f %s; Vu rid=Vu-Ru=%.1f %s; Ru=(qu-qp)•A=%.1f %s, reazione netta del terreno dentro b0, minore di "
+                                "Vu•A/Ab: qu=%.6f %s pressione del terreno nel baricentro di A, qp=%.6f %s dei pesi propri, A=%.0f mm² "
+                                "della base dentro b0, Ab=%.0f mm²;",
+                             fr.daN(t.vu), fr.u, fr.daN(t.vuRid), fr.u, fr.daN(t.reazione), fr.u, tensioneDaMpa(t.pressione),
+                             umTensione, tensioneDaMpa(t.pesi), umTensione, t.area, t.areaBase);
     const char* assi[2] = {"x", "y"};
     bool momenti = false;
     for (size_t i = 0; i < 2; ++i) {

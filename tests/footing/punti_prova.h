@@ -44,7 +44,7 @@ inline DatiPerimPunz blocco(double c, double lato, double xc = 0, double yc = 0)
     b.gammaC = 1.5;
     b.rhoL = 0.005;
     b.vEd = 1e6;
-    b.pressioneMedia = b.vEd / (lato * lato);
+    b.reazione.media = b.vEd / (lato * lato);
     b.perimetro.azzera();
     return b;
 }

@@ -122,7 +122,7 @@ TEST(Punzonamento, WorkedFootingAtTheBasicControlPerimeter)
     DatiPerimPunz b = blocco(400, 2600);
     b.d = 444;
     b.vEd = 784800;
-    b.pressioneMedia = 784800 / (2600.0 * 2600);
+    b.reazione.media = 784800 / (2600.0 * 2600);
     b.rhoL = 2000 / (2600.0 * 444);
     ASSERT_EQ(valutaPerimetro(888, b), 1);
     const RisulPunz& r = b.perimetro;

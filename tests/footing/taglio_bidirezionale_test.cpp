@@ -41,7 +41,7 @@ DatiTaglioBidirezionale dati(Normativa codice, Punti pilastro, Punti base, doubl
     t.radiceFc = std::sqrt(35.0);
     t.vu = vu;
     const double a = std::fabs((t.base.x[1] - t.base.x[0]) * (t.base.y[1] - t.base.y[2]));
-    t.pressione = vu / a;
+    t.reazione.media = vu / a;
     return t;
 }
 
@@ -155,4 +155,88 @@ TEST(TaglioBidirezionale, BaseDentroLaSezioneNienteDaPortare)
     EXPECT_TRUE(t.eseguita);
     EXPECT_EQ(t.b0, 0);
     EXPECT_TRUE(t.ok());
+}
+
+// The t500 footing (ACI 318M-08 15.9.1 with 11.11.1.2): a 500 x 500 column on a 2600 x 2600
+// base, the top face 800 x 800 (150 mm beyond the column's faces) 350 mm over the edges, d =
+// 634 mm at the column, Vu = 410 t = 4,022,100 N, f'c = 28 MPa. On the slope the top falls
+// 350/900 mm a mm, so d(s) = 634 - 350 (s - 150) / 900 and s = d(s)/2 gives
+// s = (634 + 350 x 150 / 900) / (2 + 350 / 900) = 289.814 mm, d = 579.628 mm; b0 = 4 (500 +
+// 2 s) = 4318.51 mm, A = (500 + 2 s)² = 1,165,597 mm²; Vu,rid = Vu (1 - A / Ab) = 3,328,589 N,
+// vu = Vu,rid / (b0 d) = 1.32977 MPa > phi vc = 0.75 x 0.33 x sqrt(28) = 1.30965: ratio
+// 1.015365. At the column's depth it would read vu 1.1325, ratio 0.865.
+TEST(TaglioBidirezionale, TroncoSezioneAllAltezzaCheHaLi)
+{
+    const double vu = 410000 * 9.81;
+    DatiTaglioBidirezionale d =
+        dati(normativa::aci318_08, rettangolo(-250, -250, 250, 250), rettangolo(-1300, -1300, 1300, 1300), 634, vu);
+    d.radiceFc = std::sqrt(28.0);
+    const TaglioBidirezionale piano = taglioBidirezionale(d);
+    d.tronco = {true, 0, 1300, 1300, 1300, 1300, 400, 400, 400, 400, 350};
+    const TaglioBidirezionale t = taglioBidirezionale(d);
+    const double k = 350.0 / 900, s = (634 + k * 150) / (2 + k), ds = 634 - k * (s - 150);
+    const double b0 = 4 * (500 + 2 * s), A = (500 + 2 * s) * (500 + 2 * s);
+    const double tensione = vu * (1 - A / (2600.0 * 2600)) / (b0 * ds), phiVc = 0.75 * 0.33 * std::sqrt(28.0);
+    ASSERT_TRUE(t.eseguita);
+    EXPECT_TRUE(t.tronco);
+    EXPECT_FALSE(t.oltre);
+    EXPECT_NEAR(t.s, s, 1e-6);
+    EXPECT_NEAR(t.d, ds, 1e-6);
+    EXPECT_NEAR(t.b0, b0, 1e-5);
+    EXPECT_NEAR(t.area, A, 1e-2);
+    EXPECT_NEAR(t.tensione, tensione, 1e-9);
+    EXPECT_NEAR(t.rapporto, tensione / phiVc, 1e-9);
+    EXPECT_NEAR(t.rapporto, 1.015365, 1e-6);
+    EXPECT_FALSE(t.ok());
+    EXPECT_NEAR(piano.rapporto, 0.8647, 1e-4);
+}
+
+// The bordo_s05 footing (ACI 318M-05 11.12.6.2): a 400 x 400 column 30 mm off the -x edge of a
+// 2000 x 2000 base, d = 534, Vu = 100 t = 981,000 N, no moment of its own. The section at d/2
+// keeps three sides: at y = +-467 from x = -230 to 467 and at x = 467, b0 = 2328 mm, their
+// centroid at x_G = (2 x 697 x 118.5 + 934 x 467) / 2328 = 258.3193 mm; the soil's reaction
+// inside, at the mean pressure, R = 981,000 x 697 x 934 / 4e6 = 159,656.3 N at the area's
+// centroid x = 118.5. By statics about the section's centroid: Mu,y = -Vu x_G - R (118.5 -
+// x_G) = -231.089e6 N·mm. About x nothing: no moment.
+TEST(TaglioBidirezionale, MomentoPerStaticaConLaReazioneNelSuoBaricentro)
+{
+    const TaglioBidirezionale t = taglioBidirezionale(
+        dati(normativa::aci318_05, rettangolo(-200, -200, 200, 200), rettangolo(-230, -1000, 1770, 1000), 534, 981000));
+    ASSERT_TRUE(t.eseguita);
+    EXPECT_EQ(t.lati, 3);
+    EXPECT_NEAR(t.b0, 2328, 1e-9);
+    const double xG = (2 * 697 * 118.5 + 934 * 467.0) / 2328, R = 981000 * 697 * 934.0 / 4e6;
+    EXPECT_NEAR(t.reazione, R, 1e-6);
+    EXPECT_NEAR(t.momenti[1].m, 981000 * xG + R * (118.5 - xG), 1);
+    EXPECT_NEAR(t.momenti[1].m / 1e6, 231.09, 0.005);
+    EXPECT_EQ(t.momenti[0].m, 0);
+    EXPECT_EQ(t.momenti[0].jc, 0);
+    EXPECT_EQ(t.momenti[0].gammaV, 0);
+}
+
+// The eccentrico_118t footing (EN 1992-1-1 6.4.4(2), ACI 318M-08 11.11): a 400 x 400 column
+// 600 mm off the -x edge of a 3000 x 3000 base, d = 544, Vu = 118 t = 1,157,580 N; the plane
+// 0.0709 MPa along the -x edge, 0.2253 along the +x one, the weights 0.0195 MPa. Under the
+// 944 x 944 section, centred on the column, the plane gives 0.0709 + 0.1544 x 600 / 3000 =
+// 0.10178, less the weights 0.08228 MPa: 73,322 N, where the mean pressure (Vu / 9e6 =
+// 0.128620) would take off 114,618 N. A column on the heavy side keeps the mean.
+TEST(TaglioBidirezionale, ReazioneDelPianoDentroLaSezione)
+{
+    const double vu = 118000 * 9.81;
+    DatiTaglioBidirezionale d =
+        dati(normativa::aci318_08, rettangolo(-200, -200, 200, 200), rettangolo(-600, -1500, 2400, 1500), 544, vu);
+    d.radiceFc = std::sqrt(28.0);
+    d.reazione = {true, 0, 600, 1500, 3000, 3000, 0.0709, 0.0709, 0.2253, 0.0195, vu / 9e6};
+    const TaglioBidirezionale t = taglioBidirezionale(d);
+    const double A = 944.0 * 944, netta = 0.0709 + 0.1544 * 600 / 3000 - 0.0195;
+    ASSERT_TRUE(t.eseguita);
+    EXPECT_FALSE(t.media);
+    EXPECT_NEAR(t.reazione, netta * A, 1e-6);
+    EXPECT_NEAR(t.reazione, 73322, 1);
+    EXPECT_NEAR(t.vuRid, vu - netta * A, 1e-6);
+    // The plane falling the other way: the mean, the less of the two.
+    d.reazione = {true, 0, 600, 1500, 3000, 3000, 0.2253, 0.2253, 0.0709, 0.0195, vu / 9e6};
+    const TaglioBidirezionale m = taglioBidirezionale(d);
+    EXPECT_TRUE(m.media);
+    EXPECT_NEAR(m.reazione, vu / 9e6 * A, 1e-6);
 }

@@ -132,7 +132,7 @@ TEST(ValutaPerimetro, BetaAtAnEdgeOrCornerIsContinuousInTheMoment)
         SCOPED_TRACE(c.nome);
         DatiPerimPunz b = blocco(400, 3000, c.xc, c.yc);
         ASSERT_EQ(b.posizione, c.codice);
-        b.pressioneMedia = 0.01;
+        b.reazione.media = 0.01;
         ASSERT_EQ(valutaPerimetro(400, b), 1);
         const double beta = b.perimetro.beta, vEdRid = b.perimetro.vEdRid;
         EXPECT_NEAR(beta, c.beta, c.tolleranza);
@@ -240,7 +240,7 @@ TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
     b.base.y.back() = b.base.y.front();
     b.posizione = posizionePilastro(b.pilastro, b.base, b.bordiToccati, b.indiceBordo);
     ASSERT_EQ(b.posizione, pilastroAngolo);
-    b.pressioneMedia = 0.01;
+    b.reazione.media = 0.01;
     ASSERT_EQ(valutaPerimetro(800, b), 1);
     EXPECT_NEAR(b.perimetro.u, 400 * pi + 800, 1e-9);
     b.perimetro.azzera();
@@ -266,7 +266,7 @@ TEST(ValutaPerimetro, GivenBetaBelowOneIsOne)
 TEST(ValutaPerimetro, MoreSoilReactionThanActionIsAFailedPoint)
 {
     DatiPerimPunz b = blocco(400, 4000);
-    b.pressioneMedia = 1.0;   // 3.45 MN under the perimeter against VEd 1 MN
+    b.reazione.media = 1.0;   // 3.45 MN under the perimeter against VEd 1 MN
     EXPECT_EQ(valutaPerimetro(800, b), 0);
     EXPECT_EQ(b.perimetro.vEdTens, 0);
     EXPECT_LT(b.perimetro.vEdRid, 0);
@@ -421,7 +421,7 @@ TEST(RicercaPerimetro, UoutIsFoundWheneverTheRatioCrossesOne)
         b.tipoPilastro = sezGenerica;
         b.d = 300;
         b.vEd = vEd;
-        b.pressioneMedia = vEd / (2000.0 * 2000);
+        b.reazione.media = vEd / (2000.0 * 2000);
         b.calcolaBeta = 0;
         double lo = rapportoPerimetro(0.5, b), hi = rapportoPerimetro(5, b);
         if (!(lo > 1 && hi < 1))
@@ -462,7 +462,7 @@ TEST(RicercaPerimetro, UoutIsTheFarthestCrossingWhereTheRatioDipsAndRisesAgain)
         b.gammaC = 1.5;
         b.rhoL = 0.005;
         b.vEd = vEd;
-        b.pressioneMedia = vEd / (3000.0 * 1400);
+        b.reazione.media = vEd / (3000.0 * 1400);
         b.calcolaBeta = 0;
         b.perimetro.azzera();
         return b;
@@ -735,11 +735,32 @@ TEST(ValutaPerimetro, NearAnEdgeThePerimeterOfFig615WhereShorter)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.xc + c.yc);
         DatiPerimPunz b = blocco(c.c, 6000, c.xc, c.yc);
-        b.pressioneMedia = 0.01;
+        b.reazione.media = 0.01;
         b.posizione = c.posizione;
         b.bordiToccati = c.bordi;
         ASSERT_EQ(valutaPerimetro(c.a, b), 1);
         EXPECT_NEAR(b.perimetro.u, c.u, 1e-5);
         EXPECT_NEAR(b.perimetro.area, c.area, 0.01);
     }
+}
+
+// EN 1992-1-1 6.4.4(2): the soil inside a perimeter is the soil under it. A 400 x 400 column
+// in the middle of a 3000 x 3000 base, VEd 1 MN (mean 0.111111 MPa); the perimeter at 2d =
+// 800 mm encloses 400² + 4 x 400 x 800 + pi 800² = 3,450,619 mm² about the column's axis. The
+// pressure plane 0.05 MPa along x = -1500, 0.25 along x = +1500 gives 0.15 at the axis, less
+// the weights' 0.06: 0.09 MPa, 310,556 N off VEd. The
+// plane sloping along y instead, 0.30 at y = -1500 and 0.10 at +1500 with weights
+// 0.02, gives 0.18, more than the mean, which is kept: 383,402 N.
+TEST(ValutaPerimetro, ReazioneDelPianoDentroIlPerimetro)
+{
+    const double area = 400.0 * 400 + 4 * 400.0 * 800 + pi * 800 * 800;
+    DatiPerimPunz b = blocco(400, 3000);
+    b.reazione = {true, 0, 1500, 1500, 3000, 3000, 0.05, 0.05, 0.25, 0.06, 1e6 / 9e6};
+    ASSERT_EQ(valutaPerimetro(800, b), 1);
+    EXPECT_NEAR(b.perimetro.area, area, 1);
+    EXPECT_NEAR(b.perimetro.vEdRid, 1e6 - 0.09 * area, 0.5);
+    DatiPerimPunz c = blocco(400, 3000);
+    c.reazione = {true, 0, 1500, 1500, 3000, 3000, 0.30, 0.10, 0.30, 0.02, 1e6 / 9e6};
+    ASSERT_EQ(valutaPerimetro(800, c), 1);
+    EXPECT_NEAR(c.perimetro.vEdRid, 1e6 - area / 9, 0.5);
 }

@@ -811,6 +811,73 @@ void integraPressioni(const PlintoCasuale& p, const std::array<double, 4>& s, do
     Mx = a * Ixy + b * Iyy + c0 * Sy;
 }
 
+// The soil's net reaction per cm² under a point (x, y) of the column's frame (cm) as the
+// pressure plane of a combination of a parallelepiped without socket nor water gives it, with
+// the soil in contact over the whole base even without the weights: the weights, spread
+// evenly, cancel, and what is left is the column's N over the base with the moments at the
+// base centre (EN 1992-1-1 6.4.4(2), ACI 318M-08 11.11). False where contact is partial.
+bool reazioneNettaAMano(const PlintoCasuale& p, const PlintoCasuale::Comb& c, double x, double y, double& netta)
+{
+    const double X = p.As + p.Ad, Y = p.Bs + p.Bg, A = X * Y;
+    const double o = (p.Bs - p.Bg) / 2, l = (p.Ad - p.As) / 2;
+    const double Mx = p.Htot * c.Ty - 100 * c.Mx - c.N * o, My = p.Htot * c.Tx + 100 * c.My - c.N * l;
+    if (!(c.N > 0) || !(c.N / A - 6 * std::fabs(My) / (X * X * Y) - 6 * std::fabs(Mx) / (X * Y * Y) > 0))
+        return false;
+    netta = c.N / A + 12 * My * (x - l) / (X * X * X * Y) + 12 * Mx * (y - o) / (X * Y * Y * Y);
+    return true;
+}
+
+// The combination a perimeter kept names, in its table.
+const PlintoCasuale::Comb* combinazioneDi(const PlintoCasuale& p, int32_t indice, FamigliaCarichi famiglia, int gruppo)
+{
+    const int tabella = famiglia == FamigliaCarichi::slv ? 4 : (famiglia == FamigliaCarichi::slu && gruppo == 2 ? 3 : 2);
+    int i = 0;
+    for (const PlintoCasuale::Comb& c : p.comb)
+        if (c.tabella == tabella && ++i == indice)
+            return &c;
+    return nullptr;
+}
+
+// No perimeter nor foreign critical section takes off more soil than the pressure plane puts
+// inside it, nor more than the column's load spread evenly over the base.
+void reazioniDentroIPerimetri(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v)
+{
+    const EsitoLavoro& l = e.lavoro;
+    if (!l.risultati || p.metodo != 1 || p.normativa == 0 || !p.equilibrioVerificabile() || p.falda || p.sismico)
+        return;
+    const RisulQuz& r = l.risul;
+    const double areaBase = 100 * (p.As + p.Ad) * (p.Bs + p.Bg);
+    auto controlla = [&](const char* nome, double vEd, double dedotta, double area, double x, double y,
+                         const PlintoCasuale::Comb* c) {
+        if (!(area > 0) || !c)
+            return;
+        if (dedotta > vEd * area / areaBase * (1 + 1e-9) + 1e-6 * vEd)
+            v.push_back(std::string("reazione dedotta oltre la media dentro ") + nome);
+        double netta = 0;
+        if (reazioneNettaAMano(p, *c, x / 10, y / 10, netta) && dedotta > netta * 0.0981 * area * (1 + 1e-6) + 1e-6 * vEd)
+            v.push_back(std::string("reazione dedotta oltre quella del piano dentro ") + nome + ": " + numero(dedotta) + " > " +
+                        numero(netta * 0.0981 * area));
+    };
+    // A column near an edge has its perimeters worked in the frame of that edge, which the
+    // results do not keep: an interior column's are in its own.
+    for (const auto& [nome, u] : {std::pair<const char*, const RisulPunz*>{"u", &r.punzU}, {"u_out", &r.punzUout}})
+        if (u->comb != 0 && u->posizione == pilastroInterno)
+            controlla(nome, u->vEd, u->vEd - u->vEdRid, u->area, u->baricentro[0], u->baricentro[1],
+                      combinazioneDi(p, u->comb, u->famiglia, u->gruppo));
+    if (!p.estera())
+        return;
+    const auto inv = taglioBidirezionaleDi(r);
+    if (!inv || inv->comb == 0)
+        return;
+    const TaglioBidirezionale& t = inv->taglio;
+    // An interior column's section is centred on it: its area's centroid is the column's axis.
+    const double c1 = 10 * p.pilX, c2 = 10 * p.pilY, a = t.s;
+    const bool interno = 10 * std::min(p.As, p.Ad) > c1 / 2 + a && 10 * std::min(p.Bs, p.Bg) > c2 / 2 + a;
+    if (interno)
+        controlla("la sezione critica del taglio bidirezionale", t.vu, t.reazione, t.area, 0, 0,
+                  combinazioneDi(p, inv->comb, inv->id.famiglia, inv->id.gruppo));
+}
+
 }  // namespace
 
 std::vector<std::string> controlliFalliti(const PlintoCasuale& p, const EsitoCasuale& e)
@@ -1099,6 +1166,7 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
         verdettoBicchiere(p, e, v);
     tiranteAMano(p, e, v);
     taglioBidirezionaleAMano(p, e, v);
+    reazioniDentroIPerimetri(p, e, v);
     bandaAMano(p, e, v);
     sviluppoAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);

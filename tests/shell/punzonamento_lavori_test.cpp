@@ -752,14 +752,15 @@ TEST_F(Punzonamento, MomentoVersoIlBordoLiberoEq639)
 // Where the bars are still needed at the outermost perimeter within the base, no perimeter
 // ends the rows: the report says so with that perimeter's figures, and never labels it
 // u_out, "along which the bars are no longer needed". A 30 x 30 column 81 cm off the left
-// edge of a 296 x 200 x 45 base, My = 40 t·m: at 60 t the critical perimeter needs no bars
-// (vEd 1.1730 < vRd,c 1.1762 N/mm²); at 66 t it does, and up to the base's far edge: no
+// edge of a 296 x 200 x 45 base, My = 40 t·m: at 56 t the critical perimeter needs no bars
+// (at 60 t it did under the soil's mean pressure, vEd 1.1730 < vRd,c 1.1762 N/mm², but the
+// pressure plane puts less soil under the perimeter on this side of the base); at 66 t it does, and up to the base's far edge: no
 // perimeter within the base ends the rows, the slab is too thin. (A u_out that passes keeps
 // its label: UoutPiuLontanoQualunqueLOrdine.)
 TEST_F(Punzonamento, NessunPerimetroEntroLaBaseChiudeLeFile)
 {
     const std::string etichetta = "Perimetro di verifica lungo il quale l'armatura per punzonamento non è più richiesta";
-    const EsitoLavoro senza = esegui(riproduzione("bordo_81_60t"));
+    const EsitoLavoro senza = esegui(riproduzione("bordo_81_56t"));
     ASSERT_TRUE(senza.risultati);
     EXPECT_EQ(senza.risul.punzUout.comb, 0);
     EXPECT_TRUE(senza.nelRiepilogo("Non è necessaria armatura a punzonamento")) << senza.riepilogo;

@@ -151,3 +151,71 @@ TEST(TaglioBidirezionaleLavori, ProgettoDiceCheLaBaseESottile)
         << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
 }
+
+// ACI 318M-08 15.9.1 with 11.11.1.2: the frustum's section at d/2 lies on its slope, at
+// s = d(s)/2 (taglio_bidirezionale_test.cpp works the figures: s 289.8 mm, d 579.6 mm, b0
+// 4,318.5 mm, vu 1.3298 MPa > phi vc 1.3096, ratio 1.015); at the column's d = 634 mm it
+// would pass (vu 1.1325). A design cannot cure it with bars: the slab is too thin.
+TEST(TaglioBidirezionaleLavori, TroncoSezioneSullaPendenzaAllaSuaAltezza)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro("tronco_t500"), t / "l/");
+    ASSERT_TRUE(e.risultati);
+    const auto inv = taglioBidirezionaleDi(e.risul);
+    ASSERT_TRUE(inv);
+    const TaglioBidirezionale& tb = inv->taglio;
+    EXPECT_TRUE(tb.tronco);
+    EXPECT_NEAR(tb.s, 289.81, 0.01);
+    EXPECT_NEAR(tb.d, 579.63, 0.01);
+    EXPECT_NEAR(tb.b0, 4318.5, 0.1);
+    EXPECT_NEAR(tb.tensione, 1.3298, 5e-5);
+    EXPECT_NEAR(tb.rapporto, 1.0154, 5e-5);
+    EXPECT_TRUE(e.nelRiepilogo("b0=4319 mm. Perimetro della sezione critica a s=d/2=289.8 mm dal pilastro, sulla pendenza della base"))
+        << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("d=579.6 mm, l'altezza utile che la base ha a s;")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("vu=Vu rid/(b0•d)=1.3298 N/mm² > φ•vc=1.3096 N/mm² *** VERIFICA NEGATIVA ***")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+}
+
+// ACI 318M-05 11.12.6.2: the moment about the critical section's centroid by statics, the
+// soil's reaction at the centroid of the area it acts on: Mu,y = 231.09 kN·m (not 212.17 with
+// the reaction at the column's axis), ratio 0.8406; the axis without moment prints nothing.
+TEST(TaglioBidirezionaleLavori, MomentoConLaReazioneNelBaricentroDellArea)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro("reazione_baricentro_bordo_s05"), t / "l/");
+    ASSERT_TRUE(e.risultati);
+    const auto inv = taglioBidirezionaleDi(e.risul);
+    ASSERT_TRUE(inv);
+    const TaglioBidirezionale& tb = inv->taglio;
+    EXPECT_EQ(tb.lati, 3);
+    EXPECT_NEAR(tb.momenti[1].m / 1e6, 231.09, 0.005);
+    EXPECT_EQ(tb.momenti[0].m, 0);
+    EXPECT_NEAR(tb.rapporto, 0.8406, 5e-5);
+    EXPECT_FALSE(e.nelRiepilogo("Mu,x=")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Mu,y=")) << e.riepilogo;
+}
+
+// ACI 318M-08 11.11, EN 1992-1-1 6.4.4(2): the soil inside the section is what the pressure
+// plane puts there, 0.1018 N/mm² at the section's centroid less the weights' 0.0195: 73,340 N,
+// not the mean's 114,618; vu = 1.3216 > phi vc = 1.3096. EN's perimeters take the same.
+TEST(TaglioBidirezionaleLavori, ReazioneDelPianoDentroLaSezione)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro("reazione_dentro_eccentrico_118t"), t / "l/");
+    ASSERT_TRUE(e.risultati);
+    const auto inv = taglioBidirezionaleDi(e.risul);
+    ASSERT_TRUE(inv);
+    const TaglioBidirezionale& tb = inv->taglio;
+    EXPECT_FALSE(tb.media);
+    EXPECT_NEAR(tb.reazione, 73340, 30);
+    EXPECT_NEAR(tb.tensione, 1.3216, 5e-5);
+    EXPECT_GT(tb.rapporto, 1);
+    EXPECT_TRUE(e.nelRiepilogo("vu=Vu rid/(b0•d)+Σγv•Mu•c/Jc=1.3216 N/mm² > φ•vc=1.3096 N/mm²")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+    // The control perimeter u1 takes the plane too: less than the mean pressure's deduction.
+    const RisulPunz& u = e.risul.punzU;
+    ASSERT_NE(u.comb, 0);
+    const double media = u.vEd * u.area / 9e6;
+    EXPECT_LT(u.vEd - u.vEdRid, media * 0.9);
+}
