@@ -460,27 +460,28 @@ bool presoFig615(double a, const DatiPerimPunz& b, std::initializer_list<int> bo
 // the gap to the edge opposite (the band of the near edges weighs beta and u0, not this),
 // and those the column stands on or near. Of two opposite edges both within 2d only the
 // nearer: the perimeter towards either runs across the base from the column, and the one
-// towards the farther is the twin of the nearer's on the far side; at gaps equal to the
-// tolerance the measuring drops a stretch by, neither, so that a footing and its mirror
-// image take one perimeter. Gaps to the micrometre; an edge 2d off the basic perimeter
-// touches, not crosses.
+// towards the farther is the twin of the nearer's on the far side; at gaps within a
+// millimetre of each other neither, so that a footing and its mirror image take one
+// perimeter, and a base a fraction of a millimetre wider on one side the same. Gaps to the
+// micrometre; an edge 2d off the basic perimeter touches, not crosses.
 std::vector<uint8_t> bordiAttraversati(const DatiPerimPunz& b)
 {
     const int nLati = b.base.n() - 1;
     std::vector<uint8_t> bordi(static_cast<size_t>(std::max(nLati, 0)), 0);
     if (nLati < 1)
         return bordi;
+    // In micrometres, whole.
     std::vector<double> luci(static_cast<size_t>(nLati));
     for (int j = 0; j < nLati; ++j)
-        luci[static_cast<size_t>(j)] = std::round(luceDalBordo(b.pilastro, b.base, j) * 1e3) / 1e3;
-    const double limite = std::round(2 * b.d * 1e3) / 1e3;
+        luci[static_cast<size_t>(j)] = std::round(luceDalBordo(b.pilastro, b.base, j) * 1e3);
+    const double limite = std::round(2 * b.d * 1e3);
     for (int j = 0; j < nLati; ++j) {
         const bool vicino = j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j];
         const double luce = luci[static_cast<size_t>(j)];
         bool attraversato = luce < limite;
         if (attraversato && nLati == 4) {
             const double opposta = luci[static_cast<size_t>((j + 2) % 4)];
-            attraversato = !(opposta < limite) || luce < opposta - tolleranzaTratti;
+            attraversato = !(opposta < limite) || luce < opposta - 1000;
         }
         bordi[static_cast<size_t>(j)] = vicino || attraversato;
     }

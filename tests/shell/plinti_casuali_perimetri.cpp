@@ -162,11 +162,11 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
     // every edge the column stands near: Fig. 6.15's perimeter towards it, and towards the
     // corner of two that meet, where the column stands off them (on them it is the outline
     // itself); to the micrometre, an edge 2d off touching the basic perimeter, not crossed,
-    // and two opposite gaps within 0.1 mm of each other neither nearer.
+    // and two opposite gaps within a millimetre of each other neither nearer.
     auto entro2d = [&](int j) { return std::round(luci[j] * 1e3) < std::round(2 * d * 1e3); };
     unsigned attraversati = vicini;
     for (int j = 0; j < 4; ++j)
-        if (entro2d(j) && (!entro2d(opposto[j]) || luci[j] < luci[opposto[j]] - 0.1))
+        if (entro2d(j) && (!entro2d(opposto[j]) || std::round(luci[j] * 1e3) < std::round(luci[opposto[j]] * 1e3) - 1000))
             attraversati |= 1u << j;
     const double bordi[4] = {base.x0, base.x1, base.y1, base.y0};
     // And towards the corner of two, where the column stands near both or the corner lies
