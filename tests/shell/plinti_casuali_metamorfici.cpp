@@ -136,6 +136,19 @@ bool conoAlBordo(const PlintoCasuale& p, const PlintoCasuale& q)
            latiConoSemplificato(p) != latiConoSemplificato(q);
 }
 
+// Whether the simplified punching cone (allowable stresses, D.M. 1996) of a run lies at the
+// limit that asks for its bars, to 0.1 %: tau against tauc0, or FSu against FRes. A nudge
+// may move it across.
+bool conoAlLimite(const PlintoCasuale& p, const EsitoCasuale& e)
+{
+    const RisulQuz& r = e.lavoro.risul;
+    if (!(p.metodo == 0 || p.normativa == 0) || r.combPunzTA == 0)
+        return false;
+    if (p.metodo == 0)
+        return std::fabs(r.tauPunzMax - e.tauC0) <= 1e-3 * e.tauC0;
+    return std::fabs(r.forzaPunz - r.forzaPunzRes) <= 1e-3 * r.forzaPunzRes;
+}
+
 // The same verdicts; for a footing nudged (spostato), not an equilibrium check that both runs
 // find at its limit, nor a check of the footing's body where the nudge changed its class.
 void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q,
@@ -151,11 +164,12 @@ void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const Esito
     std::set_symmetric_difference(fa.begin(), fa.end(), fb.begin(), fb.end(), std::inserter(solo, solo.end()));
     const bool altraClasse = spostato && classeCambiata(p, a, q, b);
     const bool altroCono = spostato && conoAlBordo(p, q);
+    const bool conoLimite = spostato && (conoAlLimite(p, a) || conoAlLimite(q, b));
     bool spiegato = false;
     for (const std::string& c : solo) {
         if ((spostato && equilibrioAlLimite(c, a.lavoro.risul) && equilibrioAlLimite(c, b.lavoro.risul)) ||
             (altraClasse && !diTerreno(c) && c.rfind("bicchiere", 0) != 0) ||
-            (altroCono && c.rfind("punzonamento", 0) == 0)) {
+            (altroCono && c.rfind("punzonamento", 0) == 0) || (conoLimite && c.rfind("punzonamento: armatura", 0) == 0)) {
             spiegato = true;
             continue;
         }

@@ -16,7 +16,9 @@
 //     perimeter u0 (the same class of column) and the same verdicts;
 //   - the base 0.1 mm wider on one side: the same verdicts (after either nudge, where it
 //     takes the longest overhang across the footing's height and so makes a low footing
-//     tall or a tall one low, only the soil's and the socket's);
+//     tall or a tall one low, only the soil's and the socket's; nor the bars of the
+//     simplified punching cone where its stress lies within 0.1 % of the limit that asks
+//     for them);
 //   - its y bars, which lie on the x bars, made the lower layer of the footing swapped under
 //     a cover larger by the x diameter: the same figures of their section (to 1 % where the
 //     section is not symmetric, which sees the outermost bars moved in by the larger cover;
