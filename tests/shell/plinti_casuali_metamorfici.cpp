@@ -149,6 +149,18 @@ bool conoAlLimite(const PlintoCasuale& p, const EsitoCasuale& e)
     return std::fabs(r.forzaPunz - r.forzaPunzRes) <= 1e-3 * r.forzaPunzRes;
 }
 
+// Whether the control-perimeter punching of a run lies at its limit, to 0.1 %: vEd against
+// vRd,max along the column, vRd,c on the critical perimeter or on u_out. A nudge may move
+// it across, and with it whether bars are asked for.
+bool perimetriAlLimite(const EsitoCasuale& e)
+{
+    const RisulQuz& r = e.lavoro.risul;
+    for (const RisulPunz* u : {&r.punzU0, &r.punzU, &r.punzUout})
+        if (u->comb != 0 && std::fabs(u->rapporto - 1) <= 1e-3)
+            return true;
+    return false;
+}
+
 // The same verdicts; for a footing nudged (spostato), not an equilibrium check that both runs
 // find at its limit, nor a check of the footing's body where the nudge changed its class.
 void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q,
@@ -165,11 +177,13 @@ void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const Esito
     const bool altraClasse = spostato && classeCambiata(p, a, q, b);
     const bool altroCono = spostato && conoAlBordo(p, q);
     const bool conoLimite = spostato && (conoAlLimite(p, a) || conoAlLimite(q, b));
+    const bool perimetriLimite = spostato && (perimetriAlLimite(a) || perimetriAlLimite(b));
     bool spiegato = false;
     for (const std::string& c : solo) {
         if ((spostato && equilibrioAlLimite(c, a.lavoro.risul) && equilibrioAlLimite(c, b.lavoro.risul)) ||
             (altraClasse && !diTerreno(c) && c.rfind("bicchiere", 0) != 0) ||
-            (altroCono && c.rfind("punzonamento", 0) == 0) || (conoLimite && c.rfind("punzonamento: armatura", 0) == 0)) {
+            (altroCono && c.rfind("punzonamento", 0) == 0) || (conoLimite && c.rfind("punzonamento: armatura", 0) == 0) ||
+            (perimetriLimite && c.rfind("punzonamento", 0) == 0)) {
             spiegato = true;
             continue;
         }

@@ -18,7 +18,7 @@
 //     takes the longest overhang across the footing's height and so makes a low footing
 //     tall or a tall one low, only the soil's and the socket's; nor the bars of the
 //     simplified punching cone where its stress lies within 0.1 % of the limit that asks
-//     for them);
+//     for them, nor the punching of control perimeters whose ratio lies within 0.1 % of 1);
 //   - its y bars, which lie on the x bars, made the lower layer of the footing swapped under
 //     a cover larger by the x diameter: the same figures of their section (to 1 % where the
 //     section is not symmetric, which sees the outermost bars moved in by the larger cover;
