@@ -4,6 +4,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/confronti_punzonamento.h"
 #include "footing/piegati_nel_taglio.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
@@ -434,6 +435,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         }
     }
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
+    // The punching bars checked against the rows asked for, as the report prints them.
+    registraConfrontiPunz(risul, datiArma);
     // The foreign rules on the bars as they now stand, for the report to print, and their
     // development lengths, for the construction drawing to lay them by.
     if (normativa::estera(dati.normativa)) {

@@ -3,6 +3,7 @@
 // a check either way.
 #include "footing/risul_quz.h"
 #include "foundation/metodo_calcolo.h"
+#include "foundation/testi.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
 #include "output/righe_verifica.h"
@@ -30,9 +31,9 @@ void OutQuzetRtf::scriviConoNonVerificato(FileRtf* doc, const RisulQuz& r, int r
     if (scriviPilastroNonComprime(doc))
         return;
     if (!(r.superficiePunz > 0)) {
-        doc->scriviParagrafo(1, "  Il cono a 45° dal pilastro esce dalla base su ogni lato (il perimetro a h/2 dalle facce del "
-                                "pilastro cade oltre i bordi): nessuna superficie di punzonamento nella base, verifica non "
-                                "necessaria.");
+        // The side of the perimeter at h/2 counts where the cone's foot, at h from the face,
+        // stays within the base: it is the foot that leaves it.
+        doc->scriviParagrafo(1, caricaTesto(21926));
         return;
     }
     verifica::nonEseguita(doc, 1, "  Verifica non eseguita: il cono di punzonamento nella base non è stato verificato in "

@@ -5,6 +5,7 @@
 #include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
+#include "footing/confronti_punzonamento.h"
 #include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/piegati_nel_taglio.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -492,6 +494,70 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     return esito;
 }
 
+namespace {
+// The punching bars laid against the rows asked for, as the check compared them and
+// recorded the comparisons: 3 where one fails, 1 where the diameter could not be checked.
+int confrontiArmaturaPunz(FileRtf* doc, const RisulQuz& r, const ConfrontiArmaturaPunz& c)
+{
+    doc->scriviParagrafo(1, "    nfX=%d, nbX=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione X",
+                         r.risulDirX.numPunzonamento, r.risulDirX.latiPunz, c.diametri[0]);
+    doc->scriviParagrafo(1, "    nfY=%d, nbY=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione Y",
+                         r.risulDirY.numPunzonamento, r.risulDirY.latiPunz, c.diametri[1]);
+    int esito = 0;
+    if (c.areaOk) {
+        doc->scriviParagrafo(1, "    AswIns=%.2f cm²  >=  Asw=%.2f cm²  - L'area di armatura inserita per fila è sufficiente  ",
+                             c.areaInserita, c.areaRichiesta);
+        positiva(doc);
+    } else {
+        rosso(doc, 1, "    AswIns=%.2f cm²  <  Asw=%.2f cm²  - L'area di armatura inserita per fila è insufficiente  ", c.areaInserita,
+              c.areaRichiesta);
+        negativa(doc, 0);
+        esito = 3;
+    }
+    if (!c.fileOk) {
+        rosso(doc, 1, "    nFile Ins=%d <  nFile  - Il numero di file circonferenziali inserite è insufficiente  ", c.fileInserite);
+        negativa(doc, 0);
+        esito = 3;
+    } else {
+        doc->scriviParagrafo(1, "    nFile Ins=%d  %s  nFile=%d  - Il numero di file circonferenziali inserite è sufficiente  ",
+                             c.fileInserite, c.fileInserite == c.fileNecessarie ? "=" : ">", c.fileNecessarie);
+        positiva(doc);
+    }
+    const double phi = std::min(c.diametri[0], c.diametri[1]);
+    if (!c.diametroFatto) {
+        // Asw1,min (EN 1992-1-1 eq. 9.11) needs the spacings of the rows laid: without them
+        // the minimum diameter is not known.
+        rosso(doc, 1, "    Verifica diametro minimo non eseguita: distanze sr, st delle armature non determinate");
+        esito = std::max(esito, 1);
+    } else if (c.diametroOk) {
+        doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", c.aswMinimo);
+        doc->scriviParagrafo(0, "    ¥f=%.0f mm  >  ¥fmin=%.2f mm   ", phi, c.diametroMinimo);
+        positiva(doc);
+    } else {
+        doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", c.aswMinimo);
+        rosso(doc, 0, "    ¥f=%.0f mm  <  ¥fmin=%.2f mm   ", phi, c.diametroMinimo);
+        negativa(doc, 0);
+        rosso(doc, 0, "    => Modificare i diametri o quelli disponibili per il progetto");
+        esito = 3;
+    }
+    const char* testi[2] = {"    nfXIns=%d   <  nfXNec=%d  - Numero di piegati per fila in direzione X insufficiente",
+                            "    nfYIns=%d   <  nfYNec=%d  - Numero di piegati per fila in direzione Y insufficiente"};
+    for (size_t k = 0; k < 2; ++k)
+        if (!c.barreOk[k]) {
+            rosso(doc, 0, testi[k], c.barreInserite[k], c.barreNecessarie[k]);
+            negativa(doc, 0);
+            esito = 3;
+        }
+    if (!c.fileOk) {
+        rosso(doc, 0, "    nfIns=%d < nfNec=%d  - n.ro di file circonferenziali di armature inserite insufficienti", c.fileInserite,
+              c.fileNecessarie);
+        negativa(doc, 0);
+        esito = 3;
+    }
+    return esito;
+}
+}  // namespace
+
 int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
 {
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
@@ -540,7 +606,6 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
         negativa(doc, 0);
         return 3;
     }
-    const DatiArmaQuz& arma = *form->datiArma;
     const Normativa codice = form->datiVari->codiceNormativa;
     const double asw = 0.01 * r.aswFila;
     doc->scriviParagrafo(codice == normativa::ntc2018 || codice == normativa::eurocodici ? 2 : 1,
@@ -562,68 +627,13 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "    ¥f=%.0f mm; nFile=%d; - Diametro minimo singola armatura; n.ro necessario di file circonferenziali di armature",
                          phiMin, r.nFilePunz);
     doc->scriviParagrafo(1, "    AswTot=%.2f cm² - Area di armatura a punzonamento totale necessaria.", r.nFilePunz * r.aswFila * 0.01);
-    const ArmaturaDirezione& x = arma.armaturaX;
-    const ArmaturaDirezione& y = arma.armaturaY;
-    doc->scriviParagrafo(1, "    nfX=%d, nbX=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione X",
-                         r.risulDirX.numPunzonamento, r.risulDirX.latiPunz, x.diamPunzonamento);
-    doc->scriviParagrafo(1, "    nfY=%d, nbY=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione Y",
-                         r.risulDirY.numPunzonamento, r.risulDirY.latiPunz, y.diamPunzonamento);
-    const double ins = area(r.risulDirX.latiPunz * x.numPunzonamento, x.diamPunzonamento) +
-                       area(r.risulDirY.latiPunz * y.numPunzonamento, y.diamPunzonamento);
-    int esito = 0;
-    if (ins - asw >= -0.001) {
-        doc->scriviParagrafo(1, "    AswIns=%.2f cm²  >=  Asw=%.2f cm²  - L'area di armatura inserita per fila è sufficiente  ", ins, asw);
-        positiva(doc);
-    } else {
-        rosso(doc, 1, "    AswIns=%.2f cm²  <  Asw=%.2f cm²  - L'area di armatura inserita per fila è insufficiente  ", ins, asw);
-        negativa(doc, 0);
-        esito = 3;
+    // The bars laid against the rows asked for, as the check compared them.
+    const std::optional<ConfrontiArmaturaPunz> c = confrontiPunzDi(r);
+    if (!c) {
+        nonEseguita(doc, 1, caricaTesto(21920));
+        return 0;
     }
-    if (arma.numFilePunz < r.nFilePunz) {
-        rosso(doc, 1, "    nFile Ins=%d <  nFile  - Il numero di file circonferenziali inserite è insufficiente  ", arma.numFilePunz);
-        negativa(doc, 0);
-        esito = 3;
-    } else {
-        doc->scriviParagrafo(1, "    nFile Ins=%d  %s  nFile=%d  - Il numero di file circonferenziali inserite è sufficiente  ",
-                             arma.numFilePunz, arma.numFilePunz == r.nFilePunz ? "=" : ">", r.nFilePunz);
-        positiva(doc);
-    }
-    const double phi = std::min(x.diamPunzonamento, y.diamPunzonamento);
-    if (!(r.aswMin > 0) || !(r.srPunz > 0) || !(r.stPunz > 0)) {
-        // Asw1,min (EN 1992-1-1 eq. 9.11) needs the spacings of the rows laid: without them
-        // the minimum diameter is not known.
-        rosso(doc, 1, "    Verifica diametro minimo non eseguita: distanze sr, st delle armature non determinate");
-        esito = std::max(esito, 1);
-    } else if (x.diamPunzonamento >= phiMin && y.diamPunzonamento >= phiMin) {
-        doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
-        doc->scriviParagrafo(0, "    ¥f=%.0f mm  >  ¥fmin=%.2f mm   ", phi, phiMin);
-        positiva(doc);
-    } else {
-        doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", 0.01 * r.aswMin);
-        rosso(doc, 0, "    ¥f=%.0f mm  <  ¥fmin=%.2f mm   ", phi, phiMin);
-        negativa(doc, 0);
-        rosso(doc, 0, "    => Modificare i diametri o quelli disponibili per il progetto");
-        esito = 3;
-    }
-    const struct {
-        const ArmaturaDirezione& a;
-        const RisulDir& d;
-        const char* testo;
-    } direzioni[] = {{x, r.risulDirX, "    nfXIns=%d   <  nfXNec=%d  - Numero di piegati per fila in direzione X insufficiente"},
-                     {y, r.risulDirY, "    nfYIns=%d   <  nfYNec=%d  - Numero di piegati per fila in direzione Y insufficiente"}};
-    for (const auto& k : direzioni)
-        if (k.a.numPunzonamento < k.d.numPunzonamento) {
-            rosso(doc, 0, k.testo, k.a.numPunzonamento, k.d.numPunzonamento);
-            negativa(doc, 0);
-            esito = 3;
-        }
-    if (arma.numFilePunz < r.nFilePunz) {
-        rosso(doc, 0, "    nfIns=%d < nfNec=%d  - n.ro di file circonferenziali di armature inserite insufficienti", arma.numFilePunz,
-              r.nFilePunz);
-        negativa(doc, 0);
-        esito = 3;
-    }
-    return esito;
+    return confrontiArmaturaPunz(doc, r, *c);
 }
 
 Dimensioni OutQuzetRtf::dimensioniPlinto() const

@@ -4,6 +4,7 @@
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_punz.h"
 #include "footing/valuta_perimetro.h"
+#include "foundation/testi.h"
 #include "output/file_rtf.h"
 
 #include <array>
@@ -62,14 +63,14 @@ void scriviMomento(FileRtf* doc, const BetaStampato& b, const LettureBeta& l, in
     else
         somma = formatta("|%s*e%d%s%s|", b.azione, n, i == 0 ? "-" : "+", m);
     const std::string verso = fuori ? ", verso il bordo," : "";
-    std::string testo = formatta("%se%d=%.1f mm%s scostamento del pilastro dal baricentro di %s lungo c%d; %s=%.1f %smm; "
-                                 "M%d=%s=%.1f %smm",
-                                 b.rientro, n, l.e[i], verso.c_str(), b.u, n, m, fr.daN(p.mEd[i]), fr.u, n, somma,
-                                 fr.daN(l.M[i]), fr.u);
+    // The centroid is that of the area the perimeter encloses within the base, as beta
+    // takes it (EN 1992-1-1 6.4.3(3)), not of the line.
+    std::string testo = caricaTesto(21923, b.rientro, n, l.e[i], verso, b.u, n, m, fr.daN(p.mEd[i]), fr.u, n, somma,
+                                    fr.daN(l.M[i]), fr.u);
     if (fuori && !l.usato[i])
         testo += formatta(" <= 0: momento verso l'interno, nel ¥b il rapporto %s/%s*;", b.u, b.u);
     else
-        testo += formatta(": momento rispetto al baricentro di %s;", b.u);
+        testo += caricaTesto(21924, b.u);
     doc->scriviParagrafo(1, testo);
 }
 
@@ -268,10 +269,8 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
     // outwards, for which eq. 6.39 holds: the larger is kept.
     if (l.eq639Oltre) {
         const bool t1 = p.posizione == pilastroAngolo && l.termine[1] > 0;
-        doc->scriviParagrafo(1, "%s1%s%s=%.4f > %s/%s*=%.4f (EN 1992-1-1 6.4.3(4)): lo scostamento del pilastro dal baricentro "
-                                "di %s preso come eccentricità (eq. 6.39), la lettura a favore di sicurezza;",
-                             b.rientro, l.usato[0] ? ("+" + testoTermine(b, 0)).c_str() : "",
-                             t1 ? ("+" + testoTermine(b, 1)).c_str() : "", l.eq639, b.u, b.u, l.rapporto, b.u);
+        doc->scriviParagrafo(1, caricaTesto(21925, b.rientro, l.usato[0] ? "+" + testoTermine(b, 0) : std::string(),
+                                            t1 ? "+" + testoTermine(b, 1) : std::string(), l.eq639, b.u, b.u, l.rapporto, b.u));
     }
 }
 
@@ -302,7 +301,7 @@ void scriviPosizionePilastro(FileRtf* doc, int posizione, const ClasseLetta& c)
                              luceVicino, c.limiteVicino, regola, formule[0], w[0],
                              c.lati ? formatta("=(1-%.4f)*%.0f+%.4f*%.0f=%.0f mm", w[0], c.u0Bordo1, w[0], c.u0Intero,
                                                c.u0Bordo).c_str()
-                                    : ", ciascun termine misurato sul contorno del pilastro");
+                                    : caricaTesto(21921, w[0], c.u0Bordo1, w[0], c.u0Intero, c.u0Bordo).c_str());
         return;
     case pilastroAngolo:
         if (!c.staccato[0] && !c.staccato[1]) {
@@ -322,7 +321,9 @@ void scriviPosizionePilastro(FileRtf* doc, int posizione, const ClasseLetta& c)
                                                c.pesiU0[1], c.u0Bordo1, c.pesiU0[2], c.u0Bordo2, c.pesiU0[3], c.u0Intero,
                                                c.u0Staccato)
                                           .c_str()
-                                    : ", ciascun termine misurato sul contorno del pilastro");
+                                    : caricaTesto(21922, c.pesiU0[0], c.u0Angolo, c.pesiU0[1], c.u0Bordo1, c.pesiU0[2],
+                                                  c.u0Bordo2, c.pesiU0[3], c.u0Intero, c.u0Staccato)
+                                          .c_str());
         return;
     case pilastroDueBordiOpposti:
         doc->scriviParagrafo(1, "    Pilastro tra due bordi opposti: u0 è la somma dei due lati del pilastro lungo i bordi;");

@@ -536,7 +536,7 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
     // part at a constant distance e adds e l, one leaving the axis adds l²/2; a quarter arc of
     // radius r centred on the axis adds r², one centred e0 off an axis along its chord's
     // direction r (e0 phi + r sin phi) over the angle phi it sweeps from the axis's normal.
-    const double as = std::asin(300.0 / 800), th = std::acos(600.0 / 650);
+    const double th = std::acos(600.0 / 650);
     struct Caso {
         const char* nome;
         double c1, c2, xc, yc, lato1, lato2, a;
@@ -563,12 +563,15 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
         // 800) + 160,000 pi. W about y = -1100: 800 x 400 + 800² + 400²/2 = 1,040,000.
         {"corner", 400, 400, -1300, -1300, 3000, 3000, 800, 800 + 400 * pi, 800000 + 160000 * pi,
          xyAngolo, xyAngolo, -100, -1100, 100, -1100, 1040000},
-        // 300 mm off the bottom edge (column y from -1200 to -800): the two lower arcs are
-        // cut where 800 sin(phi) = 300, each keeping 800 asin(3/8): u = 1200 + 800 pi +
-        // 1600 asin(3/8). W about x = 0: legs 2 x 1000 x 400, upper arcs 2 x 800 (200 pi/2 +
-        // 800), the top side 40,000, lower arcs 2 x 800 (200 asin(3/8) + 300).
-        {"near an edge", 400, 400, 0, -1000, 3000, 3000, 800, 1200 + 800 * pi + 1600 * as, -1,
-         0, 0, 0, -100, 0, 100, 2600000 + 160000 * pi + 320000 * as},
+        // 300 mm off the bottom edge (column y from -1200 to -800), within 2d = 800 of it
+        // and the top edge beyond: Fig. 6.15's perimeter towards it, the top side of 400,
+        // two quarter arcs and the legs x = ±1000 of 700 down to the edge (EN 1992-1-1
+        // 6.4.2(4)): u = 1800 + 800 pi, shorter than the outline the edge cuts, 1200 + 800 pi
+        // + 1600 asin(3/8) (each lower arc kept where 800 sin(phi) = 300), by 15.0 mm. W
+        // about x = 0: legs 2 x 1000 x 700, the arcs 2 x 800 (200 pi/2 + 800), the top side
+        // 40,000.
+        {"near an edge", 400, 400, 0, -1000, 3000, 3000, 800, 1800 + 800 * pi, -1,
+         0, 0, 0, -100, 0, 100, 2720000 + 160000 * pi},
         // 300 x 400 amid a 1500 x 1800 base, a = 650: the sides x = ±750 cut the four arcs
         // where 650 cos(theta) = 600, each keeping 650 (pi/2 - theta), and take off two strips
         // 50 x 400 and four half circular segments 650² (theta - sin theta cos theta) / 2;

@@ -103,8 +103,8 @@ TEST_F(ConoPunzonamento, UnConoFuoriDallaBaseNonPunzona)
         conoVerificato(0, 0);
         const Scritto s = scrivi();
         EXPECT_EQ(s.esito, 0);
-        EXPECT_TRUE(contiene(s.punzonamento, "Il cono a 45° dal pilastro esce dalla base su ogni lato (il perimetro a h/2 "
-                                             "dalle facce del pilastro cade oltre i bordi): nessuna superficie di "
+        EXPECT_TRUE(contiene(s.punzonamento, "Il cono a 45° dal pilastro esce dalla base su ogni lato (il suo piede, a h "
+                                             "dalle facce del pilastro, cade oltre i bordi): nessuna superficie di "
                                              "punzonamento nella base, verifica non necessaria."))
             << s.testo;
         EXPECT_EQ(s.nonEseguite, 0);

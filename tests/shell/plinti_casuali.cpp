@@ -15,6 +15,7 @@
 #include "data/bicchiere_elem_quze.h"
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
+#include "footing/confronti_punzonamento.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
@@ -545,6 +546,9 @@ void controlliPunzonamento(const PlintoCasuale& p, const EsitoCasuale& e, std::v
     if (!entro(r.punzU.vEdTens, r.punzU.resistenza) &&
         (r.punzUout.comb == 0 || !entro(r.punzUout.vEdTens, r.punzUout.resistenza)))
         f.push_back("punzonamento: u_out");
+    // The punching bars against the rows, as the check compared them.
+    if (const auto c = confrontiPunzDi(r); c && !c->tutteOk())
+        f.push_back("punzonamento: armatura a punzonamento");
     // A foreign code's own two-way shear at d/2 (ACI 318M-08 11.11.2.1), which the verdict
     // takes beside the control perimeters.
     if (const auto t = taglioBidirezionaleDi(r); t && t->comb != 0 && !entro(t->taglio.tensione, t->taglio.phi * t->taglio.vc))

@@ -136,6 +136,31 @@ bool conoAlBordo(const PlintoCasuale& p, const PlintoCasuale& q)
            latiConoSemplificato(p) != latiConoSemplificato(q);
 }
 
+// Whether the simplified punching cone (allowable stresses, D.M. 1996) of a run lies at the
+// limit that asks for its bars, to 0.1 %: tau against tauc0, or FSu against FRes. A nudge
+// may move it across.
+bool conoAlLimite(const PlintoCasuale& p, const EsitoCasuale& e)
+{
+    const RisulQuz& r = e.lavoro.risul;
+    if (!(p.metodo == 0 || p.normativa == 0) || r.combPunzTA == 0)
+        return false;
+    if (p.metodo == 0)
+        return std::fabs(r.tauPunzMax - e.tauC0) <= 1e-3 * e.tauC0;
+    return std::fabs(r.forzaPunz - r.forzaPunzRes) <= 1e-3 * r.forzaPunzRes;
+}
+
+// Whether the control-perimeter punching of a run lies at its limit, to 0.1 %: vEd against
+// vRd,max along the column, vRd,c on the critical perimeter or on u_out. A nudge may move
+// it across, and with it whether bars are asked for.
+bool perimetriAlLimite(const EsitoCasuale& e)
+{
+    const RisulQuz& r = e.lavoro.risul;
+    for (const RisulPunz* u : {&r.punzU0, &r.punzU, &r.punzUout})
+        if (u->comb != 0 && std::fabs(u->rapporto - 1) <= 1e-3)
+            return true;
+    return false;
+}
+
 // The same verdicts; for a footing nudged (spostato), not an equilibrium check that both runs
 // find at its limit, nor a check of the footing's body where the nudge changed its class.
 void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q,
@@ -151,11 +176,14 @@ void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const Esito
     std::set_symmetric_difference(fa.begin(), fa.end(), fb.begin(), fb.end(), std::inserter(solo, solo.end()));
     const bool altraClasse = spostato && classeCambiata(p, a, q, b);
     const bool altroCono = spostato && conoAlBordo(p, q);
+    const bool conoLimite = spostato && (conoAlLimite(p, a) || conoAlLimite(q, b));
+    const bool perimetriLimite = spostato && (perimetriAlLimite(a) || perimetriAlLimite(b));
     bool spiegato = false;
     for (const std::string& c : solo) {
         if ((spostato && equilibrioAlLimite(c, a.lavoro.risul) && equilibrioAlLimite(c, b.lavoro.risul)) ||
             (altraClasse && !diTerreno(c) && c.rfind("bicchiere", 0) != 0) ||
-            (altroCono && c.rfind("punzonamento", 0) == 0)) {
+            (altroCono && c.rfind("punzonamento", 0) == 0) || (conoLimite && c.rfind("punzonamento: armatura", 0) == 0) ||
+            (perimetriLimite && c.rfind("punzonamento", 0) == 0)) {
             spiegato = true;
             continue;
         }
@@ -678,6 +706,63 @@ void baseAllargata(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
     stessiVerdetti("base 0.1 mm più larga", p, e, q, esegui(q, cartella), false, v, true);
 }
 
+// The edge farthest from the column moved 10 cm farther out, where it lies beyond every
+// perimeter the punching check looks at (u_out's search reaches 5d) and beyond twice the
+// limit of the near edges (4d), so that the one opposite stays near or not as it was: the
+// same punching verdicts along the column and on the control perimeters (EN 1992-1-1
+// 6.4.2(4) asks for Fig. 6.15's perimeter towards the edges the basic one crosses, not
+// towards an edge none reaches). The base's mean pressure moves with its area, and with it
+// the soil taken off inside each perimeter: a verdict within that change of its limit may
+// move.
+void bordoLontano(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                  std::vector<std::string>& v)
+{
+    const RisulQuz& r = e.lavoro.risul;
+    if (!e.lavoro.risultati || p.metodo != 1 || p.normativa == 0 || p.tronco || r.punzU.comb == 0 || !(r.dPunz > 0))
+        return;
+    const double d = r.dPunz / 10;   // cm
+    double* lati[4] = {nullptr, nullptr, nullptr, nullptr};
+    PlintoCasuale q = p;
+    lati[0] = &q.As, lati[1] = &q.Ad, lati[2] = &q.Bs, lati[3] = &q.Bg;
+    const double meta[4] = {p.pilX / 2, p.pilX / 2, p.pilY / 2, p.pilY / 2};
+    int j = 0;
+    for (int k = 1; k < 4; ++k)
+        if (*lati[k] - meta[k] > *lati[j] - meta[j])
+            j = k;
+    const double luce = *lati[j] - meta[j];
+    if (!(luce > 5 * d + 1))
+        return;
+    *lati[j] += 10;
+    const std::string nome = "bordo oltre ogni perimetro spostato";
+    const EsitoCasuale m = esegui(q, cartella);
+    if (!m.lavoro.risultati) {
+        v.push_back(nome + ", verdetto: calcolo riuscito / non riuscito");
+        return;
+    }
+    const double area = (p.As + p.Ad) * (p.Bs + p.Bg), areaSpostata = (q.As + q.Ad) * (q.Bs + q.Bg);
+    const double dp = std::fabs(area - areaSpostata) / areaSpostata;
+    // Whether a perimeter of either run lies within the change of its soil reaction of its
+    // limit.
+    auto alLimite = [&](auto campo) {
+        for (const RisulQuz* x : {&r, &m.lavoro.risul}) {
+            const RisulPunz& u = x->*campo;
+            if (u.comb == 0 || !(u.vEdRid > 0))
+                continue;
+            const double tolleranza = u.rapporto * dp * 2 * std::fabs(u.vEd - u.vEdRid) / u.vEdRid + 1e-3;
+            if (std::fabs(u.rapporto - 1) <= tolleranza)
+                return true;
+        }
+        return false;
+    };
+    const bool limite = alLimite(&RisulQuz::punzU0) || alLimite(&RisulQuz::punzU) || alLimite(&RisulQuz::punzUout);
+    const std::set<std::string> fa = falliti(p, e), fb = falliti(q, m);
+    for (const char* c : {"punzonamento non eseguito", "punzonamento: u0", "punzonamento: u_out"})
+        if (fa.count(c) != fb.count(c) && !limite)
+            v.push_back(nome + ", verdetto: " + c + (fa.count(c) ? " (fallisce solo nel primo)" : " (fallisce solo nel secondo)"));
+    if (!limite && std::fabs(r.punzU0.u - m.lavoro.risul.punzU0.u) > 0.5)
+        v.push_back(nome + ", punzonamento: u0 " + numero(r.punzU0.u) + " / " + numero(m.lavoro.risul.punzU0.u));
+}
+
 // Every file of the work folder that holds results, by name and content.
 std::map<std::string, std::string> fileRisultati(const std::string& cartella)
 {
@@ -848,6 +933,7 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
         [&](auto& v) { pilastroAllInterno(p, e, cartella + "interno/", v); },
         [&](auto& v) { baseAllargata(p, e, cartella + "allargata/", v); },
         [&](auto& v) { faldaPiuBassa(p, e, cartella + "falda/", v); },
+        [&](auto& v) { bordoLontano(p, e, cartella + "lontano/", v); },
     };
     std::vector<std::string> v;
     for (size_t k = 0; k < prove.size(); ++k)

@@ -16,7 +16,9 @@
 //     perimeter u0 (the same class of column) and the same verdicts;
 //   - the base 0.1 mm wider on one side: the same verdicts (after either nudge, where it
 //     takes the longest overhang across the footing's height and so makes a low footing
-//     tall or a tall one low, only the soil's and the socket's);
+//     tall or a tall one low, only the soil's and the socket's; nor the bars of the
+//     simplified punching cone where its stress lies within 0.1 % of the limit that asks
+//     for them, nor the punching of control perimeters whose ratio lies within 0.1 % of 1);
 //   - its y bars, which lie on the x bars, made the lower layer of the footing swapped under
 //     a cover larger by the x diameter: the same figures of their section (to 1 % where the
 //     section is not symmetric, which sees the outermost bars moved in by the larger cover;
@@ -24,6 +26,9 @@
 //     where the shear of an overhang that hogs governs, taken at the depth under the top
 //     cover, which the larger cover lessens too: there the shear steel no smaller);
 //   - the water table 25 cm lower: no uplift, overturning or sliding nearer failing.
+//   - the edge farthest from the column moved out, where it lies beyond every punching
+//     perimeter (5d) and twice the limit of the near edges: the same punching verdicts but
+//     within the change of the soil's mean pressure of their limit, and the same u0.
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"

@@ -157,27 +157,61 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
     if ((vicini & 3u) == 3u || (vicini & 12u) == 12u)
         return v;
     const std::array<double, 4> larghezza = {cy, cy, cx, cx};
-    // The column taken out to the edges it stands near, and to their corner (Fig. 6.15);
-    // checked off them only: on them the two perimeters are one.
-    Riquadro esteso = pilastro;
-    bool staccato = false;
-    double* lati[4] = {&esteso.x0, &esteso.x1, &esteso.y1, &esteso.y0};
-    const double bordi[4] = {base.x0, base.x1, base.y1, base.y0};
+    // Every edge the basic control perimeter at 2d crosses, whatever the gap to the one
+    // opposite (EN 1992-1-1 6.4.2(4)), of two opposite ones both within 2d the nearer, and
+    // every edge the column stands near: Fig. 6.15's perimeter towards it, and towards the
+    // corner of two that meet, where the column stands off them (on them it is the outline
+    // itself); to the micrometre, an edge 2d off touching the basic perimeter, not crossed,
+    // and two opposite gaps within a millimetre of each other neither nearer.
+    auto entro2d = [&](int j) { return std::round(luci[j] * 1e3) < std::round(2 * d * 1e3); };
+    unsigned attraversati = vicini;
     for (int j = 0; j < 4; ++j)
-        if (vicini & (1u << j)) {
-            *lati[j] = bordi[j];
-            staccato = staccato || luci[j] > dentro;
-        }
+        if (entro2d(j) && (!entro2d(opposto[j]) || std::round(luci[j] * 1e3) < std::round(luci[opposto[j]] * 1e3) - 1000))
+            attraversati |= 1u << j;
+    const double bordi[4] = {base.x0, base.x1, base.y1, base.y0};
+    // And towards the corner of two, where the column stands near both or the corner lies
+    // within 2d of it.
+    auto versoAngolo = [&](int j, int k) {
+        const unsigned due = (1u << j) | (1u << k);
+        const double ex = std::max(std::fabs(bordi[j]) - cx / 2, 0.0), ey = std::max(std::fabs(bordi[k]) - cy / 2, 0.0);
+        return (vicini & due) == due ||
+               ((attraversati & due) == due && std::round(std::hypot(ex, ey) * 1e3) < std::round(2 * d * 1e3));
+    };
+    std::vector<unsigned> versoIBordi;
+    for (int j = 0; j < 4; ++j) {
+        if (!(attraversati & (1u << j)))
+            continue;
+        versoIBordi.push_back(1u << j);
+        for (int k : {alto, basso})
+            if (j < alto && versoAngolo(j, k))
+                versoIBordi.push_back((1u << j) | (1u << k));
+    }
+    // The column taken out to the edges of the set, and to their corner.
+    auto estesoVerso = [&](unsigned insieme, bool& staccato) {
+        Riquadro esteso = pilastro;
+        double* lati[4] = {&esteso.x0, &esteso.x1, &esteso.y1, &esteso.y0};
+        staccato = false;
+        for (int j = 0; j < 4; ++j)
+            if (insieme & (1u << j)) {
+                *lati[j] = bordi[j];
+                staccato = staccato || luci[j] > dentro;
+            }
+        return esteso;
+    };
     const std::pair<const char*, const RisulPunz*> perimetri[] = {
         {"u", &r.punzU}, {"u_out", &r.punzUout}, {"u con Asw massima", &r.punzUAsw}};
     for (const auto& [nome, q] : perimetri) {
         if (q->comb == 0 || !(q->u > 0) || !(q->aSuD > 0))
             continue;
         const double a = q->aSuD * d;
-        // Fig. 6.15's perimeter, where the column stands off its near edges.
+        // Fig. 6.15's perimeters, where the column stands off the edges they run to: one
+        // goes round the column (not all its runs are pieces the base cuts off) when any does.
         bool figIntorno = false;
-        if (staccato) {
-            // Its runs, unless all are pieces the base cuts off.
+        for (unsigned insieme : versoIBordi) {
+            bool staccato;
+            const Riquadro esteso = estesoVerso(insieme, staccato);
+            if (!staccato)
+                continue;
             double fig615 = 0;
             int tratti = 0;
             bool soloPezzi = true;
@@ -185,7 +219,7 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
                 fig615 += t.lunghezza, ++tratti;
                 soloPezzi = soloPezzi && pezzo(t, base, esteso, a);
             }
-            figIntorno = !soloPezzi;
+            figIntorno = figIntorno || (tratti > 0 && !soloPezzi);
             // The samples stop short of the edges by a step at most at each end of a run.
             if (tratti > 0 && !soloPezzi && q->u > fig615 + 2 * passo * 2 * tratti + 1e-3 * fig615)
                 v.push_back(std::string("perimetro di punzonamento ") + nome + " più lungo di quello della Fig. 6.15: u " +

@@ -387,7 +387,10 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
 // 577.56) u = 4027.04 and 4027.67 mm, u* = 3499.07 and 3499.67 mm, beta = u/u* = 1.150889
 // and 1.150872. At the new limit, 733.2 mm (w = 0.999727) and 733.5 mm: an edge column and
 // an inner one, u0 1599.89 and 1600 mm, the critical perimeter (a = 449 < g) whole, beta 1
-// either way.
+// either way. Now beyond the band's limit too the basic perimeter at 2d crosses the edge,
+// and the perimeter is Fig. 6.15's towards it (EN 1992-1-1 6.4.2(4)) on both sides of the
+// limit: u = 1200 + pi a + 2 g, no step to the whole outline; the inner column's beta takes
+// its offset from the centroid as an eccentricity (eq. 6.39).
 TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 {
     struct Caso {
@@ -407,26 +410,21 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
         // The column the shape form makes is 40 cm to 1e-7.
         EXPECT_NEAR(p0.u, 1200 + 400 * w, 1e-3);
         const double a = u.aSuD * 444, pi = std::numbers::pi;
+        const double lunghezza = 1200 + pi * a + 2 * g;
+        EXPECT_NEAR(u.u, lunghezza, 1e-6 * lunghezza);
         if (c.posizione == pilastroBordo) {
             const double g1 = g - (1 - w) * (g + 400) / 2;
-            const double lunghezza = 1200 + pi * a + 2 * g;
             const double ridotto = 1200 + pi * a + 2 * g1;
-            EXPECT_NEAR(u.u, lunghezza, 1e-6 * lunghezza);
             EXPECT_NEAR(u.uRidotto, ridotto, 1e-6 * ridotto);
             EXPECT_GE(u.beta, lunghezza / ridotto - 1e-9);
         } else {
-            EXPECT_LT(a, g);
-            EXPECT_NEAR(u.u, 1600 + 2 * pi * a, 1e-4);
-            EXPECT_NEAR(u.beta, 1, 1e-9);
+            EXPECT_GT(u.beta, 1);
         }
         // u0 meets across both limits; the old limit is within the band, where the two sides
-        // meet in every figure. At the band's limit the perimeter steps from Fig. 6.15's to
-        // the whole outline, as the clause's "near" does: the near side asks the more.
+        // meet in every figure. At the band's limit the perimeter is Fig. 6.15's on both
+        // sides: only beta's readings change their weights.
         if (c.luce == 444.1) {
             EXPECT_NEAR(u.rapporto, rapporto, 1e-3 * rapporto);
-        }
-        if (c.luce == 733.5) {
-            EXPECT_LT(u.rapporto, rapporto);
         }
         if (c.luce == 444.1 || c.luce == 733.5) {
             EXPECT_NEAR(p0.u, u0, 0.2);
@@ -479,21 +477,23 @@ TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
         const RisulPunz &ua = angolo.risul.punzU, &ub = bordo.risul.punzU;
         EXPECT_EQ(ua.posizione, pilastroAngolo);
         EXPECT_EQ(ub.posizione, pilastroBordo);
+        // Near the left edge the corner column takes Fig. 6.15's perimeter towards the
+        // corner (EN 1992-1-1 6.4.2(4)), the shorter: straight from the column's sides to
+        // the left edge, the column's far side and a quarter arc, at a = 2d: 400 + (733.2 +
+        // 400) + 888 pi/2 = 2928.07 mm. Beyond the limit of the near edges the basic
+        // perimeter still crosses the left edge, and the corner lies 733.5 mm from the
+        // column, within 2d: the same perimeter, 2928.37 mm; u* its part above y = 200
+        // (Fig. 6.20), 200 mm less. Before, the edge column took the cut outline, 3058.00 mm
+        // (ratio 1.14845 against the corner column's 1.1619): an edge that no perimeter
+        // reaches moved the check.
         EXPECT_NEAR(ub.aSuD, 2, 1e-3);
-        EXPECT_NEAR(ub.u, 3058.00, 0.5);
-        EXPECT_NEAR(ub.uRidotto, 2858.00, 0.5);
-        EXPECT_NEAR(ub.beta, 1.53218, 2e-4);
-        EXPECT_NEAR(ub.rapporto, 1.14845, 2e-4);
-        // Near the left edge the corner column takes Fig. 6.15's perimeter towards it (EN
-        // 1992-1-1 6.4.2(4)), the shorter: straight from the column's sides to the edge,
-        // the column's far side and a quarter arc, at a = 2d: 400 + (733.2 + 400) + 888
-        // pi/2 = 2928.07 mm. Beyond the limit the column is not near that edge and its
-        // perimeter is the cut outline: the step is the clause's, and the near side asks
-        // the more.
+        EXPECT_NEAR(ub.u, 1533.5 + std::numbers::pi * 888 / 2, 1e-3);
+        EXPECT_NEAR(ub.uRidotto, ub.u - 200, 1e-3);
+        EXPECT_GE(ub.beta, ub.u / ub.uRidotto - 1e-9);
         EXPECT_NEAR(ua.aSuD, 2, 1e-3);
         EXPECT_NEAR(ua.u, 1533.2 + std::numbers::pi * 444 * ua.aSuD / 2, 1e-4);
         EXPECT_GE(ua.beta, ua.u / ua.uRidotto - 1e-9);
-        EXPECT_GT(ua.rapporto, ub.rapporto);
+        EXPECT_NEAR(ua.rapporto, ub.rapporto, 2e-3 * ua.rapporto);
         // x of the corner's frame runs along the bottom edge (across c1): w1 is its weight.
         EXPECT_TRUE(angolo.nelRiepilogo(sinistra ? "w1=0.0/888.0=0.0000, w2=733.2/733.4=0.9997: pilastro staccato dai bordi"
                                                  : "w1=733.2/733.4=0.9997, w2=0.0/888.0=0.0000: pilastro staccato dai bordi"))

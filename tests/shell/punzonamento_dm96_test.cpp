@@ -58,10 +58,13 @@ TEST_F(PunzonamentoDm96, ConoFuoriDallaBaseVerificaNonNecessaria)
         ASSERT_TRUE(e.risultati);
         EXPECT_EQ(e.risul.combPunzTA, 0);
         EXPECT_EQ(e.risul.superficiePunz, 0);
-        EXPECT_TRUE(e.nelRiepilogo("Il cono a 45° dal pilastro esce dalla base su ogni lato (il perimetro a h/2 dalle "
-                                   "facce del pilastro cade oltre i bordi): nessuna superficie di punzonamento nella "
+        // The reason checked: the cone's foot at h from the faces (105 cm) leaves the base, not
+        // the perimeter at h/2 (60 cm), which lies 40 cm inside it.
+        EXPECT_TRUE(e.nelRiepilogo("Il cono a 45° dal pilastro esce dalla base su ogni lato (il suo piede, a h dalle "
+                                   "facce del pilastro, cade oltre i bordi): nessuna superficie di punzonamento nella "
                                    "base, verifica non necessaria."))
             << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo("il perimetro a h/2 dalle facce del pilastro cade oltre i bordi")) << e.riepilogo;
         for (const char* cifra : cifreVuote)
             EXPECT_FALSE(e.nelRiepilogo(cifra)) << cifra << "\n" << e.riepilogo;
         // The column's stress reaches the soil through the tall footing's struts, nearly

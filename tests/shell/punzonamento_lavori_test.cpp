@@ -5,6 +5,7 @@
 // fcd with nu = min(0.5, 0.6 (1 - 24.9/250)) = 0.5 gives 2.822 MPa (EN 1992-1-1 6.4.5(3)).
 //
 // Units of the descriptions: kg, cm, kg·m.
+#include "footing/confronti_punzonamento.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_quz.h"
 #include "foundation/testi.h"
@@ -19,6 +20,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -124,7 +126,8 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
             << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(formatta2("β=1+k2*M2*u1/(VEd*W2)=%.4f: coefficiente di amplificazione per eccentricità "
                                              "di carico nel perimetro u1;\n     e2=0.0 mm scostamento del pilastro dal "
-                                             "baricentro di u1 lungo c2; My=%.1f Nmm", u0.beta, k.my * 9810)))
+                                             "baricentro dell'area racchiusa da u1 nella base lungo c2; My=%.1f Nmm",
+                                             u0.beta, k.my * 9810)))
             << e.riepilogo;
         // My in N·mm: kg·m x 9.81 N/kg x 1000 mm/m.
         EXPECT_TRUE(e.nelRiepilogo(formatta2("My=%.1f Nmm; M2=|VEd*e2+My|=%.1f Nmm", k.my * 9810, k.my * 9810)))
@@ -555,6 +558,13 @@ TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
         EXPECT_GT(r.punzUout.aSuD, r.punzU.aSuD);
         for (int k = 0; k < 2; ++k)
             EXPECT_GT(e.armatura[k].numPunzonamento, 0);
+        // The check compared the bars it laid with the rows, and the report prints that.
+        const auto confronti = confrontiPunzDi(r);
+        ASSERT_TRUE(confronti);
+        EXPECT_TRUE(confronti->tutteOk());
+        EXPECT_EQ(confronti->fileInserite, r.nFilePunz);
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("AswIns=%.2f cm²  >=  Asw=%.2f cm²", confronti->areaInserita, 0.01 * r.aswFila)))
+            << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
     }
 }
@@ -849,6 +859,115 @@ TEST_F(Punzonamento, PerimetroFig615VicinoAlBordo)
         EXPECT_NEAR(r.punzU.u, c.lati + c.archi * r.punzU.aSuD * r.dPunz, 1e-4) << r.punzU.aSuD;
         EXPECT_GT(r.punzU.rapporto, 1);
     }
+}
+
+// EN 1992-1-1 6.4.2(4) takes Fig. 6.15's perimeter towards every edge the basic control
+// perimeter at 2d crosses, whatever the gap to the edge opposite. gT170: a 400 x 296.6 x 50
+// base (NTC 2018, d = 500 - 40 - 16 = 444 mm) on a 40 x 40 column on its left edge, 866 mm
+// (1.95 d) off the bottom edge and 1,700 mm off the top one, N 49.8 t. The bottom edge lies
+// within 2d = 888 mm but outside the band of the near edges (half the 1,700 mm gap
+// opposite): the column is an edge column. The critical perimeter is Fig. 6.15's towards
+// the corner of the left and bottom edges, at a = 2d: the column's top side, a quarter arc
+// and the straight run down to the bottom edge,
+//   u = 400 + pi/2 888 + (400 + 866) = 3,060.9 mm,
+// with the soil inside it, (400 + 888)(866 + 400 + 888) - (1 - pi/4) 888² = 2,605,125 mm² at
+// p = 488,538 N / (4000 x 2966) mm²: VEd,red = 488,538 - 107,273 = 381,265 N; beta is the
+// edge column's reading on this perimeter, the column's offset from its centroid taken as
+// an eccentricity (eq. 6.39), 1.5205: vEd = beta VEd,red / (u d) = 0.4266 N/mm² over vRd,c
+// = 0.3898, ratio 1.094: NEGATIVA (the report reckoned 1.4908 and 0.4182). Before,
+// the bottom edge counted only within the band: the cut outline, 3,391.7 mm, gave 0.3884 <
+// 0.3898 and TUTTE POSITIVE, where gT175 (the top edge 1,750 mm off, the bottom one near)
+// was a corner column and NEGATIVA: an edge no perimeter reaches moved the verdict.
+TEST_F(Punzonamento, Fig615VersoOgniBordoCheIlPerimetroDiBaseAttraversa)
+{
+    const double d = 444, a = 2 * d, V = 49800 * 9.81;
+    const double u = 400 + pi / 2 * a + (400 + 866);
+    const double A = (400 + a) * (866 + 400 + a) - (1 - pi / 4) * a * a;
+    for (auto [nome, lato] : {std::pair{"gT170", 2966.0}, std::pair{"gT175", 3016.0}}) {
+        SCOPED_TRACE(nome);
+        const double p = V / (4000 * lato);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& c = e.risul.punzU;
+        ASSERT_NEAR(e.risul.dPunz, d, 1e-9);
+        EXPECT_NEAR(c.aSuD, 2, 1e-4);
+        EXPECT_NEAR(c.u, u, 0.5);
+        EXPECT_NEAR(c.vEdRid, V - A * p, 0.5);
+        EXPECT_NEAR(c.vEdTens, c.beta * c.vEdRid / (c.u * d), 1e-9);
+        EXPECT_GT(c.rapporto, 1);
+        EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+    }
+    const EsitoLavoro e = esegui(riproduzione("gT170"));
+    ASSERT_TRUE(e.risultati);
+    EXPECT_EQ(e.risul.punzU.posizione, pilastroBordo);
+    EXPECT_NEAR(e.risul.punzU.resistenza, 0.3898, 1e-4);
+    EXPECT_NEAR(e.risul.punzU.beta, 1.5205, 1e-4);
+    EXPECT_NEAR(e.risul.punzU.vEdTens, 0.4266, 1e-4);
+}
+
+// A 30 x 30 column turned by 30 degrees, its centre 300 mm from the left edge of a 300 x 300
+// x 50 base (NTC 2018, d = 444 mm): it reaches 150 (cos 30 + sin 30) = 204.904 mm towards
+// the edge, 95.096 mm clear of it, within the near edges' 2d = 888 mm: w = 95.096 / 888 =
+// 0.1071. u0 weighs the length with the strip to the edge left out (EN 1992-1-1 6.4.5(3))
+// and the whole outline, 4 x 300 = 1,200 mm, each measured on the column's faces: the line
+// prints the terms the check weighed, so that u0 recomputes from it. Before, it printed
+// only that each term was measured.
+TEST_F(Punzonamento, U0DelPilastroRuotatoConISuoiTermini)
+{
+    const EsitoLavoro e = esegui(riproduzione("ruotato_bordo"));
+    ASSERT_TRUE(e.risultati);
+    ASSERT_NEAR(e.risul.dPunz, 444, 1e-9);
+    const RisulPunz& u0 = e.risul.punzU0;
+    EXPECT_EQ(u0.posizione, pilastroBordo);
+    const ClasseLetta& c = u0.letture.classe;
+    ASSERT_TRUE(c.registrata);
+    EXPECT_FALSE(c.lati);
+    ASSERT_TRUE(c.staccato[0]);
+    const double w = (300 - 150 * (std::cos(pi / 6) + std::sin(pi / 6))) / 888;
+    EXPECT_NEAR(c.pesi[0], w, 1e-6);
+    EXPECT_NEAR(c.u0Intero, 1200, 1e-6);
+    EXPECT_LT(c.u0Bordo1, 1200);
+    EXPECT_NEAR(u0.u, (1 - w) * c.u0Bordo1 + w * 1200, 1e-6);
+    char riga[200];
+    std::snprintf(riga, sizeof riga, "=(1-%.4f)*%.2f+%.4f*%.2f=%.2f mm, ciascun termine misurato sul contorno del pilastro",
+                  c.pesi[0], c.u0Bordo1, c.pesi[0], c.u0Intero, u0.u);
+    EXPECT_TRUE(e.nelRiepilogo(riga)) << e.riepilogo;
+}
+
+// A row of punching bars carries at least what eq. 6.52 asks at the basic control
+// perimeter u1 with u1's own beta (EN 1992-1-1 6.4.5(1), 6.4.3): where the critical
+// perimeter's demand is the smaller, that floor sizes the rows. gT170 (above): at a = 2d
+// the perimeter is Fig. 6.15's, u = 3,060.87 mm, VEd,red = 381,265 N; vRd,c there is
+// 0.12 k (100 rhoL fck)^(1/3) (2d/a = 1) with k = 1 + sqrt(200/444) = 1.671163, fck = 24.9
+// and rhoL = sqrt(rhoX rhoY) of 20 Ø16 + 10 Ø12 closed stirrup-bars each way, 5,152.2 mm²,
+// over 2,966 mm across x and 3,064 of the 4,000 mm across y (6d + c, EN 1992-1-1
+// 6.4.4(1)): rhoX = 5152.2 / (2966 x 444) = 0.0039124, rhoY = 5152.2 (3064/4000) / (4000 x
+// 444) = 0.0022222, rhoL = 0.0029486, vRd,c = 0.38976 MPa (above vmin = 0.37731); fywd,ef =
+// 250 + 0.25 x 444 = 361 MPa; beta_u1 as the check printed it with u0, sr of the rows laid.
+// Asw = (beta_u1 VEd,red / (u d) - 0.75 vRd,c) u d / (1.5 (d/sr) fywd,ef sin 45): 311.73 mm²,
+// where the critical perimeter with its own beta asks 304.44.
+TEST_F(Punzonamento, FilaNonSottoEq652AlPerimetroDiBase)
+{
+    const EsitoLavoro e = esegui(riproduzione("gT170"));
+    ASSERT_TRUE(e.risultati);
+    const RisulQuz& r = e.risul;
+    const double d = 444, a = 2 * d, V = 49800 * 9.81, p = V / (4000 * 2966.0);
+    const double u = 400 + pi / 2 * a + (400 + 866);
+    const double vEdRid = V - ((400 + a) * (866 + 400 + a) - (1 - pi / 4) * a * a) * p;
+    const double As = 20 * pi * 16 * 16 / 4 + 10 * pi * 12 * 12 / 4;
+    const double rhoL = std::sqrt(As / (2966 * d) * As * (3064.0 / 4000) / (4000 * d));
+    const double vRdc = 0.12 * (1 + std::sqrt(200 / d)) * std::cbrt(100 * rhoL * 24.9);
+    EXPECT_NEAR(vRdc, 0.38976, 1e-5);
+    ASSERT_NEAR(r.fywdEff, 361, 1e-9);
+    ASSERT_GT(r.srPunz, 0);
+    const double beta = r.punzU0.beta;
+    const double asw = (beta * vEdRid / (u * d) - 0.75 * vRdc) * u * d / (1.5 * (d / r.srPunz) * 361 * std::sin(pi / 4));
+    EXPECT_NEAR(r.aswFila, asw, 1e-4 * asw);
+    EXPECT_NEAR(r.aswFila, 311.73, 0.01);
+    // The perimeter the rows are sized for is u1's, with u1's beta, and the critical one asks less.
+    EXPECT_NEAR(r.punzUAsw.aSuD, 2, 1e-9);
+    EXPECT_EQ(r.punzUAsw.beta, beta);
+    EXPECT_LT(aswDelPerimetro(r, r.punzU), asw - 5);
 }
 
 // u_out is where vEd falls to vRd,c with the critical perimeter's beta on every perimeter
