@@ -485,13 +485,13 @@ void azioniAumentate(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
         return;
     // A design answers larger actions with more bars: only the soil's checks are held. The
     // socket's bars are designed in every run (these jobs store none).
-    // A combination the larger actions lift has no sliding check (it fails uplift instead):
-    // the sliding of the others may pass.
+    // A combination the larger actions lift has no sliding check nor overturning check (it
+    // fails uplift instead): the sliding and the overturning of the others may pass.
     const std::set<std::string> dopo = falliti(q, m);
     const bool sollevaDopo = dopo.count("sollevamento") > 0;
     for (const std::string& c : falliti(p, e))
         if ((p.progetto == 0 || diTerreno(c)) && c.rfind("bicchiere", 0) != 0 && !sollevato(c) &&
-            !(c == "scorrimento" && sollevaDopo) && !fallisceAncora(c, dopo))
+            !((c == "scorrimento" || c.rfind("ribaltamento", 0) == 0) && sollevaDopo) && !fallisceAncora(c, dopo))
             v.push_back("azioni x1.15, verdetto: " + c + " non passa con le azioni date e passa con le maggiori");
 }
 
