@@ -168,10 +168,17 @@ EsitoRibaltamento BaseCalc::calcRibaltamento(double N, double M1, double My, dou
             const double rib = std::max(0.0, b.verso * Mc) + std::max(0.0, -N) * b.pilastro;
             if (!(rib > soglia))
                 continue;
-            const double stab = quzetoFav * b.quzeto +
-                                g * (p.terraBase * b.centro - p.terraImpronta * b.pilastro) -
-                                acqua * b.centro + std::max(0.0, N) * b.pilastro;
-            const double kr = preme ? std::max(0.0, stab) / rib : 0.0;
+            TerminiRibaltamento t;
+            t.Mpesi = pesi.pesoQuzetoCar * b.quzeto + p.terraBase * b.centro - p.terraImpronta * b.pilastro;
+            t.gPesi = g;
+            t.N = N;
+            t.e = b.pilastro;
+            t.U = p.acqua;
+            t.gAcqua = pesi.fattoriSoll.acqua;
+            t.b = b.centro;
+            t.Mazioni = std::max(0.0, b.verso * Mc);
+            e.termini[b.indice] = t;
+            const double kr = preme ? std::max(0.0, t.stab()) / rib : 0.0;
             e.fsBordi[b.indice] = kr;
             e.ribBordi[b.indice] = b.verso * rib;
             // Of two edges alike (a footing that lifts rests on neither), the one turned harder.
@@ -207,6 +214,9 @@ EsitoScorrimento BaseCalc::calcScorrimento(double N, double Tx, double Ty, doubl
     }
     EsitoScorrimento e;
     e.nTot = V;
+    e.gPhi = p.gPhiScorr;
+    e.gCoes = p.gCoesScorr;
+    e.gAcqua = p.fattoreAcquaScorr;
     e.areaEfficace = Bp >= 0 && Lp >= 0 ? Bp * Lp : 0;
     double H = modulo2D(Tx, Ty);
     if (H > 0.1)

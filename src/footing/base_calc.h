@@ -41,6 +41,23 @@ struct FattoriCaricoLimite {
     int sismico = 0;
 };
 
+// The terms of the overturning about one edge as the check took them (kg, kg·cm, cm): what
+// the report prints, and recomputes to Kr = max(0, stab()) / rib().
+struct TerminiRibaltamento {
+    double Mpesi = 0;    // the weights' moment about the edge, unfactored: the concrete and the
+                         // soil on the base, the soil the column's footprint takes the place of off
+    double gPesi = 1;    // their favourable factor
+    double N = 0;        // the column's N, downward positive
+    double e = 0;        // the column axis's distance from the edge
+    double U = 0;        // the water's pressure on the base
+    double gAcqua = 1;   // its destabilising factor
+    double b = 0;        // the base centre's distance from the edge
+    double Mazioni = 0;  // the column's moment and shear (M + T h) towards the edge
+    // EN 1990 6.4.2 eq. (6.7), EQU: the stabilising and the destabilising moment.
+    double stab() const { return gPesi * Mpesi + (N > 0 ? N * e : 0.0) - gAcqua * U * b; }
+    double rib() const { return Mazioni + (N < 0 ? -N * e : 0.0); }
+};
+
 // The overturning of a combination in each direction: the safety factor about the edge of
 // the direction where it is smallest, and the overturning moment about that edge, signed
 // towards it (positive the edge at +x or +y). fs 1000 where nothing turns the footing over
@@ -52,6 +69,8 @@ struct EsitoRibaltamento {
     // footing about it) and the overturning moment, signed towards the edge.
     std::array<double, 4> fsBordi = {1000, 1000, 1000, 1000};
     std::array<double, 4> ribBordi = {};
+    // About each edge the terms of its factor, where something turns the footing about it.
+    std::array<TerminiRibaltamento, 4> termini = {};
 };
 
 // Whether a combination lifts the footing out of the ground: what lifts it (the column's
@@ -81,6 +100,8 @@ struct EsitoScorrimento {
     // The vertical force of the resistance: N, the favourable weights, less the water's
     // pressure on the base.
     double nTot = 0;
+    // The factors taken on tan δ, on the adhesion and on the water's pressure.
+    double gPhi = 1, gCoes = 1, gAcqua = 1;
 };
 
 // Which sides a sizing enlarges, from the four vertex stresses: codice 1 or 2, 3 when the
@@ -253,7 +274,11 @@ public:
     // pressures these are (gammaPesi, AzioniBase::gammaPesi), the surcharge on the footing
     // with them, and the water over the overhang where the job leaves its soil out. With da > 0 the same of the section cut da cm out from the face (none
     // beyond the edge); of a truncated pyramid only where the top face still covers the cut.
-    AzioniSbalzo sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi) const;
+    // pressioneAcqua (kg/cm², AzioniBase::pressioneAcqua): the water's pressure the corners'
+    // values hold; it presses on the whole base, the grains only where the base rests on
+    // them, so a lifted part still carries the water's.
+    AzioniSbalzo sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi,
+                                       double pressioneAcqua = 0) const;
     // Weight of the overhang's concrete net of the soil it displaces (the saturated soil
     // under a water table): its moment about the column face and its force; with da > 0, of the part beyond the section da cm out
     // from the face, about that section.

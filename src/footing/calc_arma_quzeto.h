@@ -12,6 +12,7 @@
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
 #include "footing/fessure_tirante.h"
+#include "footing/gruppi_vuoti.h"
 #include "footing/inviluppi_sl.h"
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/regole_estere.h"
@@ -102,6 +103,8 @@ struct AzioniRaccolte {
     std::vector<double> M1, V1, M2, V2;
     std::vector<std::array<double, 4>> pressioni;
     std::vector<double> gammaPesi;
+    // The water's pressure on the base the pressures hold (AzioniBase::pressioneAcqua).
+    std::vector<double> pressioniAcqua;
     // Every combination evaluated, as a tall footing's ties take it (footing/modello_puntoni.h):
     // those of a table evaluated again in another group as well.
     std::vector<CaricoTirante> carichi;
@@ -121,6 +124,8 @@ struct ValutazioneSL {
     AzioniRaccolte azioni;
     InviluppiSL inviluppi;
     std::optional<double> volumeQuzeto;
+    // The code's groups the job holds no combination of.
+    GruppiVuoti gruppiVuoti;
     // The one place the tables' values enter the results.
     void scriviIn(RisulQuz& r) const;
 };
@@ -166,6 +171,8 @@ struct InviluppiTA {
     InviluppoPunzonamentoTA punzonamento;
     InviluppoSollevamento sollevamento;
     std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
+    // The combinations that lifted the footing, which have no overturning, and those checked.
+    int sollevateRibaltamento = 0, verificateRibaltamento = 0;
 
     // Each value as a results record no check has written holds it but the folds' sentinels
     // (nMax, tauPunzMax, momentoFilo, taglioFiloMax and forzaPiegati -1000, rapportoKrMin and
@@ -468,10 +475,11 @@ public:
     ValutazioneTA valutaCombinazioniTA(const PesiPropri& pesi);
     int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
                         InviluppiTA& inviluppi);
-    // The governing values of direction k (0: x) folded in from a combination: overturning,
-    // face moment, face shear and its stress, bent-bar force with its strip shears.
+    // The governing values of direction k (0: x) folded in from a combination: overturning
+    // (where asked: a combination that lifts the footing has none), face moment, face shear
+    // and its stress, bent-bar force with its strip shears.
     void registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
-                             FamigliaCarichi famiglia) const;
+                             FamigliaCarichi famiglia, bool ribaltamento) const;
     // The shear stress and the bent bars' force of direction k (0: x) worked again on the
     // depth of the bars a design laid, from the governing face shear and the strip shears of
     // its envelope.
@@ -505,7 +513,7 @@ public:
     // The actions at the face of overhang lato under the soil pressures sigma, with the
     // factor gammaPesi of the weights of their combination, as sollecitazioniSezione gives
     // them; worked out once per run.
-    AzioniFacciaSbalzo azioniFaccia(int lato, const double* sigma, double gammaPesi);
+    AzioniFacciaSbalzo azioniFaccia(int lato, const double* sigma, double gammaPesi, double pressioneAcqua);
     // A pass starts asking for the face actions from the first.
     void iniziaAzioniFacce();
 
@@ -515,7 +523,7 @@ private:
     // weights they were worked from.
     struct AzioniFaccia {
         int lato = 0;
-        double sigma[4] = {}, gammaPesi = 0;
+        double sigma[4] = {}, gammaPesi = 0, pressioneAcqua = 0;
         AzioniFacciaSbalzo azioni;
     };
     // The face actions of the run in the order a pass asks for them, and the next one; in
@@ -527,7 +535,8 @@ private:
     // stored, by a hash of those values: a table asked for again within a pass (the seismic
     // table in both groups of Approach 1, under the same unfactored weights) reads them back.
     std::unordered_multimap<size_t, size_t> indiceFacce;
-    const AzioniFaccia* cercaFaccia(int lato, const double* sigma, double gammaPesi, size_t chiave) const;
+    const AzioniFaccia* cercaFaccia(int lato, const double* sigma, double gammaPesi, double pressioneAcqua,
+                                    size_t chiave) const;
     // The section designs of the design pass without bottom areas, for the one with them.
     std::optional<ProgettoSezione> progettiSezione[2];
     // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.

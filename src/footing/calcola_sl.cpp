@@ -125,10 +125,10 @@ void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
         file.scrivi(i, R);
         // Sides 1 and 3 load direction 1, sides 2 and 4 direction 2; every pass asks in this
         // order, in which the face actions are kept.
-        const double M1a = azioniFaccia(1, vertici, b.gammaPesi).M;
-        M1[i] = std::max(M1a, azioniFaccia(3, vertici, b.gammaPesi).M);
-        const double M2a = azioniFaccia(2, vertici, b.gammaPesi).M;
-        M2[i] = std::max(M2a, azioniFaccia(4, vertici, b.gammaPesi).M);
+        const double M1a = azioniFaccia(1, vertici, b.gammaPesi, b.pressioneAcqua).M;
+        M1[i] = std::max(M1a, azioniFaccia(3, vertici, b.gammaPesi, b.pressioneAcqua).M);
+        const double M2a = azioniFaccia(2, vertici, b.gammaPesi, b.pressioneAcqua).M;
+        M2[i] = std::max(M2a, azioniFaccia(4, vertici, b.gammaPesi, b.pressioneAcqua).M);
     }
     if (!percorso.empty())
         fileCombinazioni.scrivi(percorso, file.prendiByte());

@@ -5,6 +5,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/equilibrio_registrato.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
@@ -272,6 +273,9 @@ void InviluppiTA::scriviIn(RisulQuz& r) const
     r.idCombPunzTA = p.idCombPunzTA;
     sollevamento.scriviIn(r);
     scriviRibaltamentoBordi(ribaltamentoBordi, r);
+    scriviEquilibrio(equilibrioRegistrato(ribaltamentoBordi, sollevateRibaltamento, verificateRibaltamento,
+                                          sollevamento, scorrimento),
+                     r);
 }
 
 // Overturning and sliding of one combination, as the governing ones are kept; none where
@@ -334,7 +338,13 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]), pesi);
-        piegaRibaltamentoBordi(bordi, e.rib, dati.fsRibalt, indice, id);
+        // A footing the column or the water lifts rests on no edge: no overturning of its own.
+        if (sollevata) {
+            ++inviluppi.sollevateRibaltamento;
+        } else {
+            ++inviluppi.verificateRibaltamento;
+            piegaRibaltamentoBordi(bordi, e.rib, dati.fsRibalt, indice, id);
+        }
         file.scrivi(i, R);
         if (!sollevata)
             piegaTerrenoTA(inviluppi.terreno, e, indice, famiglia);
@@ -355,7 +365,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata)
             piegaPunzonamentoSemplificato(inviluppi.punzonamento, e.punz, indice, famiglia);
         for (int k = 0; k < 2; ++k)
-            registraDirezioneTA(inviluppi.direzioni[k], k, e, indice, famiglia);
+            registraDirezioneTA(inviluppi.direzioni[k], k, e, indice, famiglia, !sollevata);
     }
     inviluppi.ribaltamentoBordi = bordi;
     salva();
@@ -363,10 +373,10 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
 }
 
 void CalcArmaQuzeto::registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
-                                         FamigliaCarichi famiglia) const
+                                         FamigliaCarichi famiglia, bool ribaltamento) const
 {
     const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    if (dati.fsRibalt != 0 &&
+    if (ribaltamento && dati.fsRibalt != 0 &&
         governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r.ribaltamento))
         ribaltamentoTA(r.ribaltamento, e, k, indice, famiglia, dati.fsRibalt);
     r.faccia = piegaNegativo(r.faccia, e.Mneg[k], e.latoNegativo[k], indice,

@@ -343,8 +343,9 @@ Calcolo valoriDiProgetto(const BaseCalc& b, const CasoCaricoLimite& k, Diagnosti
         return c;
     }
     c.Af = k.Bp * k.Lp;
-    // A foundation plane above the ground has no soil over it beside the base: D = 0, and q
-    // the surcharge on the ground alone. The water table is measured from the plane where it is.
+    // A foundation plane above the ground has no soil over it beside the base, and the
+    // surcharge on the ground lies below it: D = 0 and q = 0. On the ground the surcharge is
+    // the overburden. The water table is measured from the plane where it is.
     const double zPiano = dati.profBaseSup + b.dimensioni.Htot + dati.spSottoQuz;
     c.D = std::max(0.0, zPiano);
     c.g /= k.gGamma;
@@ -355,7 +356,7 @@ Calcolo valoriDiProgetto(const BaseCalc& b, const CasoCaricoLimite& k, Diagnosti
     c.tf = std::tan(c.phid);
     c.kp1 = std::tan(c.phid / 2 + pi / 4);
 
-    double sovr = dati.sovrTerr * 1e-4;
+    const double sovr = zPiano < 0 ? 0.0 : dati.sovrTerr * 1e-4;
     c.q = c.D * c.g + sovr;
     c.qu = c.D * c.gsat + sovr;
     if (dati.presFalda && zPiano + k.B >= dati.profFalda) {

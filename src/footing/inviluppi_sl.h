@@ -47,6 +47,8 @@ struct InviluppoRibaltamento {
     double rapportoKrMin = 0, krRichiesto = 0, krRibaltamento = 0, momentoRibaltante = 0;
     int32_t combRibaltamento = 0;
     IdCombinazione idCombRibaltamento;
+    // The terms of Kr, kept about each edge (ribaltamento_bordi.h).
+    TerminiRibaltamento termini;
 };
 
 // The sliding of the smallest ratio, over the combinations that leave the footing on the
@@ -56,6 +58,8 @@ struct InviluppoScorrimento {
     double aEffScorr = 0, nTotScorr = 0, ksScorr = 0, hScorr = 0;
     int32_t combScorr = 0;
     IdCombinazione idCombScorr;
+    // The factors the check took on tan δ, on the adhesion and on the water's pressure.
+    double gPhi = 1, gCoes = 1, gAcqua = 1;
 
     // The start of a pass: no combination kept, any ratio governs.
     static InviluppoScorrimento nessuno();
@@ -70,6 +74,8 @@ struct InviluppoSollevamento {
     double nSollevamento = 0;
     std::array<double, 2> pesiSollevamento = {};
     double fattoreSollevamento = 0;
+    // The factor the water's pressure on the base took.
+    double fattoreAcqua = 1;
     double acquaSullaBase() const { return spintaAcqua > 0 ? spintaAcqua : 0; }
 
     // The start of a pass: no combination lifts the footing, no water on the base (-1000).
@@ -84,6 +90,8 @@ struct InviluppiSL {
     // About each edge, kept beside the results (ribaltamento_bordi.h, which starts it and
     // writes it: neither inizio nor scriviIn).
     std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
+    // The combinations that lifted the footing, which have no overturning, and those checked.
+    int sollevateRibaltamento = 0, verificateRibaltamento = 0;
     InviluppoScorrimento scorrimento;
     InviluppoSollevamento sollevamento;
     InviluppoPunzonamento punzonamento;
@@ -130,6 +138,8 @@ void copiaSollevamento(R& r, const EsitoSollevamento& s, int indice, const IdCom
     r.nSollevamento = s.N;
     r.pesiSollevamento = {s.pesoQuzeto, s.pesoTerra};
     r.fattoreSollevamento = s.fattore;
+    if constexpr (requires { r.fattoreAcqua; })
+        r.fattoreAcqua = s.fattoreAcqua;
 }
 
 // Whether an overturning of ratio Kr/Kr,required and moment M governs the kept one: a
@@ -158,4 +168,9 @@ void copiaScorrimento(R& r, const EsitoScorrimento& s, double Fsr, double delta,
     r.nTotScorr = s.nTot;
     r.ksScorr = s.fs;
     r.hScorr = H;
+    if constexpr (requires { r.gPhi; }) {
+        r.gPhi = s.gPhi;
+        r.gCoes = s.gCoes;
+        r.gAcqua = s.gAcqua;
+    }
 }

@@ -122,7 +122,7 @@ Predim::EsitoCombinazione Predim::verificaCombinazione(double N, double Mx, doub
         r.P = 2;
     double M[5] = {}, V[5] = {};
     for (int lato = 1; lato <= 4; ++lato) {
-        const AzioniSbalzo a = sollecitazioniSezione(lato, vertici, nStrisce, 0, base.gammaPesi);
+        const AzioniSbalzo a = sollecitazioniSezione(lato, vertici, nStrisce, 0, base.gammaPesi, base.pressioneAcqua);
         M[lato] = a.M;
         V[lato] = a.V;
     }

@@ -33,7 +33,7 @@ void piegaRibaltamentoBordi(RibaltamentoBordi& b, const EsitoRibaltamento& e, do
         const double F = e.fsBordi[j], M = e.ribBordi[j];
         if (!governaRibaltamento(F / Fr, M, b[j]))
             continue;
-        b[j] = {F / Fr, Fr, F, M, indice, id};
+        b[j] = {F / Fr, Fr, F, M, indice, id, e.termini[j]};
     }
 }
 

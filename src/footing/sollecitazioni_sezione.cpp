@@ -352,10 +352,13 @@ bool fattorizzatoNonMinore(double m, double D, double pesiStrisce, double K)
 }
 
 // pesoCella and pesoAppeso: the weight on a cm² of the overhang (pesoColonna) of the sagging
-// overhang and, unfactored, of the hogging one.
-TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigma, int n, double da,
-                            double pesoCella, double pesoAppeso, double gammaPesi, double momentoPesiNeg)
+// overhang and, unfactored, of the hogging one. The corners' values sigma hold the water's
+// pressure pw on the base: the grains press where sigma - pw is above 0, the water over every
+// cell, lifted or not (pw taken off the weight on the cell).
+TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* sigmaTotale, int n, double da,
+                            double pesoCella, double pesoAppeso, double gammaPesi, double momentoPesiNeg, double pw)
 {
+    const double sigma[4] = {sigmaTotale[0] - pw, sigmaTotale[1] - pw, sigmaTotale[2] - pw, sigmaTotale[3] - pw};
     const Dimensioni& d = c.dimensioni;
     const DatiCalcolo& dati = c.dati;
     TerrenoSbalzo t;
@@ -405,7 +408,8 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
                 celle(-u / 2, u / n);
             }
             const double areaCella = u / n * h;
-            const Striscia striscia{areaCella, pesoCella * areaCella, pesoCellaNeg * areaCella, o - da};
+            const double acqua = pw * areaCella;
+            const Striscia striscia{areaCella, pesoCella * areaCella - acqua, pesoCellaNeg * areaCella - acqua, o - da};
             if constexpr (!conFattorizzati) {
                 differenzaPesi += n * (striscia.pesoNeg - striscia.peso) * striscia.braccio;
                 pesiStrisce += n * (std::fabs(striscia.peso) + std::fabs(striscia.pesoNeg)) * striscia.braccio;
@@ -458,7 +462,8 @@ double BaseCalc::lunghezzaPiana(int lato) const
     return s.g - std::clamp(s.corsaLungo, 0.0, s.g);
 }
 
-AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi) const
+AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int n, double da, double gammaPesi,
+                                              double pressioneAcqua) const
 {
     AzioniSbalzo a;
     a.strisce = std::clamp(n, 1, strisceSbalzoMassime);
@@ -469,7 +474,8 @@ AzioniSbalzo BaseCalc::sollecitazioniSezione(int lato, const double* sigma, int 
     const PesoSbalzo c = pesoCalcestruzzo(*this, lato, da, r), cAppeso = pesoCalcestruzzo(*this, lato, da, rAppeso);
     const double momentoPesiNeg = gammaPesi * cAppeso.M;
     const TerrenoSbalzo t =
-        terrenoSbalzo(*this, s, sigma, a.strisce, da, pesoColonna(r), pesoColonna(rAppeso), gammaPesi, momentoPesiNeg);
+        terrenoSbalzo(*this, s, sigma, a.strisce, da, pesoColonna(r), pesoColonna(rAppeso), gammaPesi, momentoPesiNeg,
+                      pressioneAcqua);
     a.M = t.m - c.M;
     a.V = t.v - c.V;
     std::copy_n(t.tab.begin(), a.strisce, a.taglio.begin());

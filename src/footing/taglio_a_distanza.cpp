@@ -25,7 +25,9 @@ std::vector<double> CalcArmaQuzeto::tagliADistanza(int dir, const AzioniRaccolte
         // The combination's weights as its face actions took them.
         double massimo = -1e300;
         for (int lato : latiDirezione[dir - 1])
-            massimo = std::max(massimo, sollecitazioniSezione(lato, racc.pressioni[i].data(), nStrisce, d, racc.gammaPesi[i]).V);
+            massimo = std::max(massimo, sollecitazioniSezione(lato, racc.pressioni[i].data(), nStrisce, d, racc.gammaPesi[i],
+                                                                   racc.pressioniAcqua[i])
+                                                 .V);
         V[i] = massimo;
     }
     return V;

@@ -49,7 +49,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         e.latoNegativo[k] = 0;
         e.taglioNegativo[k] = false;
         for (int lato : lati[k]) {
-            const AzioniFacciaSbalzo faccia = azioniFaccia(lato, e.vertici, e.base.gammaPesi);
+            const AzioniFacciaSbalzo faccia = azioniFaccia(lato, e.vertici, e.base.gammaPesi, e.base.pressioneAcqua);
             const double M = faccia.M, V = faccia.V;
             const double* tab = faccia.taglio.data();
             // A hogging overhang bends the top of the section: the bottom bars see only the

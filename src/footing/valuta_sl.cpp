@@ -3,6 +3,7 @@
 // combination for its file.
 #include "footing/calc_arma_quzeto.h"
 
+#include "footing/equilibrio_registrato.h"
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
 #include "footing/taglio_bidirezionale_plinto.h"
@@ -91,6 +92,7 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e, double gammaPesi)
     r->pressioni.push_back(ok ? std::array<double, 4>{e.vertici[0], e.vertici[1], e.vertici[2], e.vertici[3]}
                               : std::array<double, 4>{});
     r->gammaPesi.push_back(ok ? gammaPesi : 0);
+    r->pressioniAcqua.push_back(ok ? e.base.pressioneAcqua : 0);
 }
 
 // The punching check of a combination into its record R, and the envelope with it: the
@@ -162,6 +164,11 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
     } else {
         tabella(dati.tabSlu, FamigliaCarichi::slu, a1, 1, true);
         tabella(dati.tabSlu2, FamigliaCarichi::slu, a1, 2, true);
+        // Without A2+M2+R2 combinations the soil checks of that group are not made.
+        if (dati.tabSlu2.numComb == 0) {
+            const auto [Fr, Fsr] = fattoriRichiesti(dati, 2);
+            v.gruppiVuoti.push_back({{a1, 2, FamigliaCarichi::slu}, true, Fsr != 0, Fr != 0});
+        }
         if (sismico) {
             tabella(dati.tabSlv, FamigliaCarichi::slv, a1, 1, true);
             tabella(dati.tabSlv, FamigliaCarichi::slv, a1, 2, false);
@@ -174,7 +181,12 @@ void ValutazioneSL::scriviIn(RisulQuz& r) const
 {
     inviluppi.scriviIn(r);
     scriviRibaltamentoBordi(inviluppi.ribaltamentoBordi, r);
+    scriviEquilibrio(equilibrioRegistrato(inviluppi.ribaltamentoBordi, inviluppi.sollevateRibaltamento,
+                                          inviluppi.verificateRibaltamento, inviluppi.sollevamento, inviluppi.scorrimento),
+                     r);
     scriviTaglioBidirezionale(inviluppi.taglioBidirezionale, r);
+    if (!gruppiVuoti.empty())
+        scriviGruppiVuoti(gruppiVuoti, r);
     if (volumeQuzeto)
         r.volumeQuzeto = *volumeQuzeto;
 }
@@ -229,9 +241,16 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
             v.terreno.idNMax = {id.agf, id.indice};
         }
         piegaFacce(v.facce, e, id);
-        for (int k = 0; k < 2; ++k)
-            v.ribaltamento[k] = ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, v.ribaltamento[k]);
-        piegaRibaltamentoBordi(v.ribaltamentoBordi, e.rib, Fr, id.indice, id.agf);
+        // A footing the column or the water lifts rests on no edge: its uplift check fails
+        // it, and it has no overturning check, nor governs one.
+        if (sollevata) {
+            ++v.sollevateRibaltamento;
+        } else {
+            ++v.verificateRibaltamento;
+            for (int k = 0; k < 2; ++k)
+                v.ribaltamento[k] = ribaltamentoSL(k, e, Fr, id, k == 0 ? R.risulDirX : R.risulDirY, v.ribaltamento[k]);
+            piegaRibaltamentoBordi(v.ribaltamentoBordi, e.rib, Fr, id.indice, id.agf);
+        }
         double H = std::hypot(tab.Tx[i], tab.Ty[i]);
         scorrimento(R, e, Fsr, delta, ca, H, id);
         // A footing off the ground does not slide on it: a lifted combination has no

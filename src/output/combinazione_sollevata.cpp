@@ -5,8 +5,10 @@
 #include "foundation/proprietario.h"
 #include "output/out_quzet_rtf.h"
 
-bool OutQuzetRtf::sollevata(const RisulQuz& r) const
+bool OutQuzetRtf::sollevata(const RisulQuz& r, const EquilibrioRegistrato* eq) const
 {
+    if (eq)
+        return r.sollevato(eq->gAcquaSollevamento);
     return r.sollevato(
         fattoriSollevamento(metodoRisultati(), form->datiVari->codiceNormativa, r.idCombSollevamento.famiglia).acqua);
 }

@@ -6,6 +6,7 @@
 // dialog. What only the screen can do (the sketch snapshot, the dialog, repainting) is a
 // virtual step the window's writer supplies.
 #include "footing/equilibrio.h"
+#include "footing/equilibrio_registrato.h"
 #include "footing/inviluppi_sl.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_bicc.h"
@@ -101,8 +102,17 @@ public:
     int scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz& r, double fattore);
     int scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const InviluppoRibaltamento& b,
                                 double fattore);
+    // The overturning checks as the calculation recorded them (equilibrio_registrato.h): each
+    // direction's governing edge, or both where some combination turns the footing about
+    // each, with the terms of Kr; a combination that lifts the footing said once to have none.
+    // The verdict counts once, however many edges fail. 1 when it failed.
+    int scriviRibaltamentoRegistrato(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq);
+    int scriviBordoRegistrato(FileRtf* doc, int bordo, const InviluppoRibaltamento& b, const TerminiRibaltamento& t,
+                              bool nominato);
     int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
-    int scriviScorrimento(FileRtf* doc, const RisulQuz& r);
+    // The sliding and the uplift checks: their factors as the calculation recorded them (eq),
+    // or, for a single combination's record, as its code and family give them.
+    int scriviScorrimento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq);
     // The factors of the overturning of a combination (on the weights and on the water's
     // pressure on the base) and of the water's pressure in its sliding, as the calculation
     // took them.
@@ -113,9 +123,10 @@ public:
     // The uplift check of the combination that comes nearest to lifting the footing out of
     // the ground, with the water's pressure on the base where there is any; nothing when
     // nothing lifts it. 1 when the footing lifts.
-    int scriviSollevamento(FileRtf* doc, const RisulQuz& r);
-    // Whether the uplift combination of r lifts the footing.
-    bool sollevata(const RisulQuz& r) const;
+    int scriviSollevamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq);
+    // Whether the uplift combination of r lifts the footing, the water's pressure with the
+    // factor recorded in eq, or else its code's and family's.
+    bool sollevata(const RisulQuz& r, const EquilibrioRegistrato* eq = nullptr) const;
     // N (kg) of a combination of the job's load tables, by its number and identifier; 0 when
     // the table has no such combination.
     double nCombinazione(int numero, const IdCombinazione& id) const;

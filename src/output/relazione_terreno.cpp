@@ -4,6 +4,7 @@
 #include "data/dati_vari.h"
 #include "data/metodo_car_lim.h"
 #include "footing/equilibrio.h"
+#include "footing/gruppi_vuoti.h"
 #include "footing/ribaltamento_bordi.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
@@ -186,6 +187,30 @@ int scriviCaricoLimite(const Contesto& c)
     return 1;
 }
 
+// The soil checks of the code's groups the job holds no combination of, each said not made;
+// nothing where the results keep no such group.
+enum class VerificaGruppo { caricoLimite, scorrimento, ribaltamento };
+
+void scriviGruppiVuoti(FileRtf* doc, const RisulQuz& r, VerificaGruppo quale, int righe)
+{
+    const std::optional<GruppiVuoti> gruppi = gruppiVuotiDi(r);
+    if (!gruppi)
+        return;
+    for (const GruppoVuoto& g : *gruppi) {
+        const bool governa = quale == VerificaGruppo::caricoLimite   ? g.caricoLimite
+                             : quale == VerificaGruppo::scorrimento ? g.scorrimento
+                                                                    : g.ribaltamento;
+        if (!governa)
+            continue;
+        const std::string nome = g.id.gruppo == 2 ? "A2+M2+R2" : "A1+M1+R1";
+        const char* verifica = quale == VerificaGruppo::caricoLimite   ? "- Verifica carico limite verticale"
+                               : quale == VerificaGruppo::scorrimento ? "- Verifica allo scorrimento"
+                                                                      : "       Verifica al ribaltamento";
+        nonEseguita(doc, righe, formatta("%s con le combinazioni SLU " + nome + " non eseguita: il lavoro non ha "
+                                         "combinazioni SLU " + nome + " (Approccio 1)", verifica));
+    }
+}
+
 }  // namespace
 
 int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const
@@ -227,9 +252,9 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     // A single combination that lifts the footing has no soil under it: its uplift check
     // fails it, and neither its bearing capacity nor its sliding is checked.
     if (soloGeotecniche && sollevata(r)) {
-        scriviSollevamento(doc, r);
-        doc->scriviParagrafo(1, "  Il plinto si solleva: carico limite, pressioni sul terreno e scorrimento non si "
-                                "verificano con questa combinazione.");
+        scriviSollevamento(doc, r, nullptr);
+        doc->scriviParagrafo(1, "  Il plinto si solleva: carico limite, pressioni sul terreno, ribaltamento e scorrimento "
+                                "non si verificano con questa combinazione.");
         return 1;
     }
     const DatiVari& v = *form->datiVari;
@@ -263,6 +288,8 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     // A check without its combination is not shown to pass.
     if (!nominata)
         esito = 1;
+    if (!soloGeotecniche)
+        scriviGruppiVuoti(doc, r, VerificaGruppo::caricoLimite, 2);
     if (tensAmm && scriviPressioneAmmissibile(doc, r, pMax))
         esito = 1;
     const auto& parti = impostazioni.parti;
@@ -304,23 +331,47 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
                                         "anche dove la base si solleva.");
         }
     }
+    // The equilibrium checks as the calculation recorded them; the single combinations'
+    // records, which keep no such list, as their fields hold them.
+    const std::optional<EquilibrioRegistrato> eq = soloGeotecniche ? std::nullopt : equilibrioDi(r);
+    const bool registrato = soloGeotecniche || eq;
     if (parti[3] || kind != 0) {
         if (!soloGeotecniche)
             esito += c.metodo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
-        if (r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) {
-            doc->scriviParagrafo(2, c.metodo == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
-            esito += scriviRibaltamento(doc, 0, r, fattoreForze);
-            esito += scriviRibaltamento(doc, 1, r, fattoreForze);
-        }
     }
-    if (scriviSollevamento(doc, r))
+    if (!registrato) {
+        nonEseguita(doc, 2, "- Verifiche al ribaltamento, al sollevamento e allo scorrimento non riportate: i risultati "
+                            "sono di una versione precedente");
+        return esito;
+    }
+    if (parti[3] || kind != 0) {
+        const bool tutteSollevate = eq && eq->sollevate > 0 && eq->verificate == 0;
+        if ((r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) || tutteSollevate) {
+            doc->scriviParagrafo(2, c.metodo == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
+            // One check, however many edges it fails about.
+            const int prima = doc->verificheNegative;
+            int fallita = 0;
+            if (eq) {
+                fallita = scriviRibaltamentoRegistrato(doc, r, *eq);
+            } else {
+                fallita = std::max(scriviRibaltamento(doc, 0, r, fattoreForze), scriviRibaltamento(doc, 1, r, fattoreForze));
+            }
+            doc->verificheNegative = std::min(doc->verificheNegative, prima + 1);
+            esito += fallita;
+        }
+        if (!soloGeotecniche)
+            scriviGruppiVuoti(doc, r, VerificaGruppo::ribaltamento, 1);
+    }
+    if (scriviSollevamento(doc, r, eq ? &*eq : nullptr))
         esito = 1;
-    if (scriviScorrimento(doc, r))
+    if (scriviScorrimento(doc, r, eq ? &*eq : nullptr))
         esito = 1;
+    if (!soloGeotecniche)
+        scriviGruppiVuoti(doc, r, VerificaGruppo::scorrimento, 1);
     return esito;
 }
 
-int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r)
+int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq)
 {
     if (r.combSollevamento == 0)
         return 0;
@@ -331,8 +382,9 @@ int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r)
     const double trattenuta = r.fattoreSollevamento * (r.pesiSollevamento[0] + r.pesiSollevamento[1]);
     // The water's pressure on the base takes the destabilising factor of the code and family.
     const double U = r.acquaSullaBase();
-    const double gU = fattoriSollevamento(metodoRisultati(), form->datiVari->codiceNormativa,
-                                          r.idCombSollevamento.famiglia).acqua;
+    const double gU = eq ? eq->gAcquaSollevamento
+                         : fattoriSollevamento(metodoRisultati(), form->datiVari->codiceNormativa,
+                                               r.idCombSollevamento.famiglia).acqua;
     const bool solleva = r.sollevato(gU);
     if (U > 0)
         doc->scriviParagrafo(2, caricaTesto(solleva ? 21854 : 21853), et, F(r.nSollevamento) * f, u, F(U) * f, u,
@@ -418,14 +470,14 @@ double OutQuzetRtf::fattoreAcquaScorr(const IdCombinazione& id) const
 }
 
 // The sliding check; 1 when it failed.
-int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
+int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq)
 {
     const bool ta = metodoRisultati() == MetodoCalcolo::tensioniAmmissibili;
     // No combination kept: every one lifted the footing, which then has nothing to slide on.
     // The check was not made, and no figure stands for it.
     if (r.combScorr == 0) {
         const std::string titolo = ta ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento S.L.U.";
-        nonEseguita(doc, 1, titolo + (sollevata(r) ? " non eseguita: il plinto si solleva in tutte le combinazioni"
+        nonEseguita(doc, 1, titolo + (sollevata(r, eq) ? " non eseguita: il plinto si solleva in tutte le combinazioni"
                                                   : " non eseguita: nessuna combinazione è stata verificata"));
         return 0;
     }
@@ -441,7 +493,7 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
     if (r.ksScorr != 1000 && U > 0)
         doc->scriviParagrafo(0, "  (%s; Ntot=N+pesi-¥gG•U=%.2f %s con la spinta dell'acqua sulla base U=%.2f %s e ¥gG=%.2f, Aeff=%.2f cm², H=%.2f %s):",
                              etD, F(r.nTotScorr) * fattoreForze, umForzaRelazione, F(U) * fattoreForze, umForzaRelazione,
-                             fattoreAcquaScorr(r.idCombScorr), r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
+                             eq ? eq->gAcquaScorrimento : fattoreAcquaScorr(r.idCombScorr), r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
     else if (r.ksScorr != 1000)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
@@ -452,7 +504,8 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r)
     // their factors: the line says by how much, and the values it took.
     const DatiVari& v = *form->datiVari;
     const double tanDato = std::tan(v.angAttrTerFond * std::numbers::pi / 180);
-    const double gPhi = tanDelta != 0 ? tanDato / tanDelta : 1, gCoes = r.caScorr != 0 ? v.aderenzaTerrFond / r.caScorr : 1;
+    const double gPhi = eq ? eq->gPhiScorrimento : tanDelta != 0 ? tanDato / tanDelta : 1;
+    const double gCoes = eq ? eq->gCoesScorrimento : r.caScorr != 0 ? v.aderenzaTerrFond / r.caScorr : 1;
     const bool ridotti = std::abs(gPhi - 1) > 1e-9 || std::abs(gCoes - 1) > 1e-9;
     const std::string formula = ridotti ? formatta("Ks = (V•tang(¥d)/%.2f + ca/%.2f•Aeff)/ H", gPhi, gCoes)
                                         : std::string("Ks = (V•tang(¥d) + ca•Aeff)/ H");
@@ -579,17 +632,17 @@ int OutQuzetRtf::scriviRibaltamentoBordo(FileRtf* doc, int direzione, const Risu
         sopraV = formatta("(%.2f•%s", g.pesi, M(pesi));
         if (N > 0) {
             sopra += " + N•e";
-            sopraV += formatta(" + %s•%.2f m", Fz(N), e * 0.01);
+            sopraV += formatta(" + %s•%.4f m", Fz(N), e * 0.01);
         }
         if (U > 0) {
             sopra += formatta(" - ¥gG,dst•U•%s/2", B);
-            sopraV += formatta(" - %.2f•%s•%.2f m", g.acqua, Fz(U), semiBase * 0.01);
+            sopraV += formatta(" - %.2f•%s•%.4f m", g.acqua, Fz(U), semiBase * 0.01);
         }
         sopra += ")";
         sopraV += ")";
     }
     const std::string sotto = N < 0 ? std::string("(M + T•Hquz + |N|•e)") : std::string("(M + T•Hquz)");
-    const std::string sottoV = N < 0 ? formatta("(%s + %s•%.2f m)", M(azioni), Fz(-N), e * 0.01) : M(azioni);
+    const std::string sottoV = N < 0 ? formatta("(%s + %s•%.4f m)", M(azioni), Fz(-N), e * 0.01) : M(azioni);
     const bool passa = d.krRibaltamento >= d.krRichiesto;
     doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s attorno al bordo %s=%+.2f cm (%s): Kr = %s/%s = %s/%s = %.2f %s %.2f%s",
                          nome, nome, verso * e, etichetta, sopra, sotto, sopraV, sottoV, d.krRibaltamento,
@@ -600,6 +653,96 @@ int OutQuzetRtf::scriviRibaltamentoBordo(FileRtf* doc, int direzione, const Risu
     }
     if (d.krRibaltamento == 0)
         doc->scriviParagrafo(0, " (forza verticale netta verso l'alto: nessun momento stabilizzante)");
+    negativa(doc, 0);
+    return 1;
+}
+
+int OutQuzetRtf::scriviRibaltamentoRegistrato(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq)
+{
+    const std::optional<RibaltamentoBordi> bordi = ribaltamentoBordiDi(r);
+    if (!bordi) {
+        nonEseguita(doc, 1, "       Verifiche al ribaltamento non riportate: i risultati sono di una versione precedente");
+        return 0;
+    }
+    int esito = 0;
+    for (int k = 0; k < 2; ++k) {
+        const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        // No combination checked in this direction: every one lifted the footing (said below).
+        if (d.combRibaltamento == 0)
+            continue;
+        // The edges of the direction some combination turns the footing about: each is
+        // printed, named where there are two.
+        std::vector<int> girati;
+        for (int j = 2 * k; j < 2 * k + 2; ++j)
+            if ((*bordi)[static_cast<size_t>(j)].combRibaltamento != 0 &&
+                (*bordi)[static_cast<size_t>(j)].krRibaltamento != 1000)
+                girati.push_back(j);
+        if (girati.empty()) {
+            doc->scriviParagrafo(1, "       Momento ribaltante nullo in direzione %s", k == 0 ? "x" : "y");
+            continue;
+        }
+        for (int j : girati)
+            esito = std::max(esito, scriviBordoRegistrato(doc, j, (*bordi)[static_cast<size_t>(j)],
+                                                          eq.bordi[static_cast<size_t>(j)], girati.size() == 2));
+    }
+    // A footing that lifts rests on no edge: its uplift check fails it.
+    if (eq.sollevate > 0 && eq.verificate == 0)
+        nonEseguita(doc, 1, "       Verifica al ribaltamento non eseguita: il plinto si solleva in tutte le combinazioni "
+                            "(vedi la verifica al sollevamento)");
+    else if (eq.sollevate > 0)
+        doc->scriviParagrafo(1, "       Le combinazioni che sollevano il plinto non poggiano su alcun bordo: non si verificano "
+                                "al ribaltamento (vedi la verifica al sollevamento)");
+    return esito;
+}
+
+int OutQuzetRtf::scriviBordoRegistrato(FileRtf* doc, int bordo, const InviluppoRibaltamento& b,
+                                       const TerminiRibaltamento& t, bool nominato)
+{
+    std::string etichetta;
+    nomeCombinazione(etichetta, b.combRibaltamento, b.idCombRibaltamento);
+    const char* nome = bordo < 2 ? "x" : "y";
+    const int verso = bordo % 2 == 1 ? 1 : -1;
+    const double fattore = fattoreForze;
+    const std::string& u = umForzaRelazione;
+    // Moments per metre and forces in the report's unit; lever arms in metres to the tenth of
+    // a millimetre, as the dimensions are typed, so that the printed terms give Kr again.
+    auto M = [&](double x) { return formatta("%.2f %sm", F(x * 0.01) * fattore, u); };
+    auto Fz = [&](double x) { return formatta("%.2f %s", F(x) * fattore, u); };
+    auto braccio = [](double x) { return formatta("%.4f m", x * 0.01); };
+    const bool passa = b.krRibaltamento >= b.krRichiesto;
+    // The column's own actions alone, without pull nor water, about the one edge of the
+    // direction they turn the footing about: the two moments.
+    if (!nominato && t.N >= 0 && t.U <= 0) {
+        const std::string conFattore = t.gPesi != 1 ? formatta(" (Mstab con ¥gG,fav=%.2f sui pesi)", t.gPesi) : std::string();
+        doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f %s %.2f%s%s",
+                             nome, etichetta, F(std::max(0.0, t.stab()) * 0.01) * fattore, F(t.rib() * 0.01) * fattore,
+                             u, b.krRibaltamento, passa ? ">" : "<", b.krRichiesto, conFattore, passa ? "  => " : "");
+    } else {
+        const char* B = bordo < 2 ? "Bx" : "By";
+        std::string sopra = "(¥gG,fav•Mpesi", sopraV = formatta("(%.2f•%s", t.gPesi, M(t.Mpesi));
+        if (t.N > 0) {
+            sopra += " + N•e";
+            sopraV += formatta(" + %s•%s", Fz(t.N), braccio(t.e));
+        }
+        if (t.U > 0) {
+            sopra += formatta(" - ¥gG,dst•U•%s/2", B);
+            sopraV += formatta(" - %.2f•%s•%s", t.gAcqua, Fz(t.U), braccio(t.b));
+        }
+        sopra += ")";
+        sopraV += ")";
+        const std::string sotto = t.N < 0 ? std::string("(M + T•Hquz + |N|•e)") : std::string("(M + T•Hquz)");
+        const std::string sottoV = t.N < 0 ? formatta("(%s + %s•%s)", M(t.Mazioni), Fz(-t.N), braccio(t.e)) : M(t.Mazioni);
+        doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s attorno al bordo %s=%+.2f cm (%s): Kr = %s/%s = %s/%s = %.2f %s %.2f%s",
+                             nome, nome, verso * t.e, etichetta, sopra, sotto, sopraV, sottoV, b.krRibaltamento,
+                             passa ? ">" : "<", b.krRichiesto, passa ? "  => " : "");
+    }
+    if (passa) {
+        positiva(doc);
+        return 0;
+    }
+    // The weights, less the water's pressure, hold no moment about the edge.
+    if (!(t.stab() > 0))
+        doc->scriviParagrafo(0, " (momento stabilizzante nullo o negativo)");
     negativa(doc, 0);
     return 1;
 }

@@ -2,6 +2,7 @@
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
 #include "footing/calcolatori.h"
+#include "footing/equilibrio_registrato.h"
 #include "footing/risul_quz.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
@@ -125,6 +126,10 @@ int valutaTabella(CalcArmaQuzeto& c, const TabellaCarichi& tab, ApproccioGeotecn
     EsitoTabellaSL t = c.valutaTabellaSL(area, area, tab, {approccio, 1, FamigliaCarichi::slu}, pesi,
                                          InviluppiSL::inizio(), racc);
     t.inviluppi.scriviIn(c.risul);
+    const InviluppiSL& v = t.inviluppi;
+    scriviEquilibrio(equilibrioRegistrato(v.ribaltamentoBordi, v.sollevateRibaltamento, v.verificateRibaltamento,
+                                          v.sollevamento, v.scorrimento),
+                     c.risul);
     return t.esito;
 }
 
@@ -199,10 +204,10 @@ TEST(ValutaTabellaSL, NoSoilEquilibriumFailsThePass)
     EXPECT_EQ(l.calc->risul.areaTensTerr, -1.0);
 }
 
-// Two pulls lift the footing (its 6,000 + 2,880 kg of weights): both rest on no edge, Kr 0.
-// The one kept is the one turned harder about its edge, in either order: 9,500 x 100 =
-// 950,000 kg·cm about x = -100 against 9,000 x 100 + 5,000 = 905,000 about x = +100.
-TEST(ValutaTabellaSL, OfTwoLiftedFootingsTheOneTurnedHarderIsKeptInEitherOrder)
+// Two pulls lift the footing (its 6,000 + 2,880 kg of weights): both rest on no edge and have
+// no overturning check, in either order; the pressing combination 1, which turns it about none,
+// is the direction's, and the record counts two combinations left out, one checked.
+TEST(ValutaTabellaSL, LiftedFootingsHaveNoOverturningInEitherOrder)
 {
     for (bool inverso : {false, true}) {
         SCOPED_TRACE(inverso);
@@ -214,9 +219,12 @@ TEST(ValutaTabellaSL, OfTwoLiftedFootingsTheOneTurnedHarderIsKeptInEitherOrder)
         RegistratoreUtente ui;
         ASSERT_EQ(valutaTabella(c, l.d.tabSlu, ApproccioGeotecnico::approccio1, nullptr), 0);
         const RisulDir& x = l.calc->risul.risulDirX;
-        EXPECT_EQ(x.krRibaltamento, 0);
-        EXPECT_DOUBLE_EQ(x.momentoRibaltante, -950000);
-        EXPECT_EQ(x.combRibaltamento, inverso ? 2 : 3);
+        EXPECT_EQ(x.krRibaltamento, 1000);
+        EXPECT_EQ(x.combRibaltamento, 1);
+        const std::optional<EquilibrioRegistrato> eq = equilibrioDi(l.calc->risul);
+        ASSERT_TRUE(eq);
+        EXPECT_EQ(eq->sollevate, 2);
+        EXPECT_EQ(eq->verificate, 1);
     }
 }
 
@@ -225,7 +233,8 @@ TEST(ValutaTabellaSL, OfTwoLiftedFootingsTheOneTurnedHarderIsKeptInEitherOrder)
 // 200 x 200 x 40 x 1800e-6 = 2,880 kg of soil, held down with the favourable 0.9 of the
 // limit states (EN 1990 Tab. A1.2(A), gamma_G,inf for the D.M. 1996): 7,992 kg. N = -9,000
 // lifts it (ratio 9,000 / 7,992 = 1.126); N = -5,000 does not (0.626). The lifted one has
-// no edge to turn on: its Kr is 0 under My = 50 kg·m, whatever its weights about an edge.
+// no edge to turn on and no overturning check: the one that governs is N = -5,000's pull about
+// each edge, Kr = 0.9 x 8,880 x 100 / (5,000 x 100) = 1.5984.
 TEST(ValutaTabellaSL, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
 {
     Lavoro l;
@@ -246,8 +255,8 @@ TEST(ValutaTabellaSL, ALiftedFootingFailsItsUpliftAndThePassGoesOn)
     EXPECT_NEAR(r.pesiSollevamento[1], 2880, 1e-9);
     EXPECT_EQ(r.fattoreSollevamento, 0.9);
     EXPECT_TRUE(r.sollevato(1));
-    EXPECT_EQ(r.risulDirX.krRibaltamento, 0);
-    EXPECT_EQ(r.risulDirX.combRibaltamento, 3);
+    EXPECT_NEAR(r.risulDirX.krRibaltamento, 1.5984, 1e-12);
+    EXPECT_EQ(r.risulDirX.combRibaltamento, 2);
     // Nothing of the lifted one reaches the sections or the soil pressures.
     ASSERT_EQ(racc.n(), 4);
     EXPECT_EQ(racc.M1[2], 0);

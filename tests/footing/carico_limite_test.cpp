@@ -632,26 +632,29 @@ TEST(CaricoLimite, GroupTwoRefusesASlidingLoadWithTheFactoredFriction)
 }
 
 // A foundation plane above the ground has no soil over it beside the base: D = 0, no depth
-// factor, and the surcharge on the ground alone, q = 500 kg/m² = 0.05 kg/cm², where D < 0 made q
-// γ D + 0.05 < 0.05. Brinch-Hansen, φ = 30°, square 200: Nq = e^(π tan 30°) tan² 60° = 18.4011,
-// Nγ = 2 (Nq + 1) tan 30° = 22.4025, sq = sγ = 1.3, dq = 1 + 2 tan φ (1 - sin φ)² D/B;
-// qlim = q Nq sq dq + 0.5 γ B Nγ sγ. The footing 40 cm high:
-// - top 50 cm above the ground (plane 10 cm above it): D = 0, 0.05 x 18.4011 x 1.3 + 0.5 x
-//   0.0018 x 200 x 22.4025 x 1.3 = 6.43825;
-// - top 40 cm above it (plane at the ground): the same;
+// factor, and no overburden (EN 1997-1 D.4: q the design pressure of the overburden at the
+// level of the foundation base), so the surcharge of 500 kg/m² = 0.05 kg/cm² on the ground,
+// below the plane, is none of it; on the ground the surcharge is the overburden. Brinch-Hansen,
+// φ = 30°, square 200: Nq = e^(π tan 30°) tan² 60° = 18.4011, Nγ = 2 (Nq + 1) tan 30° =
+// 22.4025, sq = sγ = 1.3, dq = 1 + 2 tan φ (1 - sin φ)² D/B; qlim = q Nq sq dq + 0.5 γ B Nγ
+// sγ. The footing 40 cm high:
+// - top 50 cm above the ground (plane 10 cm above it): D = 0, q = 0, 0.5 x 0.0018 x 200 x
+//   22.4025 x 1.3 = 5.24218;
+// - top 40 cm above it (plane at the ground): q = 0.05, 0.05 x 18.4011 x 1.3 + 5.24218 =
+//   6.43825;
 // - top 20 cm above it: D = 20, q = 0.05 + 20 x 0.0018 = 0.086, dq = 1.028868, qlim = 7.35881;
 // - plane 10 cm above the ground under a water table 30 cm above it: qw = 1e-3 x (30 - 10) =
-//   0.02 from the plane, γ' = 0.001 in Nγ, q = 0.05: 0.05 x 18.4011 x 1.3 + 0.5 x 0.001 x 200
-//   x 22.4025 x 1.3 + 0.02 = 4.12840.
+//   0.02 from the plane, γ' = 0.001 in Nγ, q = 0: 0.5 x 0.001 x 200 x 22.4025 x 1.3 + 0.02 =
+//   2.93233.
 TEST(CaricoLimite, APlaneAboveTheGroundHasNoSoilOverIt)
 {
     struct Caso {
         double quota, profFalda, D, q, dq, qw, qlim;
     };
     const double nessuna = 1e9;
-    for (const Caso& k : {Caso{-50, nessuna, 0, 0.05, 1, 0, 6.438255}, Caso{-40, nessuna, 0, 0.05, 1, 0, 6.438255},
+    for (const Caso& k : {Caso{-50, nessuna, 0, 0, 1, 0, 5.242182}, Caso{-40, nessuna, 0, 0.05, 1, 0, 6.438255},
                           Caso{-20, nessuna, 20, 0.086, 1.0288675, 0, 7.358815},
-                          Caso{-50, -30, 0, 0.05, 1, 0.02, 4.128396}}) {
+                          Caso{-50, -30, 0, 0, 1, 0.02, 2.932323}}) {
         SCOPED_TRACE(std::to_string(k.quota) + " " + std::to_string(k.profFalda));
         DatiCalcolo d = terreno(3);
         d.profBaseSup = k.quota;

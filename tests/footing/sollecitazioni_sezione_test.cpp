@@ -264,7 +264,7 @@ TEST(AzioniFaccia, ReadBackWhereverAskedAndExactlyAsWorkedOut)
     CalcArmaQuzeto c(d);
     const double A[5] = {1.5, 1.2, 0.9, 1.1, 1.5}, B[5] = {0.8, 1.4, 1.0, 0.6, 0.8}, C[5] = {0.1, 0.1, 0.1, 0.1, 0.1};
     auto chiedi = [&c](const double* sig, double gamma = 1) {
-        const CalcArmaQuzeto::AzioniFacciaSbalzo f = c.azioniFaccia(2, sig, gamma);
+        const CalcArmaQuzeto::AzioniFacciaSbalzo f = c.azioniFaccia(2, sig, gamma, 0);
         Azioni a;
         a.M = f.M;
         a.V = f.V;
@@ -546,4 +546,39 @@ TEST(SollecitazioniSezione, WhatStandsOnTheOverhangIsWhatTheSoilPressuresHold)
             EXPECT_NEAR(a.V, 16000, 1e-7) << k.quota << " " << k.profFalda << " " << lato;
         }
     }
+}
+
+// A base partly lifted under a water table at the ground (EN 1997-1 6.5.2.1: the water's
+// pressure an action on the whole base, the grains' pressure where they touch). The 200 x
+// 200 base of datiSbalzo, 160 cm below the ground, the water at the ground: pw = 0.001 x 160
+// = 0.16 kg/cm² on the base. On the overhangs saturated soil, 160 x 0.002 = 0.32, and the
+// concrete in its place, 60 x (0.0025 - 0.002) = 0.03: q = 0.35 kg/cm².
+// The grains press sigma_g = (x - 60)/40 (0 at x = 60, 1 at the edge x = 100, lifted at
+// x < 60); the corners' values hold pw: -4 + 0.16 at x = -100, 1 + 0.16 at x = +100.
+// Overhang 3 (x from the face at 20 to 100, o = x - 20, 50 strips of 1.6 cm, the kink at
+// o = 40 on a strip's edge), W = 200:
+// - grains: 200 ∫ (u/40)(u + 40) du over u = x - 60 from 0 to 40 = 200 x 1,333.333; the
+//   strips' midpoints take off 40 x 1.6² / 24 x (2/40) = 0.21333: 200 x 1,333.12 = 266,624
+//   kg·cm, force 200 x 20 = 4,000 kg;
+// - water: 0.16 x 200 x 80²/2 = 102,400 kg·cm, force 0.16 x 16,000 = 2,560 kg;
+// - weights: 0.35 x 200 x 80²/2 = 224,000 kg·cm, 0.35 x 16,000 = 5,600 kg.
+// M = 266,624 + 102,400 - 224,000 = 145,024 kg·cm, V = 960 kg. Clipping the corners' values at
+// 0 drops the water where the grains lift: 123,340 kg·cm, 15 % low.
+// Overhang 1 (x from -100 to -20) is lifted whole: the water's pressure alone holds it up,
+// 102,400 - 224,000 = -121,600 kg·cm (hogging), not -224,000; V = 2,560 - 5,600 = -3,040 kg.
+TEST(SollecitazioniSezione, ALiftedPartUnderWaterCarriesTheWatersPressure)
+{
+    DatiCalcolo d = datiSbalzo();
+    d.presFalda = 1;
+    d.profFalda = 0;
+    d.gammaTerrSat = 2000;
+    CalcProva c(d);
+    const double pw = 0.16;
+    const double sig[5] = {-4 + pw, -4 + pw, 1 + pw, 1 + pw, -4 + pw};
+    const AzioniSbalzo premuto = c.sollecitazioniSezione(3, sig, 50, 0, 1, pw);
+    EXPECT_NEAR(premuto.M, 145024, 1e-6);
+    EXPECT_NEAR(premuto.V, 960, 1e-8);
+    const AzioniSbalzo sollevato = c.sollecitazioniSezione(1, sig, 50, 0, 1, pw);
+    EXPECT_NEAR(sollevato.M, -121600, 1e-6);
+    EXPECT_NEAR(sollevato.V, -3040, 1e-8);
 }

@@ -1,7 +1,11 @@
 #include "lavoro_relazione.h"
 
+#include "footing/equilibrio_registrato.h"
+#include "footing/ribaltamento_bordi.h"
 #include "foundation/globali.h"
 #include "materials/unita.h"
+
+#include <cmath>
 
 LavoroRelazione::LavoroRelazione()
 {
@@ -36,6 +40,33 @@ LavoroRelazione::LavoroRelazione()
     arma.armaturaX.diamDritti = 16;
     arma.armaturaY.numDritti = 10;
     arma.armaturaY.diamDritti = 16;
+}
+
+void LavoroRelazione::registraEquilibrio(RisulQuz& r)
+{
+    RibaltamentoBordi bordi = ribaltamentoBordiIniziali();
+    for (int k = 0; k < 2; ++k) {
+        const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        if (d.combRibaltamento == 0)
+            continue;
+        InviluppoRibaltamento b = ribaltamentoDi(d);
+        if (d.krRibaltamento != 1000) {
+            b.termini.Mazioni = std::fabs(d.momentoRibaltante);
+            b.termini.Mpesi = d.krRibaltamento * std::fabs(d.momentoRibaltante);
+        }
+        bordi[static_cast<size_t>(2 * k + (d.momentoRibaltante > 0 ? 1 : 0))] = b;
+    }
+    scriviRibaltamentoBordi(bordi, r);
+    const int verificate = r.risulDirX.combRibaltamento != 0 ? 1 : 0;
+    scriviEquilibrio(equilibrioRegistrato(bordi, 0, verificate, {}, {}), r);
+}
+
+void LavoroRelazione::scriviRisultati(const RisulQuz& r)
+{
+    RisulQuz scritti = r;
+    if (!scritti.aggiunti.contains("EQUILIBRIO"))
+        registraEquilibrio(scritti);
+    ASSERT_TRUE(scritti.scriviFile(RisulQuz::nomeFile(dirDatiLavoro)));
 }
 
 RisulQuz LavoroRelazione::risultatiTipici()

@@ -26,7 +26,13 @@ public:
     Materiale& materiale() { return *dynamic_cast<Materiale*>(archivio.cercaNome(mate.nomeMaterialeFondazione)); }
     // Results of a limit-state run that pass every check: pressures 1.2-2.0 kg/cm².
     static RisulQuz risultatiTipici();
-    void scriviRisultati(const RisulQuz& r) { ASSERT_TRUE(r.scriviFile(RisulQuz::nomeFile(dirDatiLavoro))); }
+    // Written as a calculation writes them: with the equilibrium checks' record, which the
+    // results built here lack, made from their overturning (registraEquilibrio).
+    void scriviRisultati(const RisulQuz& r);
+    // The overturning of each direction of r about the edge its moment turns the footing
+    // towards, recorded as the calculation records it: the column's moment alone, the
+    // weights' moment Kr |M| with the factor 1.
+    static void registraEquilibrio(RisulQuz& r);
 
     int aperto = 0;
     GestMateriali archivio{this};

@@ -185,8 +185,10 @@ TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
     EXPECT_EQ(x.verFess[1], 0);
     EXPECT_TRUE(e.nelRiepilogo("Comb. rara: nessuna combinazione, verifica della tensione nel cls non eseguita"))
         << e.riepilogo;
-    // The failed check counts, the ones not made are said beside it.
-    EXPECT_TRUE(e.nelRiepilogo(nonPositive + "\n Inoltre 4 verifiche non sono state eseguite (il motivo è detto sopra)."))
+    // The failed check counts, the ones not made are said beside it: the four service
+    // checks, and the bearing capacity, sliding and overturning of the A2+M2+R2 group, which
+    // this Approach 1 job has no combination of.
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive + "\n Inoltre 7 verifiche non sono state eseguite (il motivo è detto sopra)."))
         << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 
@@ -226,9 +228,10 @@ barre y 12 16
     EXPECT_EQ(e.risul.ksScorrRichiesto, 1.1);
     // The printed line recomputes from the design friction it prints with.
     EXPECT_NEAR(std::tan(e.risul.deltaScorr * std::numbers::pi / 180), std::tan(25 * std::numbers::pi / 180) / 1.25, 1e-12);
-    // and says the factor: tan 25° / 1.25 = 0.373046.
-    EXPECT_TRUE(e.nelRiepilogo("tang(δ)/1.25 = 0.3730; ca/1.00 = 0.0000 N/mm²")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicurezza: Ks = (V•tang(δ)/1.25 + ca/1.00•Aeff)/ H = ")) << e.riepilogo;
+    // and says the factors the check took: tan 25° / 1.25 = 0.373046, and the adhesion's γc'
+    // of M2, 1.25 (on an adhesion of 0).
+    EXPECT_TRUE(e.nelRiepilogo("tang(δ)/1.25 = 0.3730; ca/1.25 = 0.0000 N/mm²")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicurezza: Ks = (V•tang(δ)/1.25 + ca/1.25•Aeff)/ H = ")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 }
 

@@ -245,6 +245,17 @@ void rendiAltoConServizio(PlintoCasuale& p, uint32_t seme)
     }
 }
 
+// One Approach 1 footing in ten of the limit states leaves its A2+M2+R2 table empty, as an
+// engineer who forgets it does: the soil checks of that group are then not made. Its own
+// die, seeded by the seed and the footing, leaves every other footing as it is.
+void senzaSecondoGruppo(PlintoCasuale& p, uint32_t seme)
+{
+    Dado d(seme * 2246822519u + static_cast<uint32_t>(p.indice) * 3266489917u + 29u);
+    if (p.metodo != 1 || p.normativa == 0 || p.approccio != 0 || !d.vero(0.1))
+        return;
+    std::erase_if(p.comb, [](const PlintoCasuale::Comb& c) { return c.tabella == 3; });
+}
+
 std::string numero(double x)
 {
     char t[40];
@@ -353,6 +364,7 @@ std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero)
         v.push_back(plinto(d, i));
         rendiAltoConServizio(v.back(), seme);
         acquaETiri(acqua, v.back());
+        senzaSecondoGruppo(v.back(), seme);
     }
     return v;
 }

@@ -31,6 +31,8 @@
 //     (plinti_casuali_perimetri.h);
 //   - no figure printed for a check not made: no zero beside a punching check said not made
 //     or not needed, no safety factor or strains of a section that no moment bends;
+//   - an Approach 1 job whose A2+M2+R2 table is empty says that group's soil checks not made,
+//     and is never positive; no overturning "Kr ... = 0.00" beside a footing that lifts;
 //   - the report with the results of every combination finds every per-combination file the
 //     run has just written whole: none said missing or cut short, those that leave out the
 //     combinations that lift the footing among them.

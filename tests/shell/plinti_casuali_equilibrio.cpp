@@ -312,6 +312,8 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
     // Sliding only where the footing stands on the ground: a combination that lifts it by hand
     // has no sliding check; one within a part in a million of lifting leaves the sliding kept
     // unjudged. The combination kept is never a lifted one.
+    // Overturning likewise: a combination that lifts the footing rests on no edge and has no
+    // overturning check; one within a part in a million of lifting leaves it unjudged.
     bool scorrimentoIncerto = false, nessunaAppoggiata = true;
     int combinazioni = 0;
     std::array<double, 4> minBordi = {1500, 1500, 1500, 1500};
@@ -321,8 +323,10 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
         fattoriUplift(p, c.famiglia, gEqu, gU);
         double kr = 0, ks = 0;
         fattoriRichiesti(p, e, c.gruppo, kr, ks);
+        const double tiene = gEqu * (w.cls + w.terra()), spinge = -c.c->N + gU * w.acqua;
+        const bool sollevata = tiene < spinge - 1e-6 * tiene, incerta = !sollevata && tiene <= spinge + 1e-6 * tiene;
         for (int k = 0; k < 2; ++k) {
-            if (kr == 0)
+            if (kr == 0 || sollevata)
                 continue;
             const std::array<std::optional<double>, 2> bordi = krBordiAMano(p, w, gEqu, gU, *c.c, k);
             for (int j = 0; j < 2; ++j)
@@ -334,8 +338,6 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
             minKr[k] = std::min(minKr[k], direzione / kr);
         }
         const double H = std::hypot(c.c->Tx, c.c->Ty);
-        const double tiene = gEqu * (w.cls + w.terra()), spinge = -c.c->N + gU * w.acqua;
-        const bool sollevata = tiene < spinge - 1e-6 * tiene, incerta = !sollevata && tiene <= spinge + 1e-6 * tiene;
         scorrimentoIncerto = scorrimentoIncerto || incerta;
         nessunaAppoggiata = nessunaAppoggiata && (sollevata || incerta);
         ++combinazioni;
@@ -351,13 +353,14 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
         if (e.equilibrio.aderenza == 0)
             minKs = std::min(minKs, (H > 0.1 ? V * tanDelta / H : 1000) / ks);
     }
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < 2 && !scorrimentoIncerto; ++k) {
         const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
-        if (d.krRichiesto != 0 && !vicini(d.rapportoKrMin, minKr[k], 1e-6))
+        if (d.krRichiesto != 0 && d.combRibaltamento != 0 && !vicini(d.rapportoKrMin, minKr[k], 1e-6))
             v.push_back(std::string("ribaltamento ") + (k == 0 ? "x" : "y") + " diverso dal calcolo a mano: Kr/Kr,rich " +
                         numero(d.rapportoKrMin) + ", a mano " + numero(minKr[k]));
     }
-    bordiViolati(r, l.riepilogo, minBordi, v);
+    if (!scorrimentoIncerto)
+        bordiViolati(r, l.riepilogo, minBordi, v);
     if (!scorrimentoIncerto && r.ksScorrRichiesto != 0 && e.equilibrio.aderenza == 0 && !vicini(r.rapportoScorrMin, minKs, 1e-6))
         v.push_back("scorrimento diverso dal calcolo a mano: Ks/Ks,rich " + numero(r.rapportoScorrMin) + ", a mano " +
                     numero(minKs));
@@ -369,6 +372,11 @@ std::vector<std::string> equilibrioViolato(const PlintoCasuale& p, const EsitoCa
         if (l.riepilogo.find("scorrimento non eseguita: il plinto si solleva in tutte le combinazioni") == std::string::npos &&
             l.riepilogo.find("scorrimento S.L.U. non eseguita: il plinto si solleva in tutte le combinazioni") == std::string::npos)
             v.push_back("ogni combinazione solleva il plinto a mano, senza la riga di scorrimento non eseguita");
+        if (r.risulDirX.combRibaltamento != 0 || r.risulDirY.combRibaltamento != 0)
+            v.push_back("ribaltamento tenuto dove ogni combinazione solleva il plinto a mano");
+        if (l.riepilogo.find("Verifica al ribaltamento non eseguita: il plinto si solleva in tutte le combinazioni") ==
+            std::string::npos)
+            v.push_back("ogni combinazione solleva il plinto a mano, senza la riga di ribaltamento non eseguita");
     }
     return v;
 }

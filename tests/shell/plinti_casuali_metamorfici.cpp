@@ -513,13 +513,13 @@ void azioniAumentate(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
         return;
     // A design answers larger actions with more bars: only the soil's checks are held. The
     // socket's bars are designed in every run (these jobs store none).
-    // A combination the larger actions lift has no sliding check (it fails uplift instead):
-    // the sliding of the others may pass.
+    // A combination the larger actions lift has no sliding check nor overturning check (it
+    // fails uplift instead): the sliding and the overturning of the others may pass.
     const std::set<std::string> dopo = falliti(q, m);
     const bool sollevaDopo = dopo.count("sollevamento") > 0;
     for (const std::string& c : falliti(p, e))
         if ((p.progetto == 0 || diTerreno(c)) && c.rfind("bicchiere", 0) != 0 && !sollevato(c) &&
-            !(c == "scorrimento" && sollevaDopo) && !fallisceAncora(c, dopo))
+            !((c == "scorrimento" || c.rfind("ribaltamento", 0) == 0) && sollevaDopo) && !fallisceAncora(c, dopo))
             v.push_back("azioni x1.15, verdetto: " + c + " non passa con le azioni date e passa con le maggiori");
 }
 
@@ -540,16 +540,19 @@ void faldaPiuBassa(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
     const RisulQuz &a = e.lavoro.risul, &b = m.lavoro.risul;
     auto peggio = [](double prima, double dopo) { return dopo < prima - 1e-9 * std::max(1.0, std::fabs(prima)); };
     const char* nomi[2] = {"x", "y"};
+    // A combination the higher water lifts has no overturning check either: with the water
+    // lower it may rest on an edge again and govern.
+    const std::set<std::string> prima = falliti(p, e);
     int k = 0;
     for (const auto& [da, db] : {std::pair{&a.risulDirX, &b.risulDirX}, std::pair{&a.risulDirY, &b.risulDirY}}) {
-        if (da->krRichiesto != 0 && db->krRichiesto != 0 && peggio(da->rapportoKrMin, db->rapportoKrMin))
+        if (da->krRichiesto != 0 && db->krRichiesto != 0 && !prima.count("sollevamento") &&
+            peggio(da->rapportoKrMin, db->rapportoKrMin))
             v.push_back(std::string("falda più bassa, ribaltamento ") + nomi[k] + ": Kr/Kr,rich da " +
                         numero(da->rapportoKrMin) + " a " + numero(db->rapportoKrMin));
         ++k;
     }
     // A combination the higher water lifts has no sliding check: with the water lower it may
     // stand on the ground again and govern the sliding.
-    const std::set<std::string> prima = falliti(p, e);
     if (a.ksScorrRichiesto != 0 && b.ksScorrRichiesto != 0 && !prima.count("sollevamento") &&
         peggio(a.rapportoScorrMin, b.rapportoScorrMin))
         v.push_back("falda più bassa, scorrimento: Ks/Ks,rich da " + numero(a.rapportoScorrMin) + " a " +

@@ -1,8 +1,31 @@
 #include "plinti_casuali_verdetti.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 bool contiene(const std::string& t, const char* s) { return t.find(s) != std::string::npos; }
+
+// Whether some line of t holds every one of the pieces, in their order.
+bool rigaCon(const std::string& t, std::initializer_list<const char*> pezzi)
+{
+    std::istringstream s(t);
+    for (std::string riga; std::getline(s, riga);) {
+        size_t p = 0;
+        bool tutti = true;
+        for (const char* x : pezzi) {
+            p = riga.find(x, p);
+            if (p == std::string::npos) {
+                tutti = false;
+                break;
+            }
+        }
+        if (tutti)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -10,6 +33,16 @@ std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasu
 {
     std::vector<std::string> v;
     const std::string& riepilogo = e.lavoro.riepilogo;
+    // Approach 1 without a combination of A2+M2+R2: the soil checks of that group are said
+    // not made, and the verdict is not positive.
+    const bool senzaA2 = p.metodo == 1 && p.normativa != 0 && p.approccio == 0 &&
+                         std::none_of(p.comb.begin(), p.comb.end(), [](const PlintoCasuale::Comb& c) { return c.tabella == 3; });
+    if (senzaA2 && e.lavoro.risultati) {
+        if (e.positivo)
+            v.push_back("VERIFICHE TUTTE POSITIVE senza combinazioni A2+M2+R2");
+        if (!contiene(riepilogo, "non eseguita: il lavoro non ha combinazioni SLU A2+M2+R2"))
+            v.push_back("combinazioni A2+M2+R2 mancanti non dette nel riepilogo");
+    }
     for (const std::string* t : {&e.relazione, &riepilogo}) {
         // The cone of the simplified check has a lateral surface wherever a combination
         // checked it; a surface of 0 is a cone that left the base, where no check is made.
@@ -23,6 +56,10 @@ std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasu
             !contiene(*t, "Impossibile eseguire la Verifica carico limite") && !contiene(*t, "valori non numerici") &&
             !contiene(*t, "Lo spessore della base è insufficiente"))
             v.push_back("verdetto NON TUTTE POSITIVE senza la verifica negativa che lo dà");
+        // A combination that lifts the footing has no overturning worked: no Kr of 0 beside
+        // the lift.
+        if (contiene(*t, "il plinto si solleva") && rigaCon(*t, {"Kr = ", "= 0.00 <"}))
+            v.push_back("Kr = 0.00 stampato accanto a un sollevamento");
     }
     return v;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The verdicts of a random footing's report held to the checks it printed: the D.M. 1996
 // punching cone prints no figure of a check no combination made, and a report that closes
-// "VERIFICHE NON TUTTE POSITIVE" prints the failed check that makes it so.
+// "VERIFICHE NON TUTTE POSITIVE" prints the failed check that makes it so; an Approach 1 job
+// without A2+M2+R2 combinations says the checks of that group not made and is not positive;
+// no "Kr ... = 0.00" stands beside a combination that lifts the footing.
 #include "plinti_casuali.h"
 
 #include <string>

@@ -89,9 +89,8 @@ struct Sollevamento : ::testing::Test {
 // The overturning read the pull as stabilising: with the job's gamma_G,fav = 1 the net force
 // is 2,866.97 - 3,300 = -433.03 kg, up; about the edge 75 cm away the old larger of
 // R2/M and -R1/M gave -R1/M = 433.03 x 0.75 / 0.5 = 6.50 > 1, "Kr = 3186.00/490.50". No edge
-// holds a footing that rises: Kr is 0, and the verdict is not positive. The pull turns it
-// about every edge: about x = +75 cm with the moment, 50 kg·m x 9.81 = 490.50 Nm + 32,373 N x
-// 0.75 m.
+// holds a footing that rises: it has no overturning check (neither a Kr nor a governing
+// combination), the report says so once, and the verdict is not positive.
 TEST_F(Sollevamento, AColumnThatPullsOutTheFootingFailsWhateverKrSays)
 {
     const EsitoLavoro e = esegui(tirato(ntc2018, -3300, 50));
@@ -103,25 +102,25 @@ TEST_F(Sollevamento, AColumnThatPullsOutTheFootingFailsWhateverKrSays)
     EXPECT_EQ(r.pesiSollevamento[1], 0);
     EXPECT_EQ(r.fattoreSollevamento, 0.9);
     EXPECT_TRUE(r.sollevato(1));
+    // Combination 1 presses: its moment-free overturning is the direction's, no action.
     for (const RisulDir* d : {&r.risulDirX, &r.risulDirY}) {
-        EXPECT_EQ(d->krRibaltamento, 0);
-        EXPECT_EQ(d->combRibaltamento, 2);
+        EXPECT_EQ(d->krRibaltamento, 1000);
+        EXPECT_EQ(d->combRibaltamento, 1);
     }
     EXPECT_TRUE(e.nelRiepilogo("- Verifica al sollevamento (comb. 2 SLU A1+M1+R3): N=-32373.00 N; pesi che trattengono il "
                                "plinto γG,fav•(Pplinto+Pterreno)=0.90•(28125.00+0.00)=25312.50 N < |N|=32373.00 N: il "
                                "plinto si solleva"))
         << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("lungo x attorno al bordo x=+75.00 cm (comb. 2 SLU A1+M1+R3): Kr = Mstab/(M + T•Hquz + "
-                               "|N|•e) = 0.00 Nm/(490.50 Nm + 32373.00 N•0.75 m) = 0.00 < 1.00 (forza verticale netta "
-                               "verso l'alto: nessun momento stabilizzante)"))
-        << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("Kr = ")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Le combinazioni che sollevano il plinto non poggiano su alcun bordo: non si verificano al "
+                               "ribaltamento")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 
     // Without moments the pull alone turns it, about every edge: Kr 0 there too.
     const EsitoLavoro senza = esegui(tirato(ntc2018, -3300, 0));
     ASSERT_TRUE(senza.risultati);
     EXPECT_TRUE(senza.risul.sollevato(1));
-    EXPECT_EQ(senza.risul.risulDirX.krRibaltamento, 0);
+    EXPECT_EQ(senza.risul.risulDirX.krRibaltamento, 1000);
     EXPECT_TRUE(senza.nelRiepilogo("il plinto si solleva")) << senza.riepilogo;
     EXPECT_TRUE(senza.nelRiepilogo(nonPositive)) << senza.riepilogo;
 }
@@ -171,7 +170,8 @@ TEST_F(Sollevamento, EveryCodeAndMethodFailsALiftedFooting)
         ASSERT_TRUE(e.risultati);
         EXPECT_EQ(e.risul.fattoreSollevamento, c.fattore);
         EXPECT_TRUE(e.risul.sollevato(1));
-        EXPECT_EQ(e.risul.risulDirX.krRibaltamento, 0);
+        EXPECT_EQ(e.risul.risulDirX.krRibaltamento, 1000);
+        EXPECT_FALSE(e.nelRiepilogo("Kr = ")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo("il plinto si solleva")) << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
     }
@@ -221,8 +221,8 @@ TEST_F(Sollevamento, OverturningAndSlidingTakeTheWatersPressureWithItsFactor)
     const EsitoLavoro kr = esegui(interrato("comb 2 1000 0 4000 0 0", true));
     ASSERT_TRUE(kr.risultati);
     EXPECT_TRUE(kr.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=+75.00 cm (comb. 2 SLU A1+M1+R3): Kr = "
-                                "(γG,fav•Mpesi + N•e - γG,dst•U•Bx/2)/(M + T•Hquz) = (0.90•52878.15 Nm + 9810.00 N•0.75 "
-                                "m - 1.10•33108.75 N•0.75 m)/39240.00 Nm = 0.70 < 1.00 *** VERIFICA NEGATIVA ***"))
+                                "(γG,fav•Mpesi + N•e - γG,dst•U•Bx/2)/(M + T•Hquz) = (0.90•52878.15 Nm + 9810.00 N•0.7500 "
+                                "m - 1.10•33108.75 N•0.7500 m)/39240.00 Nm = 0.70 < 1.00 *** VERIFICA NEGATIVA ***"))
         << kr.riepilogo;
     EXPECT_NEAR(kr.risul.risulDirX.krRibaltamento, (0.9 * 52878.15 + 7357.5 - 1.1 * 33108.75 * 0.75) / 39240, 1e-6);
     const EsitoLavoro krAsciutto = esegui(interrato("comb 2 1000 0 4000 0 0", false));
@@ -256,7 +256,7 @@ TEST_F(Sollevamento, OverturningTakesTheFactorsOfTheUpliftLine)
     const EsitoLavoro e = esegui(riproduzione("kr_falda_50"));
     ASSERT_TRUE(e.risultati);
     EXPECT_TRUE(e.nelRiepilogo("Kr = (γG,fav•Mpesi + N•e - γG,dst•U•Bx/2)/(M + T•Hquz) = (0.90•51288.93 Nm + 9810.00 "
-                               "N•0.75 m - 1.10•22072.50 N•0.75 m)/39240.00 Nm = 0.90 < 1.00 *** VERIFICA NEGATIVA ***"))
+                               "N•0.7500 m - 1.10•22072.50 N•0.7500 m)/39240.00 Nm = 0.90 < 1.00 *** VERIFICA NEGATIVA ***"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
 }
@@ -288,7 +288,7 @@ TEST_F(Sollevamento, ASeismicCombinationTakesTheWeightsUnfactored)
                                "VERIFICA POSITIVA"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("Kr = (γG,fav•Mpesi)/(M + T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 26722.44 "
-                               "N•0.75 m) = 1.05 > 1.00"))
+                               "N•0.7500 m) = 1.05 > 1.00"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
 }
@@ -325,6 +325,41 @@ TEST_F(Sollevamento, AResultantOffTheBaseWithoutAMomentIsSaidForWhatItIs)
                            "carico del pilastro eccentrico e dei pesi cade fuori dalla base (il plinto si ribalta)"));
 }
 
+// upl_window_75_75_75_75 (tests/shell/acqua/): NTC 2018, comb. 2 pulls 2,724 kg = 26,722.44 N
+// against 0.9 x 28,125 = 25,312.50 N of weights: it lifts. It printed "Kr = Mstab/(...) = 0.00
+// Nm/(0.00 Nm + 26722.44 N•0.75 m) = 0.00 < 1.00 ... NEGATIVA" about each of the four edges
+// beside its uplift NEGATIVA, and the box counted 5 failed checks. A footing that lifts rests on
+// no edge: that combination's overturning is said once not worked; comb. 1 (30 t, no moment)
+// turns the footing about none. One failed check, the uplift.
+TEST_F(Sollevamento, ALiftedCombinationHasNoOverturningAndCountsOnce)
+{
+    const EsitoLavoro e = esegui(riproduzione("upl_window_75_75_75_75"));
+    ASSERT_TRUE(e.risultati);
+    EXPECT_TRUE(e.nelRiepilogo("=0.90•(28125.00+0.00)=25312.50 N < |N|=26722.44 N: il plinto si solleva")) << e.riepilogo;
+    EXPECT_FALSE(e.nelRiepilogo("Kr = ")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Le combinazioni che sollevano il plinto non poggiano su alcun bordo: non si verificano al "
+                               "ribaltamento (vedi la verifica al sollevamento)"))
+        << e.riepilogo;
+    EXPECT_TRUE(e.mostrato(caricaTesto(21423)));
+}
+
+// D.M. 1996 by limit states, a centric pull of 2,350 kg = 23,053.50 N: the weights hold it down,
+// 0.9 x 28,125 = 25,312.50 N, and about each edge Kr = 0.9 x 28,125 x 0.75 / (23,053.50 x 0.75) =
+// 1.10 < 1.50. One overturning check that fails about four edges is one failed check: the box
+// counted four.
+TEST_F(Sollevamento, AnOverturningThatFailsAboutFourEdgesCountsOnce)
+{
+    const EsitoLavoro e = esegui(tirato("metodo 1\nnormativa 0\napproccio 0\ncls 30", -2350, 0));
+    ASSERT_TRUE(e.risultati);
+    EXPECT_TRUE(e.nelRiepilogo("25312.50 N > |N|=23053.50 N  => VERIFICA POSITIVA")) << e.riepilogo;
+    for (const char* bordo : {"x=-75.00", "x=+75.00", "y=-75.00", "y=+75.00"})
+        EXPECT_TRUE(e.nelRiepilogo(std::string("attorno al bordo ") + bordo + " cm (comb. 2): Kr = (γG,fav•Mpesi)/(M + "
+                                   "T•Hquz + |N|•e) = (0.90•21093.75 Nm)/(0.00 Nm + 23053.50 N•0.7500 m) = 1.10 < 1.50 *** "
+                                   "VERIFICA NEGATIVA ***"))
+            << bordo << "\n" << e.riepilogo;
+    EXPECT_TRUE(e.mostrato(caricaTesto(21423)));
+}
+
 // A column 40 cm from the -x edge and 110 from the +x one pulls 1,500 kg = 14,715 N with no
 // moment, by allowable stresses (Kr 1.5): the footing's 28,125 N hold it down, but about x =
 // +110 cm the pull turns it, Kr = 28,125 x 0.75 / (14,715 x 1.10) = 21,093.75 / 16,186.50 =
@@ -335,23 +370,36 @@ TEST_F(Sollevamento, APullTurnsTheFootingOverTheFarEdge)
     const EsitoLavoro e = esegui(plinto(dm1996ta, "comb 2 15000 0 0 0 0\ncomb 2 -1500 0 0 0 0", "40 110 75 75"));
     ASSERT_TRUE(e.risultati);
     EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=+110.00 cm (comb. 2): Kr = (γG,fav•Mpesi)/(M "
-                               "+ T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 14715.00 N•1.10 m) = 1.30 < 1.50 *** "
+                               "+ T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 14715.00 N•1.1000 m) = 1.30 < 1.50 *** "
                                "VERIFICA NEGATIVA ***"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("(comb. 2): Kr = (γG,fav•Mpesi)/(M + T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + "
-                               "14715.00 N•0.75 m) = 1.91 > 1.50"))
+                               "14715.00 N•0.7500 m) = 1.91 > 1.50"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(nonPositive)) << e.riepilogo;
     // Every edge it turns the footing about is printed, the near one too: about x = -40 cm,
     // 21,093.75 / (14,715 x 0.40) = 21,093.75 / 5,886 = 3.58; about y = -75 and +75 alike.
     EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=-40.00 cm (comb. 2): Kr = (γG,fav•Mpesi)/(M "
-                               "+ T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 14715.00 N•0.40 m) = 3.58 > 1.50"))
+                               "+ T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 14715.00 N•0.4000 m) = 3.58 > 1.50"))
         << e.riepilogo;
     for (const char* bordo : {"y=-75.00", "y=+75.00"})
         EXPECT_TRUE(e.nelRiepilogo(std::string("Coeff. di sicur. lungo y attorno al bordo ") + bordo +
                                    " cm (comb. 2): Kr = (γG,fav•Mpesi)/(M + T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 "
-                                   "Nm + 14715.00 N•0.75 m) = 1.91 > 1.50"))
+                                   "Nm + 14715.00 N•0.7500 m) = 1.91 > 1.50"))
             << bordo << "\n" << e.riepilogo;
+}
+
+// The lever arms of a Kr line recompute it: the column 55.5 cm from the -x edge and 94.5 from the
+// +x one pulls 1,500 kg = 14,715 N by allowable stresses. About x = +94.5 cm Kr = 21,093.75 /
+// (14,715 x 0.945) = 1.517 > 1.50; the arm printed "0.94 m" gave 21,093.75 / 13,832.10 = 1.525
+// from the page, 1.53 where 1.52 stood. Arms in metres to the tenth of a millimetre.
+TEST_F(Sollevamento, TheLeverArmsOfAKrLineRecomputeIt)
+{
+    const EsitoLavoro e = esegui(plinto(dm1996ta, "comb 2 15000 0 0 0 0\ncomb 2 -1500 0 0 0 0", "55.5 94.5 75 75"));
+    ASSERT_TRUE(e.risultati);
+    EXPECT_TRUE(e.nelRiepilogo("Coeff. di sicur. lungo x attorno al bordo x=+94.50 cm (comb. 2): Kr = (γG,fav•Mpesi)/(M "
+                               "+ T•Hquz + |N|•e) = (1.00•21093.75 Nm)/(0.00 Nm + 14715.00 N•0.9450 m) = 1.52 > 1.50"))
+        << e.riepilogo;
 }
 
 // falda_meno_100 / falda_0: a water table 100 cm above the ground is the level of every check.

@@ -61,8 +61,8 @@ TEST(VerdettoCombinazioni, UnaCombinazioneCheSollevaNonVerificaCaricoLimiteEScor
                                        "comb 2 60000 0 0 5000 0\ncomb 2 -20000 0 0 1000 0\n",
                                        t / "lavoro/", [](FormaProva& f) { f.datiVari->visualizzaRisTutteComb = true; });
     ASSERT_TRUE(e.risultati);
-    const std::string sollevata = "Il plinto si solleva: carico limite, pressioni sul terreno e scorrimento non si "
-                                  "verificano con questa combinazione.";
+    const std::string sollevata = "Il plinto si solleva: carico limite, pressioni sul terreno, ribaltamento e scorrimento "
+                                  "non si verificano con questa combinazione.";
     const size_t p = e.riepilogo.find(sollevata);
     EXPECT_NE(p, std::string::npos) << e.riepilogo;
     EXPECT_EQ(e.riepilogo.find(sollevata, p + 1), std::string::npos) << e.riepilogo;
