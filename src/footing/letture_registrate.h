@@ -1,7 +1,7 @@
 #pragma once
 // The readings of beta of the results' governing perimeters (the critical u, and the basic
 // perimeter u1 whose beta u0 takes) among the lists beyond the results image: "BETA_U" and
-// "BETA_U1", each the fields of LettureBeta as numbers, led by the list's version. u keeps
+// "BETA_U1", each the fields of LettureBeta (footing/liste_registrate.h). u keeps
 // the column's class also where no perimeter could be evaluated. Results without them
 // (written by an earlier version) keep no readings.
 #include "footing/risul_aggiunti.h"

@@ -87,7 +87,3 @@ ModelloPuntoni modelloPuntoni(const CaricoTirante& c, int dir, const DatiTirante
 std::vector<ModelloPuntoni> modelliPuntoni(const std::vector<CaricoTirante>& c, int dir, const DatiTirante& d);
 const ModelloPuntoni* tiranteMassimo(const std::vector<ModelloPuntoni>& m);
 
-// A model into a list of numbers, appended; and back from the list at i, which it moves on:
-// false where the list is too short or holds a flag or a whole number that is not one.
-void scriviModello(const ModelloPuntoni& m, std::vector<double>& v);
-bool leggiModello(const std::vector<double>& v, size_t& i, ModelloPuntoni& m);
