@@ -15,6 +15,7 @@
 #include "footing/inviluppi_sl.h"
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/regole_estere.h"
+#include "footing/regole_registrate.h"
 #include "footing/tirante_alto.h"
 #include "footing/verifica_tirante.h"
 #include "footing/verifica_punzonamento.h"
@@ -578,6 +579,9 @@ private:
     // A low footing's bottom bars of both directions developed beyond the column face, as
     // they stand, on the areas the results record.
     std::array<SviluppiOltreFilo, 2> sviluppiOltreFiloVerificati(const DatiArmaQuz& barre) const;
+    // The foreign rules, development lengths and (a low footing's) development beyond the
+    // column face of the bars barre as they stand, on the areas the results record.
+    RegoleRegistrate regoleRegistrate(bool alto, const DatiArmaQuz& barre) const;
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen), their diameter and

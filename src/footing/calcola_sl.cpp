@@ -487,12 +487,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY, barre) : chiudiSLBasso(areaX, areaY);
     // The foreign rules on the bars as they now stand, for the report to print, and their
     // development lengths, for the construction drawing to lay them by.
-    if (normativa::estera(dati.normativa)) {
-        registraRegoleEstere(risul, dimensioni, dati.formaQuzeto, barre, *dati.materiale, areeRichiesteDi(risul));
-        registraSviluppi(risul, dimensioni, barre, *dati.materiale, dati.normativa, bandeVerificate(barre));
-        if (!alto)
-            registraSviluppiOltreFilo(risul, sviluppiOltreFiloVerificati(barre));
-    }
+    if (normativa::estera(dati.normativa))
+        regoleRegistrate(alto, barre).scriviIn(risul);
     // The bars the pass ends with carry the anchorage a design chose.
     datiArma.ancorDritti = barre.ancorDritti;
     if (r >= 0 && !progetto && !verificaSbalziNegativi())
@@ -514,6 +510,21 @@ std::array<SviluppiOltreFilo, 2> CalcArmaQuzeto::sviluppiOltreFiloVerificati(con
         s[k] = sviluppoOltreFilo(dimensioni, dati.formaQuzeto, dati.ingPilX, dati.ingPilY, static_cast<int>(k) + 1,
                                  barre, *dati.materiale, dati.normativa, bande[k], aree[k]);
     return s;
+}
+
+RegoleRegistrate CalcArmaQuzeto::regoleRegistrate(bool alto, const DatiArmaQuz& barre) const
+{
+    const AreeRichieste aree = areeRichiesteDi(risul);
+    const BandeDritti bande = bandeVerificate(barre);
+    RegoleRegistrate r;
+    for (size_t k = 0; k < 2; ++k) {
+        const int dir = static_cast<int>(k) + 1;
+        r.regole[k] = regoleEstere(dimensioni, dati.formaQuzeto, dir, barre, *dati.materiale, aree[k]);
+        r.sviluppi[k] = sviluppoBarre(dimensioni, dir, barre, *dati.materiale, dati.normativa, bande[k]);
+    }
+    if (!alto)
+        r.oltreFilo = sviluppiOltreFiloVerificati(barre);
+    return r;
 }
 
 int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY, const DatiArmaQuz& barre)

@@ -27,6 +27,14 @@ RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const
     return r;
 }
 
+void RegoleRegistrate::scriviIn(RisulQuz& r) const
+{
+    lista_registrata::scrivi<ListaRegoleEstere>(r.aggiunti, regole);
+    lista_registrata::scrivi<ListaSviluppi>(r.aggiunti, sviluppi);
+    if (oltreFilo)
+        lista_registrata::scrivi<ListaOltreFilo>(r.aggiunti, *oltreFilo);
+}
+
 void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma,
                           const Materiale& m, const AreeRichieste& aree)
 {

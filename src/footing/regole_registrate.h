@@ -29,6 +29,16 @@ struct RegoleEstere {
 RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
                           const Materiale& m, double areaRichiesta);
 
+// What the end of a foreign code's pass records of the bars as they stand: both directions'
+// rules, their development lengths, and a low footing's development beyond the column face
+// (none for a tall one). The results take them once (scriviIn).
+struct RegoleRegistrate {
+    std::array<RegoleEstere, 2> regole;
+    std::array<SviluppoBarre, 2> sviluppi;
+    std::optional<std::array<SviluppiOltreFilo, 2>> oltreFilo;
+    void scriviIn(RisulQuz& r) const;
+};
+
 // Both directions' figures into the results' lists, and back: none where the results hold
 // none (results of an earlier version) or hold them damaged.
 void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma,
