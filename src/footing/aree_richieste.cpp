@@ -1,6 +1,5 @@
 #include "footing/aree_richieste.h"
 
-#include "footing/liste_registrate.h"
 #include "footing/risul_quz.h"
 
 #include <cmath>

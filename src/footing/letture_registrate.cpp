@@ -1,6 +1,5 @@
 #include "footing/letture_registrate.h"
 
-#include "footing/liste_registrate.h"
 #include "footing/risul_punz.h"
 
 namespace letture_registrate {

@@ -1,7 +1,6 @@
 // The struts and the nodes of a tall footing's model: see puntoni_nodi.h.
 #include "footing/puntoni_nodi.h"
 
-#include "footing/liste_registrate.h"
 #include "footing/risul_quz.h"
 #include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"

@@ -1,7 +1,6 @@
 #include "footing/record_combinazioni.h"
 
 #include "footing/file_combinazioni.h"
-#include "footing/liste_registrate.h"
 #include "footing/risul_quz.h"
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 #include "footing/regole_registrate.h"
 
 #include "data/dati_arma_quz.h"
-#include "footing/liste_registrate.h"
 #include "footing/risul_quz.h"
 #include "materials/formule_aci.h"
 

@@ -1,6 +1,5 @@
 #include "footing/ribaltamento_bordi.h"
 
-#include "footing/liste_registrate.h"
 #include "footing/risul_quz.h"
 
 RibaltamentoBordi ribaltamentoBordiIniziali()

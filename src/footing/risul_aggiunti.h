@@ -5,8 +5,8 @@
 // goes with, so that a reader never takes the lists of another run: where the two do not
 // match, or the file is missing (results written by an earlier version), there are none.
 //
-// Each list is described once, with its name, version and fields, in
-// footing/liste_registrate.h.
+// Each list is described once, with its name, version and fields, beside the value it holds
+// (footing/lista_registrata.h); footing/liste_registrate.h names them all.
 //
 // File layout, little-endian: "QZAG", int32 version 1, uint32 CRC-32 of the 7,056-byte image,
 // int32 number of lists; per list a uint8 name length, the name's bytes, an int32 count and

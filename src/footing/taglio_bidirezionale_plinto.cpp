@@ -1,6 +1,5 @@
 #include "footing/taglio_bidirezionale_plinto.h"
 
-#include "footing/liste_registrate.h"
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
 #include "footing/verifica_punzonamento.h"

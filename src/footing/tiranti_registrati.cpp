@@ -1,7 +1,6 @@
 // A tall footing's ties as the calculation worked them: see tiranti_registrati.h.
 #include "footing/tiranti_registrati.h"
 
-#include "footing/liste_registrate.h"
 #include "footing/risul_quz.h"
 
 void scriviTiranti(const std::array<TiranteRegistrato, 2>& t, RisulQuz& r)
