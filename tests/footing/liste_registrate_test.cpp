@@ -78,7 +78,9 @@ bool stessiBit(const std::vector<double>& a, const std::vector<double>& b)
 }  // namespace
 
 // Every list of those results has its description, reads as its value and writes back to
-// the same numbers, bit for bit; the file written again from them is the file as it was.
+// the same numbers, bit for bit, or, of a layout the program has since changed (the two-way
+// shear's version 1), reads as not recorded; the file written again from them is the file
+// as it was.
 TEST(ListeRegistrate, ResultsOfThePreviousVersionReadAndWriteBackToTheSameBytes)
 {
     std::set<std::string> descritte;
@@ -89,11 +91,19 @@ TEST(ListeRegistrate, ResultsOfThePreviousVersionReadAndWriteBackToTheSameBytes)
         for (const auto& [nome, valori] : r.liste) {
             SCOPED_TRACE(nome);
             const bool descritta = conDescrizione(nome, [&]<class D>() {
+                descritte.insert(D::nome);
                 const std::optional<typename D::Valore> v = lista_registrata::valore<D>(valori);
+                // A list of an earlier layout (the two-way shear's before version 2) reads as
+                // not recorded, and stays in the file as it came.
+                if (D::versione && valori[0] != *D::versione) {
+                    EXPECT_LT(valori[0], *D::versione);
+                    EXPECT_FALSE(v.has_value());
+                    riscritte[nome] = valori;
+                    return;
+                }
                 ASSERT_TRUE(v.has_value());
                 lista_registrata::scrivi<D>(riscritte, *v, nome);
                 EXPECT_TRUE(stessiBit(riscritte.at(nome), valori));
-                descritte.insert(D::nome);
             });
             EXPECT_TRUE(descritta);
         }
@@ -115,6 +125,8 @@ TEST(ListeRegistrate, AListOfAnotherVersionLengthOrFieldIsRefusedWhole)
             SCOPED_TRACE(std::string(cartella) + " " + nome);
             conDescrizione(nome, [&]<class D>() {
                 auto legge = [](std::vector<double> l) { return lista_registrata::valore<D>(l).has_value(); };
+                if (D::versione && valori[0] != *D::versione)
+                    return;
                 if constexpr (D::versione.has_value()) {
                     for (double v : {*D::versione - 1, *D::versione + 1}) {
                         std::vector<double> l = valori;
