@@ -4,23 +4,18 @@
 
 #include <cmath>
 
-namespace {
-constexpr const char* nomeLista = "AREE_RICHIESTE";
-}
-
 void scriviAreeRichieste(const AreeRichieste& a, RisulQuz& r)
 {
-    r.aggiunti[nomeLista] = {a[0], a[1]};
+    lista_registrata::scrivi<ListaAreeRichieste>(r.aggiunti, a);
 }
 
 AreeRichieste areeRichiesteDi(const RisulQuz& r)
 {
-    const auto l = r.aggiunti.find(nomeLista);
-    if (l == r.aggiunti.end() || l->second.size() != 2)
-        return areeRichiesteIgnote;
+    const std::optional<AreeRichieste> l = lista_registrata::leggi<ListaAreeRichieste>(r.aggiunti);
     AreeRichieste a = areeRichiesteIgnote;
-    for (size_t k = 0; k < a.size(); ++k)
-        if (std::isfinite(l->second[k]) && l->second[k] >= 0)
-            a[k] = l->second[k];
+    // An area is a number not below 0; anything else was not found.
+    for (size_t k = 0; l && k < a.size(); ++k)
+        if (std::isfinite((*l)[k]) && (*l)[k] >= 0)
+            a[k] = (*l)[k];
     return a;
 }

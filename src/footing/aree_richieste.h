@@ -4,6 +4,8 @@
 // image has no room for it: a run keeps it beside the image, in the list "AREE_RICHIESTE" of
 // RisulQuz::aggiunti, for the report, the drawing and the check of the central band a
 // foreign code asks (footing/regole_estere.h).
+#include "footing/lista_registrata.h"
+
 #include <array>
 
 class RisulQuz;
@@ -16,3 +18,15 @@ void scriviAreeRichieste(const AreeRichieste& a, RisulQuz& r);
 // Those of the results; unknown where the results hold none (results of an earlier version)
 // or a value that is not an area.
 AreeRichieste areeRichiesteDi(const RisulQuz& r);
+
+// "AREE_RICHIESTE": the bottom area each direction needs (footing/aree_richieste.h).
+struct ListaAreeRichieste {
+    static constexpr const char* nome = "AREE_RICHIESTE";
+    static constexpr std::optional<double> versione = std::nullopt;
+    using Valore = std::array<double, 2>;
+    template <class V, class C>
+    static void campi(V& a, C& c)
+    {
+        c("aree", a);
+    }
+};

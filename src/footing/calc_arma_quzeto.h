@@ -16,6 +16,7 @@
 #include "footing/inviluppi_sl.h"
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/regole_estere.h"
+#include "footing/regole_registrate.h"
 #include "footing/tirante_alto.h"
 #include "footing/verifica_tirante.h"
 #include "footing/verifica_punzonamento.h"
@@ -437,11 +438,44 @@ public:
     // --- limit-state path
     // 1 done; negative: a failed evaluation, section or bearing-capacity run.
     int calcolaSL(int progetto, double areaX, double areaY, int verifica);
-    // With the collected actions (racc), a foreign code checks the one-way shear at d from
-    // the column face (tagliADistanza).
-    int sezioneSL(int progetto, int dir, const std::vector<double>& M, const std::vector<double>& V,
-                  const std::vector<double>* servizio, double& areaInf, double& areaSup, ApproccioTabelle tabelle,
-                  int c1, int c2, const AzioniRaccolte* racc = nullptr);
+    // The section of direction dir on the pass's actions: the direction's results r with the
+    // section's values taken in, a design's areas those it found (zero where it found none);
+    // not riuscita, with 20098, where the engine could not run. With the collected actions
+    // (racc), a foreign code checks the one-way shear at d from the column face
+    // (tagliADistanza).
+    struct SezioneSL {
+        bool riuscita = false;
+        RisulDir risultati;
+    };
+    SezioneSL sezioneSL(int progetto, int dir, const std::vector<double>& M, const std::vector<double>& V,
+                        const std::vector<double>* servizio, RisulDir r, ApproccioTabelle tabelle, int c1, int c2,
+                        const AzioniRaccolte* racc = nullptr);
+    // What the sections of a limit-state pass find before a design lays its bars: each
+    // direction's results with its section's values (of the directions reached, the one
+    // whose section could not be run the last), a tall footing's tie in place of its
+    // section's bottom area, a verification's stored bars with the service checks of its
+    // ties, and the bottom area each direction needs. The results take them once (scriviIn),
+    // whatever the outcome.
+    struct SezioniSL {
+        std::array<RisulDir, 2> direzioni;
+        int raggiunte = 0;
+        bool riuscita = false;
+        AreeRichieste richieste = areeRichiesteIgnote;
+        bool registraRichieste = false;
+        void scriviIn(RisulQuz& r) const;
+    };
+    SezioniSL sezioniSL(int progetto, double areaX, double areaY, const AzioniRaccolte& racc,
+                        const std::vector<double> (*sle)[3], ApproccioTabelle tabelle);
+    // What a design pass does once its bars are laid: the rounds that verify them
+    // (verificaProgettoSL: 1, 0, or -1 when a section could not be run), and under a foreign
+    // code the anchorage of its straight bars (a tall footing's beyond the ties' nodes, a low
+    // one's beyond the column face), which the bars the pass ends with take.
+    struct ProgettoSL {
+        int verificato = 1;
+        std::optional<double> ancorDritti;
+    };
+    ProgettoSL progettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
+                          ApproccioTabelle tabelle, bool ultimo);
     // The one-way shear of direction dir of every collected combination on the section cut
     // d cm out from the column face, the larger of its two overhangs as at the face (ACI
     // 318M-08 11.11.1.1(a) with 11.1.3.1, ACI 318M-05 11.12.1.1(a) with 11.1.3.1). The
@@ -456,7 +490,7 @@ public:
                              const std::vector<double>& V, ApproccioTabelle tabelle, int c1, int c2, RisulDir& r) const;
     // The end of a limit-state pass for a tall footing (tie stresses, punching rows) and
     // for a low one (bent bars, punching rows).
-    int chiudiSLAlto(int progetto, double areaX, double areaY);
+    int chiudiSLAlto(int progetto, double areaX, double areaY, const DatiArmaQuz& barre);
     int chiudiSLBasso(double areaX, double areaY);
     // The shear-check values and the service-check results of the engine.
     static void copiaTaglioSL(const RisulSez2& rs, RisulDir& r);
@@ -550,10 +584,13 @@ private:
     // The straight bars of both directions as a foreign code's check lays them, on the areas
     // the results record: the layout its rules, the tie's anchorage and the development
     // lengths recorded for the drawing all take.
-    BandeDritti bandeVerificate() const;
+    BandeDritti bandeVerificate(const DatiArmaQuz& barre) const;
     // A low footing's bottom bars of both directions developed beyond the column face, as
     // they stand, on the areas the results record.
-    std::array<SviluppiOltreFilo, 2> sviluppiOltreFiloVerificati() const;
+    std::array<SviluppiOltreFilo, 2> sviluppiOltreFiloVerificati(const DatiArmaQuz& barre) const;
+    // The foreign rules, development lengths and (a low footing's) development beyond the
+    // column face of the bars barre as they stand, on the areas the results record.
+    RegoleRegistrate regoleRegistrate(bool alto, const DatiArmaQuz& barre) const;
     double areaDiametro(double d) const;
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen), their diameter and

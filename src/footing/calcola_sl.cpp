@@ -230,13 +230,14 @@ void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<doub
     }
 }
 
-int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& M,
-                              const std::vector<double>& V, const std::vector<double>* servizio,
-                              double& areaInf, double& areaSup, ApproccioTabelle tabelle, int c1, int c2,
-                              const AzioniRaccolte* racc)
+CalcArmaQuzeto::SezioneSL CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& M,
+                                                    const std::vector<double>& V, const std::vector<double>* servizio,
+                                                    RisulDir r, ApproccioTabelle tabelle, int c1, int c2,
+                                                    const AzioniRaccolte* racc)
 {
+    SezioneSL s;
     if (progetto)
-        areaInf = areaSup = 0;
+        r.areaInf = r.areaSup = 0;
     FormaSez forma;
     iniVertSezQuz(dir, forma);
     forma.base = 30;
@@ -244,7 +245,7 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
     // overhang's shear stretches them.
     BarreSezione barre;
     if (progetto)
-        barreDaAree(dir, areaInf, areaSup, barre, true);
+        barreDaAree(dir, r.areaInf, r.areaSup, barre, true);
     else
         barreDaArchivio(dir, barre, true);
     // The foreign codes check the one-way shear at d from the face, d down to the lowest
@@ -299,19 +300,22 @@ int CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& 
         esito = fatto->esito.esito;
         rs = fatto->esito.risultati;
         if (esito > 0)
-            leggiAreeSezione(fatto->areeLati, fatto->areeSpigoli, areaInf, areaSup);
+            leggiAreeSezione(fatto->areeLati, fatto->areeSpigoli, r.areaInf, r.areaSup);
         diagnostiche.accoda(fatto->esito.messaggi);
     }
     if (esito <= 0) {
         diagnostiche.errore("sezione", 20098, dir);
-        return -1;
+        s.risultati = r;
+        return s;
     }
-    copiaRisulSezioneSL(rs, M, V, tabelle, c1, c2, risulDir(dir));
-    risulDir(dir).taglioADistanza = !taglioADistanza.empty();
+    copiaRisulSezioneSL(rs, M, V, tabelle, c1, c2, r);
+    r.taglioADistanza = !taglioADistanza.empty();
     // The engine gives Asw/s (cm²/m); the bent bars are counted whole over the overhang.
-    risulDir(dir).armTaglioRich = rs.taglio.armTaglioRich * lunghezzaPiegati(dir);
-    copiaServizioSL(rs, servizio, risulDir(dir));
-    return 1;
+    r.armTaglioRich = rs.taglio.armTaglioRich * lunghezzaPiegati(dir);
+    copiaServizioSL(rs, servizio, r);
+    s.riuscita = true;
+    s.risultati = r;
+    return s;
 }
 
 void CalcArmaQuzeto::areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
@@ -323,6 +327,105 @@ void CalcArmaQuzeto::areaRichiestaVerifica(int dir, const FormaSez& forma, const
     double inf = 0, sup = 0;
     leggiAreeSezione(p.areeLati, p.areeSpigoli, inf, sup);
     areeRichieste[static_cast<size_t>(dir - 1)] = inf;
+}
+
+CalcArmaQuzeto::SezioniSL CalcArmaQuzeto::sezioniSL(int progetto, double areaX, double areaY,
+                                                    const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
+                                                    ApproccioTabelle tabelle)
+{
+    const int c1 = dati.tabSlu.numComb, c2 = dati.tabSlu2.numComb;
+    const bool alto = risul.quzetoAlto == 1;
+    SezioniSL s;
+    s.direzioni = {risul.risulDirX, risul.risulDirY};
+    // A tall footing's bottom bars are its tie's: a design sizes its section for the ultimate
+    // actions alone, and checks the service ones on the bars it lays.
+    const std::vector<double> senzaServizio[3];
+    const bool servizio = !(progetto && alto);
+    for (int dir = 1; dir <= 2; ++dir) {
+        const size_t k = static_cast<size_t>(dir - 1);
+        const SezioneSL sezione = sezioneSL(progetto, dir, k == 0 ? racc.M1 : racc.M2, k == 0 ? racc.V1 : racc.V2,
+                                            servizio ? sle[k] : senzaServizio, s.direzioni[k], tabelle, c1, c2, &racc);
+        s.direzioni[k] = sezione.risultati;
+        s.raggiunte = dir;
+        if (!sezione.riuscita)
+            return s;
+    }
+    s.riuscita = true;
+    // The area each tie needs, kept as the pass found it.
+    std::array<double, 2> tiranti = {};
+    for (size_t k = 0; k < 2 && alto; ++k) {
+        dimensionaTirante(verificaTiranteDir(static_cast<int>(k) + 1, 0, nullptr).tirante,
+                          tensioneTirante(*dati.materiale, dati.normativa), s.direzioni[k]);
+        tiranti[k] = s.direzioni[k].areaInf;
+    }
+    // What each direction needs, for a foreign code's central band: the area its section was
+    // designed for, or its tie's; a verification's section found its own.
+    s.richieste = progetto || alto ? AreeRichieste{s.direzioni[0].areaInf, s.direzioni[1].areaInf} : areeRichieste;
+    s.registraRichieste = normativa::estera(dati.normativa);
+    if (progetto)
+        return s;
+    // A verification's results carry the areas of the stored bars it checked, as a
+    // design's carry the areas it laid; a tall footing keeps below the area its tie needs,
+    // with the tie's service stress and cracks on the bars checked, as its strength's.
+    const std::array<AreeDirezione, 2> archivio = areeDaArchivio();
+    const double aree[2] = {areaX, areaY};
+    for (size_t k = 0; k < 2; ++k) {
+        archivio[k].scriviIn(s.direzioni[k]);
+        if (!alto)
+            continue;
+        s.direzioni[k].areaInf = tiranti[k];
+        if (dati.verificheSLE)
+            verificaTiranteDir(static_cast<int>(k) + 1, aree[k], sle[k]).servizio.scriviIn(s.direzioni[k]);
+    }
+    return s;
+}
+
+void CalcArmaQuzeto::SezioniSL::scriviIn(RisulQuz& r) const
+{
+    for (int k = 0; k < raggiunte; ++k)
+        (k == 0 ? r.risulDirX : r.risulDirY) = direzioni[static_cast<size_t>(k)];
+    // Direction 2's section failing leaves no soil pressures that stand.
+    if (!riuscita && raggiunte == 2)
+        r.areaTensTerr = -1.0;
+    if (riuscita && registraRichieste)
+        scriviAreeRichieste(richieste, r);
+}
+
+CalcArmaQuzeto::ProgettoSL CalcArmaQuzeto::progettoSL(bool alto, const AzioniRaccolte& racc,
+                                                      const std::vector<double> (*sle)[3], ApproccioTabelle tabelle,
+                                                      bool ultimo)
+{
+    ProgettoSL p;
+    p.verificato = verificaProgettoSL(alto, racc, sle, tabelle, dati.tabSlu.numComb, dati.tabSlu2.numComb, ultimo);
+    if (p.verificato < 0 || !normativa::estera(dati.normativa))
+        return p;
+    // A foreign tall footing's design anchors its ties beyond their nodes: straight bars
+    // too short for their ld end in a standard hook. A foreign low footing's design hooks
+    // the straight bars that do not develop straight beyond the column face; where the hook
+    // does not develop them either, or cannot rise within the height, it says so. A
+    // direction the design already said fails is not said again.
+    DatiArmaQuz barre = datiArma;
+    std::array<bool, 2> ok = {true, true};
+    const char* controllo = alto ? "ancoraTiranti" : "sviluppoOltreFilo";
+    if (alto) {
+        const AncoraggiTiranti a = ancoraggiTiranti(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, barre,
+                                                    *dati.materiale, dati.normativa, bandeVerificate(barre));
+        barre.ancorDritti = a.ancorDritti;
+        for (size_t k = 0; k < 2; ++k)
+            ok[k] = a.direzioni[k].ok();
+    } else {
+        barre.ancorDritti = ancoraggioDrittiProgetto(dimensioni, dati.formaQuzeto, dati.ingPilX, dati.ingPilY, barre,
+                                                     *dati.materiale, dati.normativa, bandeVerificate(barre),
+                                                     areeRichiesteDi(risul));
+        const std::array<SviluppiOltreFilo, 2> s = sviluppiOltreFiloVerificati(barre);
+        for (size_t k = 0; k < 2; ++k)
+            ok[k] = s[k].ok();
+    }
+    p.ancorDritti = barre.ancorDritti;
+    for (int dir = 1; dir <= 2; ++dir)
+        if (!ok[static_cast<size_t>(dir - 1)] && ultimo && p.verificato == 1)
+            diagnostiche.errore(controllo, 20099, dir);
+    return p;
 }
 
 int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int verifica)
@@ -358,115 +461,76 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     for (int t = 0; t < 3; ++t)
         sollecitazioniSLE(t + 1, *tabSle[t], sle[0][t], sle[1][t]);
 
-    const int c1 = dati.tabSlu.numComb, c2 = dati.tabSlu2.numComb;
-    RisulDir& rx = risul.risulDirX;
-    RisulDir& ry = risul.risulDirY;
     const bool alto = risul.quzetoAlto == 1;
-    // A tall footing's bottom bars are its tie's: a design sizes its section for the ultimate
-    // actions alone, and checks the service ones on the bars it lays.
-    const std::vector<double> senzaServizio[3];
-    const bool servizio = !(progetto && alto);
-    if (sezioneSL(progetto, 1, racc.M1, racc.V1, servizio ? sle[0] : senzaServizio, rx.areaInf, rx.areaSup, tabelle, c1,
-                  c2, &racc) <= 0)
+    const SezioniSL sezioni = sezioniSL(progetto, areaX, areaY, racc, sle, tabelle);
+    sezioni.scriviIn(risul);
+    if (!sezioni.riuscita)
         return -1;
-    if (sezioneSL(progetto, 2, racc.M2, racc.V2, servizio ? sle[1] : senzaServizio, ry.areaInf, ry.areaSup, tabelle, c1,
-                  c2, &racc) < 0) {
-        risul.areaTensTerr = -1.0;
-        return -1;
-    }
-    for (int dir = 1; dir <= 2 && alto; ++dir)
-        dimensionaTirante(verificaTiranteDir(dir, 0, nullptr).tirante, tensioneTirante(*dati.materiale, dati.normativa),
-                          risulDir(dir));
-    // What each direction needs, for a foreign code's central band: the area its section was
-    // designed for, or its tie's.
-    if (progetto || alto)
-        areeRichieste = {rx.areaInf, ry.areaInf};
-    if (normativa::estera(dati.normativa))
-        scriviAreeRichieste(areeRichieste, risul);
-    // A verification's results carry the areas of the stored bars it checked, as a
-    // design's carry the areas it laid; a tall footing keeps below the area its tie needs.
-    if (!progetto) {
-        const double tirante[2] = {rx.areaInf, ry.areaInf};
-        const std::array<AreeDirezione, 2> archivio = areeDaArchivio();
-        archivio[0].scriviIn(rx);
-        archivio[1].scriviIn(ry);
-        if (alto) {
-            rx.areaInf = tirante[0];
-            ry.areaInf = tirante[1];
-            // The tie's service stress and cracks on the bars checked, as its strength's.
-            if (dati.verificheSLE) {
-                verificaTiranteDir(1, areaX, sle[0]).servizio.scriviIn(rx);
-                verificaTiranteDir(2, areaY, sle[1]).servizio.scriviIn(ry);
-            }
-        }
-    }
+    areeRichieste = sezioni.richieste;
+    // The bars the end of the pass checks: the stored ones, or those the design laid with
+    // the anchorage it chose.
+    DatiArmaQuz barre = datiArma;
     if (progetto) {
-        if (!progettaArmature(rx.areaInf, rx.areaSup, ry.areaInf, ry.areaSup).posaIn(risul, datiArma))
+        const RisulDir &x = sezioni.direzioni[0], &y = sezioni.direzioni[1];
+        if (!progettaArmature(x.areaInf, x.areaSup, y.areaInf, y.areaSup).posaIn(risul, datiArma))
             return -1;
         // From here the design checks the bars it laid, where they lie.
         passoVerifica = true;
         // Past the 1996 code the second design pass (areas given) is the one that stands.
         const bool ultimo = dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
-        const int verificato = verificaProgettoSL(alto, racc, sle, tabelle, c1, c2, ultimo);
-        if (verificato < 0)
+        const ProgettoSL p = progettoSL(alto, racc, sle, tabelle, ultimo);
+        if (p.verificato < 0)
             return -1;
-        // A foreign tall footing's design anchors its ties beyond their nodes: straight bars
-        // too short for their ld end in a standard hook. A direction the design already said
-        // fails is not said again.
-        if (alto && normativa::estera(dati.normativa)) {
-            const AncoraggiTiranti a = ancoraggiTiranti(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, datiArma,
-                                                        *dati.materiale, dati.normativa, bandeVerificate());
-            datiArma.ancorDritti = a.ancorDritti;
-            for (int dir = 1; dir <= 2; ++dir)
-                if (!a.direzioni[static_cast<size_t>(dir - 1)].ok() && ultimo && verificato == 1)
-                    diagnostiche.errore("ancoraTiranti", 20099, dir);
-        }
-        // A foreign low footing's design hooks the straight bars that do not develop
-        // straight beyond the column face; where the hook does not develop them either, or
-        // cannot rise within the height, it says so.
-        if (!alto && normativa::estera(dati.normativa)) {
-            datiArma.ancorDritti =
-                ancoraggioDrittiProgetto(dimensioni, dati.formaQuzeto, dati.ingPilX, dati.ingPilY, datiArma,
-                                         *dati.materiale, dati.normativa, bandeVerificate(), areeRichiesteDi(risul));
-            const std::array<SviluppiOltreFilo, 2> s = sviluppiOltreFiloVerificati();
-            for (int dir = 1; dir <= 2; ++dir)
-                if (!s[static_cast<size_t>(dir - 1)].ok() && ultimo && verificato == 1)
-                    diagnostiche.errore("sviluppoOltreFilo", 20099, dir);
-        }
+        barre = datiArma;
+        if (p.ancorDritti)
+            barre.ancorDritti = *p.ancorDritti;
     }
-    int r = alto ? chiudiSLAlto(progetto, areaX, areaY) : chiudiSLBasso(areaX, areaY);
+    int r = alto ? chiudiSLAlto(progetto, areaX, areaY, barre) : chiudiSLBasso(areaX, areaY);
     // The punching bars checked against the rows asked for, as the report prints them.
-    registraConfrontiPunz(risul, datiArma);
+    registraConfrontiPunz(risul, barre);
     // The foreign rules on the bars as they now stand, for the report to print, and their
     // development lengths, for the construction drawing to lay them by.
-    if (normativa::estera(dati.normativa)) {
-        registraRegoleEstere(risul, dimensioni, dati.formaQuzeto, datiArma, *dati.materiale, areeRichiesteDi(risul));
-        registraSviluppi(risul, dimensioni, datiArma, *dati.materiale, dati.normativa, bandeVerificate());
-        if (!alto)
-            registraSviluppiOltreFilo(risul, sviluppiOltreFiloVerificati());
-    }
+    if (normativa::estera(dati.normativa))
+        regoleRegistrate(alto, barre).scriviIn(risul);
+    // The bars the pass ends with carry the anchorage a design chose.
+    datiArma.ancorDritti = barre.ancorDritti;
     if (r >= 0 && !progetto && !verificaSbalziNegativi())
         return -1;
     return r;
 }
 
-BandeDritti CalcArmaQuzeto::bandeVerificate() const
+BandeDritti CalcArmaQuzeto::bandeVerificate(const DatiArmaQuz& barre) const
 {
-    return bandeDelleBarre(dimensioni, dati.formaQuzeto, datiArma, *dati.materiale, areeRichiesteDi(risul));
+    return bandeDelleBarre(dimensioni, dati.formaQuzeto, barre, *dati.materiale, areeRichiesteDi(risul));
 }
 
-std::array<SviluppiOltreFilo, 2> CalcArmaQuzeto::sviluppiOltreFiloVerificati() const
+std::array<SviluppiOltreFilo, 2> CalcArmaQuzeto::sviluppiOltreFiloVerificati(const DatiArmaQuz& barre) const
 {
-    const BandeDritti bande = bandeVerificate();
+    const BandeDritti bande = bandeVerificate(barre);
     const AreeRichieste aree = areeRichiesteDi(risul);
     std::array<SviluppiOltreFilo, 2> s;
     for (size_t k = 0; k < 2; ++k)
         s[k] = sviluppoOltreFilo(dimensioni, dati.formaQuzeto, dati.ingPilX, dati.ingPilY, static_cast<int>(k) + 1,
-                                 datiArma, *dati.materiale, dati.normativa, bande[k], aree[k]);
+                                 barre, *dati.materiale, dati.normativa, bande[k], aree[k]);
     return s;
 }
 
-int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
+RegoleRegistrate CalcArmaQuzeto::regoleRegistrate(bool alto, const DatiArmaQuz& barre) const
+{
+    const AreeRichieste aree = areeRichiesteDi(risul);
+    const BandeDritti bande = bandeVerificate(barre);
+    RegoleRegistrate r;
+    for (size_t k = 0; k < 2; ++k) {
+        const int dir = static_cast<int>(k) + 1;
+        r.regole[k] = regoleEstere(dimensioni, dati.formaQuzeto, dir, barre, *dati.materiale, aree[k]);
+        r.sviluppi[k] = sviluppoBarre(dimensioni, dir, barre, *dati.materiale, dati.normativa, bande[k]);
+    }
+    if (!alto)
+        r.oltreFilo = sviluppiOltreFiloVerificati(barre);
+    return r;
+}
+
+int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY, const DatiArmaQuz& barre)
 {
     for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
         r->armTaglioRich = 0;
@@ -498,9 +562,9 @@ int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY)
     // stand.
     scriviTiranti({{{t[0].modello, t[0].governante}, {t[1].modello, t[1].governante}}}, risul);
     if (normativa::estera(dati.normativa)) {
-        const BandeDritti bande = bandeVerificate();
+        const BandeDritti bande = bandeVerificate(barre);
         auto ancoraggio = [&](int dir) {
-            return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, datiArma, dir,
+            return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, barre, dir,
                                      *dati.materiale, dati.normativa, bande[static_cast<size_t>(dir - 1)]);
         };
         scriviAncoraggi({ancoraggio(1), ancoraggio(2)}, risul);

@@ -2,8 +2,6 @@
 // modello_puntoni.h.
 #include "footing/modello_puntoni.h"
 
-#include "footing/risul_aggiunti.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -122,47 +120,4 @@ const ModelloPuntoni* tiranteMassimo(const std::vector<ModelloPuntoni>& m)
         if (!g || k.tirante.T > g->tirante.T)
             g = &k;
     return g;
-}
-
-namespace {
-
-// The fields of a model beyond its combination and its reason, in the list's order.
-template <class M, class F>
-void campi(M& m, F&& f)
-{
-    f(m.N), f(m.M), f(m.Mfaccia), f(m.compresso);
-    for (auto* b : {&m.terreno, &m.pilastro})
-        f(b->x0), f(b->x1), f(b->p0), f(b->p1);
-    for (auto& l : m.lati)
-        f(l.R), f(l.s), f(l.p), f(l.c), f(l.sigmaInterno), f(l.sigmaEsterno), f(l.x);
-    f(m.tirante.A), f(m.tirante.daMomento), f(m.tirante.a), f(m.tirante.z), f(m.tirante.T), f(m.tirante.nodoOk);
-}
-
-}  // namespace
-
-void scriviModello(const ModelloPuntoni& m, std::vector<double>& v)
-{
-    for (int32_t n : m.id.numeri())
-        v.push_back(n);
-    v.push_back(static_cast<int>(m.mancante));
-    campi(m, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
-}
-
-bool leggiModello(const std::vector<double>& v, size_t& i, ModelloPuntoni& m)
-{
-    size_t n = 5;
-    campi(m, [&](auto&) { ++n; });
-    if (v.size() < i + n)
-        return false;
-    std::array<int32_t, 4> id{};
-    int32_t mancante = 0;
-    const int32_t limiti[4][2] = {{0, 1}, {0, 2}, {0, static_cast<int32_t>(FamigliaCarichi::slv)}, {0, 1 << 30}};
-    bool ok = true;
-    for (size_t k = 0; k < 4; ++k)
-        ok = risul_aggiunti::intero(v[i++], limiti[k][0], limiti[k][1], id[k]) && ok;
-    ok = risul_aggiunti::intero(v[i++], 0, static_cast<int32_t>(ModelloMancante::piedeFuori), mancante) && ok;
-    m.id = IdCombinazioneIndice::daNumeri(id);
-    m.mancante = static_cast<ModelloMancante>(mancante);
-    campi(m, [&](auto& x) { ok = risul_aggiunti::campo(v[i++], x) && ok; });
-    return ok;
 }

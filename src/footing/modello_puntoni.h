@@ -28,6 +28,7 @@
 // beyond its half of the base, where a face moment leans it that far) says so; the tie is
 // then sized on max(N l / k, M') so that the bars go on, and no check of its struts passes.
 // Lengths cm, forces kg, moments kg·cm, stresses kg/cm².
+#include "footing/lista_registrata.h"
 #include "footing/blocco_lineare.h"
 #include "footing/id_combinazione.h"
 #include "footing/tirante_alto.h"
@@ -87,7 +88,19 @@ ModelloPuntoni modelloPuntoni(const CaricoTirante& c, int dir, const DatiTirante
 std::vector<ModelloPuntoni> modelliPuntoni(const std::vector<CaricoTirante>& c, int dir, const DatiTirante& d);
 const ModelloPuntoni* tiranteMassimo(const std::vector<ModelloPuntoni>& m);
 
-// A model into a list of numbers, appended; and back from the list at i, which it moves on:
-// false where the list is too short or holds a flag or a whole number that is not one.
-void scriviModello(const ModelloPuntoni& m, std::vector<double>& v);
-bool leggiModello(const std::vector<double>& v, size_t& i, ModelloPuntoni& m);
+// The fields of a strut-and-tie model: the combination's name, what the model lacks, then
+// its actions, its blocks, each side's strut and its tie.
+template <class M, class C>
+void campiModello(M& m, C& c)
+{
+    c(CAMPO(m.id), std::array<Intervallo, 4>{{{0, 1}, {0, 2}, {0, static_cast<int32_t>(FamigliaCarichi::slv)}, {0, 1 << 30}}});
+    c(CAMPO(m.mancante), Intervallo{0, static_cast<int32_t>(ModelloMancante::piedeFuori)});
+    c(CAMPO(m.N)), c(CAMPO(m.M)), c(CAMPO(m.Mfaccia)), c(CAMPO(m.compresso));
+    for (auto* b : {&m.terreno, &m.pilastro})
+        c(CAMPO(b->x0)), c(CAMPO(b->x1)), c(CAMPO(b->p0)), c(CAMPO(b->p1));
+    for (auto& l : m.lati)
+        c(CAMPO(l.R)), c(CAMPO(l.s)), c(CAMPO(l.p)), c(CAMPO(l.c)), c(CAMPO(l.sigmaInterno)), c(CAMPO(l.sigmaEsterno)),
+            c(CAMPO(l.x));
+    auto& t = m.tirante;
+    c(CAMPO(t.A)), c(CAMPO(t.daMomento)), c(CAMPO(t.a)), c(CAMPO(t.z)), c(CAMPO(t.T)), c(CAMPO(t.nodoOk));
+}

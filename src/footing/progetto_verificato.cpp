@@ -106,11 +106,14 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             // and cracks are the tie's; the concrete stresses of the service checks are still
             // the section's they lie in.
             const bool sezione = !alto || dati.verificheSLE;
-            double inf = r.areaInf, sup = r.areaSup;
             const std::vector<double>& M = k == 0 ? racc.M1 : racc.M2;
             const std::vector<double>& V = k == 0 ? racc.V1 : racc.V2;
-            if (sezione && sezioneSL(0, k + 1, M, V, sle[k], inf, sup, tabelle, c1, c2, &racc) < 1)
-                return -1;
+            if (sezione) {
+                const SezioneSL s = sezioneSL(0, k + 1, M, V, sle[k], r, tabelle, c1, c2, &racc);
+                r = s.risultati;
+                if (!s.riuscita)
+                    return -1;
+            }
             // A design's tie on the bars it laid, which may lie otherwise than those it was
             // sized on: its force again, its service checks on them.
             const EsitoTirante tirante =

@@ -1,7 +1,6 @@
 // The struts and the nodes of a tall footing's model: see puntoni_nodi.h.
 #include "footing/puntoni_nodi.h"
 
-#include "footing/risul_aggiunti.h"
 #include "footing/risul_quz.h"
 #include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
@@ -13,25 +12,10 @@
 
 namespace {
 
-constexpr const char* nomeLista = "PUNTONI_NODI";
-constexpr double versione = 2;
-
 // A node's and a strut's ratios to the node of struts alone: EN 1992-1-1 eq. 6.56 (0.6)
 // and eq. 6.61 (k2 = 0.85); ACI 318M-08 A.3.2.2(b) (0.60) and A.5.2.2 (0.80).
 constexpr double puntoneEn = 0.6, nodoTiranteEn = 0.85;
 constexpr double betaSAci = 0.60, betaNTiranteAci = 0.80;
-
-// The fields of one side's struts in the list's order, after the direction's flag, its
-// model, and the code's rule.
-template <typename P, typename F>
-void campi(P& p, F&& f)
-{
-    f(p.fatto), f(p.lato);
-    f(p.T), f(p.z), f(p.a), f(p.R), f(p.x), f(p.theta), f(p.C), f(p.c), f(p.b), f(p.w);
-    f(p.h), f(p.d), f(p.u), f(p.piede), f(p.meta), f(p.lb), f(p.B), f(p.w2);
-    f(p.sPuntone), f(p.sPuntone2), f(p.sNodo), f(p.sNodo2);
-    f(p.limiti.fc), f(p.limiti.nu), f(p.limiti.puntone), f(p.limiti.nodoPuntoni), f(p.limiti.nodoTirante);
-}
 
 }  // namespace
 
@@ -137,44 +121,12 @@ PuntoniDirezione puntoniDirezione(const std::vector<ModelloPuntoni>& m, const Da
 
 void scriviPuntoniNodi(const std::array<PuntoniDirezione, 2>& p, RisulQuz& r)
 {
-    std::vector<double> v{versione};
-    for (const PuntoniDirezione& q : p) {
-        v.insert(v.end(), {double(q.fatto), double(static_cast<int>(q.puntoni.limiti.regola))});
-        scriviModello(q.modello, v);
-        campi(q.puntoni, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
-    }
-    r.aggiunti[nomeLista] = std::move(v);
+    lista_registrata::scrivi<ListaPuntoniNodi>(r.aggiunti, p);
 }
 
 std::optional<std::array<PuntoniDirezione, 2>> puntoniNodiDi(const RisulQuz& r)
 {
-    const std::vector<double>* l = risul_aggiunti::listaDellaVersione(r.aggiunti, nomeLista, versione);
-    if (!l)
-        return std::nullopt;
-    const std::vector<double>& v = *l;
-    std::array<PuntoniDirezione, 2> p;
-    size_t i = 1;
-    for (PuntoniDirezione& q : p) {
-        int32_t regola = 0;
-        if (v.size() < i + 2 || !risul_aggiunti::campo(v[i], q.fatto) ||
-            !risul_aggiunti::intero(v[i + 1], 0, static_cast<int32_t>(RegolaPuntoni::ammissibili), regola))
-            return std::nullopt;
-        i += 2;
-        if (!leggiModello(v, i, q.modello))
-            return std::nullopt;
-        size_t n = 0;
-        campi(q.puntoni, [&](auto&) { ++n; });
-        if (v.size() < i + n)
-            return std::nullopt;
-        bool ok = true;
-        campi(q.puntoni, [&](auto& x) { ok = risul_aggiunti::campo(v[i++], x) && ok; });
-        if (!ok || q.puntoni.lato > 1)
-            return std::nullopt;
-        q.puntoni.limiti.regola = static_cast<RegolaPuntoni>(regola);
-    }
-    if (i != v.size())
-        return std::nullopt;
-    return p;
+    return lista_registrata::leggi<ListaPuntoniNodi>(r.aggiunti);
 }
 
 std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<std::vector<ModelloPuntoni>, 2>& m,

@@ -29,6 +29,7 @@
 // strut that leans far out), or the first combination whose model is not made, which no
 // check passes. No bar cures them: a failing one asks a larger column or a thicker base.
 // Lengths cm, forces kg, stresses kg/cm².
+#include "footing/lista_registrata.h"
 #include "footing/modello_puntoni.h"
 
 #include <array>
@@ -91,3 +92,30 @@ std::optional<std::array<PuntoniDirezione, 2>> puntoniNodiDi(const RisulQuz& r);
 // each direction that fails one.
 std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<std::vector<ModelloPuntoni>, 2>& m,
                                         const std::array<DatiTirante, 2>& d, const LimitiPuntoni& l);
+
+// "PUNTONI_NODI": a tall footing's struts and nodes of each direction, on the model of the
+// combination that stresses them most.
+struct ListaPuntoniNodi {
+    static constexpr const char* nome = "PUNTONI_NODI";
+    static constexpr std::optional<double> versione = 2;
+    using Valore = std::array<PuntoniDirezione, 2>;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        for (auto& q : v) {
+            auto& p = q.puntoni;
+            c(CAMPO(q.fatto));
+            c(CAMPO(p.limiti.regola), Intervallo{0, static_cast<int32_t>(RegolaPuntoni::ammissibili)});
+            campiModello(q.modello, c);
+            // The side: 0 towards -x or -y, 1 towards +x or +y.
+            c(CAMPO(p.fatto)), c(CAMPO(p.lato), Intervallo{0, 1});
+            c(CAMPO(p.T)), c(CAMPO(p.z)), c(CAMPO(p.a)), c(CAMPO(p.R)), c(CAMPO(p.x)), c(CAMPO(p.theta));
+            c(CAMPO(p.C)), c(CAMPO(p.c)), c(CAMPO(p.b)), c(CAMPO(p.w));
+            c(CAMPO(p.h)), c(CAMPO(p.d)), c(CAMPO(p.u)), c(CAMPO(p.piede)), c(CAMPO(p.meta)), c(CAMPO(p.lb));
+            c(CAMPO(p.B)), c(CAMPO(p.w2));
+            c(CAMPO(p.sPuntone)), c(CAMPO(p.sPuntone2)), c(CAMPO(p.sNodo)), c(CAMPO(p.sNodo2));
+            auto& l = p.limiti;
+            c(CAMPO(l.fc)), c(CAMPO(l.nu)), c(CAMPO(l.puntone)), c(CAMPO(l.nodoPuntoni)), c(CAMPO(l.nodoTirante));
+        }
+    }
+};

@@ -4,6 +4,8 @@
 // combinations that lift the footing or carry no load past its last one checked, so its
 // length alone cannot tell a file cut at the end of a record from a whole one: the count the
 // run wrote can.
+#include "footing/lista_registrata.h"
+
 #include <string>
 
 class FileRisultatiCombinazioni;
@@ -14,3 +16,15 @@ void registraRecordCombinazioni(const FileRisultatiCombinazioni& file, RisulQuz&
 // The records the run wrote to the file at percorso; -1 where the results do not say (results
 // of an earlier version, a file the run did not write, a damaged value).
 int recordRegistrati(const RisulQuz& r, const std::string& percorso);
+
+// "RECORD <file name>": the records the run wrote into one of its per-combination files.
+struct ListaRecord {
+    static constexpr const char* nome = "RECORD ";
+    static constexpr std::optional<double> versione = std::nullopt;
+    using Valore = int32_t;
+    template <class V, class C>
+    static void campi(V& n, C& c)
+    {
+        c("record", n);
+    }
+};

@@ -8,6 +8,7 @@
 // which the construction drawing lays them by, is the list "SVILUPPO_BARRE", led by its own;
 // the development of a low footing's bottom bars beyond the column face the list
 // "SVILUPPO_OLTRE_FILO", led by its own.
+#include "footing/lista_registrata.h"
 #include "footing/aree_richieste.h"
 #include "footing/regole_estere.h"
 
@@ -29,6 +30,16 @@ struct RegoleEstere {
 RegoleEstere regoleEstere(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
                           const Materiale& m, double areaRichiesta);
 
+// What the end of a foreign code's pass records of the bars as they stand: both directions'
+// rules, their development lengths, and a low footing's development beyond the column face
+// (none for a tall one). The results take them once (scriviIn).
+struct RegoleRegistrate {
+    std::array<RegoleEstere, 2> regole;
+    std::array<SviluppoBarre, 2> sviluppi;
+    std::optional<std::array<SviluppiOltreFilo, 2>> oltreFilo;
+    void scriviIn(RisulQuz& r) const;
+};
+
 // Both directions' figures into the results' lists, and back: none where the results hold
 // none (results of an earlier version) or hold them damaged.
 void registraRegoleEstere(RisulQuz& r, const Dimensioni& d, FormaPlinto forma, const DatiArmaQuz& arma,
@@ -45,3 +56,65 @@ std::optional<std::array<SviluppoBarre, 2>> sviluppiDi(const RisulQuz& r);
 // results' lists, and back: none where the results hold none or hold them damaged.
 void registraSviluppiOltreFilo(RisulQuz& r, const std::array<SviluppiOltreFilo, 2>& s);
 std::optional<std::array<SviluppiOltreFilo, 2>> sviluppiOltreFiloDi(const RisulQuz& r);
+
+// "REGOLE_ESTERE": the foreign codes' rules on each direction's bottom bars.
+struct ListaRegoleEstere {
+    static constexpr const char* nome = "REGOLE_ESTERE";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = std::array<RegoleEstere, 2>;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        for (auto& r : v) {
+            auto& m = r.minima;
+            c(CAMPO(m.rapporto)), c(CAMPO(m.fy)), c(CAMPO(m.areaLorda)), c(CAMPO(m.area)), c(CAMPO(m.passo));
+            c(CAMPO(m.passoBanda)), c(CAMPO(m.passoMassimo));
+            auto& e = r.deformazione;
+            c(CAMPO(e.barre)), c(CAMPO(e.area)), c(CAMPO(e.a)), c(CAMPO(e.c)), c(CAMPO(e.dt)), c(CAMPO(e.epsCu));
+            c(CAMPO(e.epsT));
+            auto& b = r.banda;
+            c(CAMPO(b.banda)), c(CAMPO(b.lungo)), c(CAMPO(b.corto)), c(CAMPO(b.beta)), c(CAMPO(b.gammaS));
+            c(CAMPO(b.larghezza)), c(CAMPO(b.bordo)), c(CAMPO(b.inizio)), c(CAMPO(b.fine));
+            c(CAMPO(b.areaTotale)), c(CAMPO(b.areaBarra)), c(CAMPO(b.necessariaNota));
+            c(CAMPO(b.necessita.areaRichiesta)), c(CAMPO(b.necessita.areaMinima)), c(CAMPO(b.necessita.passoMassimo));
+            c(CAMPO(b.areaAltre)), c(CAMPO(b.areaNecessaria)), c(CAMPO(b.nBanda)), c(CAMPO(b.nPrima));
+            c(CAMPO(b.nDopo)), c(CAMPO(b.passoMassimo));
+        }
+    }
+};
+
+// "SVILUPPO_BARRE": the development length of each direction's bars, which the
+// construction drawing lays them by.
+struct ListaSviluppi {
+    static constexpr const char* nome = "SVILUPPO_BARRE";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = std::array<SviluppoBarre, 2>;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        for (auto& s : v) {
+            c(CAMPO(s.passo)), c(CAMPO(s.copriferro));
+            for (auto* g : {&s.dritti, &s.taglio, &s.punzonamento})
+                c(CAMPO(g->diametro)), c(CAMPO(g->spaziati)), c(CAMPO(g->ld));
+        }
+    }
+};
+
+// "SVILUPPO_OLTRE_FILO": a low footing's bottom bars of each direction developed beyond the
+// column face.
+struct ListaOltreFilo {
+    static constexpr const char* nome = "SVILUPPO_OLTRE_FILO";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = std::array<SviluppiOltreFilo, 2>;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        for (auto& s : v)
+            for (auto* g : {&s.dritti, &s.staffoni}) {
+                c(CAMPO(g->esiste)), c(CAMPO(g->diametro)), c(CAMPO(g->fy)), c(CAMPO(g->fc)), c(CAMPO(g->radice));
+                c(CAMPO(g->lambda)), c(CAMPO(g->k)), c(CAMPO(g->ld)), c(CAMPO(g->ldh));
+                c(CAMPO(g->areaRichiesta)), c(CAMPO(g->areaFornita)), c(CAMPO(g->dritto)), c(CAMPO(g->finoAlGancio));
+                c(CAMPO(g->gamba)), c(CAMPO(g->uncino));
+            }
+    }
+};

@@ -3,6 +3,7 @@
 // every edge, and each edge the check could fail about is printed; the results image holds
 // one overturning a direction (that of the smaller factor), so a run keeps the four edges
 // beside it, in the list "RIBALTAMENTO" of RisulQuz::aggiunti.
+#include "footing/lista_registrata.h"
 #include "footing/base_calc.h"
 #include "footing/inviluppi_sl.h"
 
@@ -26,3 +27,18 @@ void piegaRibaltamentoBordi(RibaltamentoBordi& b, const EsitoRibaltamento& e, do
 // earlier version).
 void scriviRibaltamentoBordi(const RibaltamentoBordi& b, RisulQuz& r);
 std::optional<RibaltamentoBordi> ribaltamentoBordiDi(const RisulQuz& r);
+
+// "RIBALTAMENTO": the overturning about each of the four edges.
+struct ListaRibaltamento {
+    static constexpr const char* nome = "RIBALTAMENTO";
+    static constexpr std::optional<double> versione = std::nullopt;
+    using Valore = RibaltamentoBordi;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        for (auto& r : v) {
+            c(CAMPO(r.rapportoKrMin)), c(CAMPO(r.krRichiesto)), c(CAMPO(r.krRibaltamento)), c(CAMPO(r.momentoRibaltante));
+            c(CAMPO(r.combRibaltamento), qualsiasiIntero), c(CAMPO(r.idCombRibaltamento));
+        }
+    }
+};

@@ -5,6 +5,9 @@
 // goes with, so that a reader never takes the lists of another run: where the two do not
 // match, or the file is missing (results written by an earlier version), there are none.
 //
+// Each list is described once, with its name, version and fields, beside the value it holds
+// (footing/lista_registrata.h); footing/liste_registrate.h names them all.
+//
 // File layout, little-endian: "QZAG", int32 version 1, uint32 CRC-32 of the 7,056-byte image,
 // int32 number of lists; per list a uint8 name length, the name's bytes, an int32 count and
 // that many doubles.
@@ -30,15 +33,15 @@ std::vector<uint8_t> immagine(const RisulAggiunti& a, const std::vector<uint8_t>
 // The lists of the file's bytes; false, with a left empty, when the bytes are not such a file
 // or belong to another results image.
 bool leggi(const std::vector<uint8_t>& file, const std::vector<uint8_t>& risultati, RisulAggiunti& a);
-// The list nome of a, where it is there and led by its version; none otherwise (results
-// of another version, or damaged).
+// The list nome of a, where it is there and led by its version; none otherwise. For the
+// lists still read by hand; a described list reads through lista_registrata.h.
 const std::vector<double>* listaDellaVersione(const RisulAggiunti& a, const std::string& nome, double versione);
 // A list's value as a whole number within [minimo, massimo]; false for any other value, which
 // only a damaged file holds, and which no cast to a whole number may take.
 bool intero(double v, int32_t minimo, int32_t massimo, int32_t& n);
 
-// A recorded field from its number; false for a number the field cannot hold (a damaged
-// file): a flag is 0 or 1, a count a whole number not below 0, a measure any number.
+// A field of a list read by hand from its number; false for a number the field cannot hold:
+// a flag is 0 or 1, a count a whole number not below 0, a measure any number.
 template <class T>
 bool campo(double v, T& x)
 {

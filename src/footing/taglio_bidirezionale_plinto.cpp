@@ -1,6 +1,5 @@
 #include "footing/taglio_bidirezionale_plinto.h"
 
-#include "footing/risul_aggiunti.h"
 #include "footing/risul_quz.h"
 #include "footing/ruota_punti.h"
 #include "footing/verifica_punzonamento.h"
@@ -13,56 +12,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-
-namespace {
-
-constexpr const char* nomeLista = "TAGLIO_BIDIREZIONALE";
-constexpr double versione = 2;
-
-// Each field of the envelope in the order of the list, for writing and for reading alike.
-template <class I, class F>
-void campi(I& inv, F f)
-{
-    auto& t = inv.taglio;
-    f(t.eseguita);
-    f(t.b0);
-    f(t.area);
-    f(t.areaBase);
-    f(t.d);
-    f(t.betaC);
-    f(t.lati);
-    f(t.alfaS);
-    f(t.radiceFc);
-    f(t.lambda);
-    f(t.phi);
-    for (auto& l : t.limiti)
-        f(l);
-    f(t.governa);
-    f(t.vc);
-    f(t.vu);
-    f(t.vuRid);
-    for (auto& m : t.momenti) {
-        f(m.m);
-        f(m.b1);
-        f(m.b2);
-        f(m.gammaV);
-        f(m.jc);
-        f(m.c);
-    }
-    f(t.tensione);
-    f(t.rapporto);
-    f(t.s);
-    f(t.tronco);
-    f(t.oltre);
-    f(t.reazione);
-    f(t.media);
-    f(t.pressione);
-    f(t.pesi);
-    f(inv.comb);
-    f(inv.nonEseguita);
-}
-
-}  // namespace
 
 TaglioBidirezionale taglioBidirezionaleDelPlinto(const DatiPunzonamento& dati, double d, double N, double Mx,
                                                  double My, const PianoTerreno* piano)
@@ -125,36 +74,10 @@ void scriviTaglioBidirezionale(const InviluppoTaglioBidirezionale& inv, RisulQuz
 {
     if (inv.comb == 0 && !inv.nonEseguita)
         return;
-    std::vector<double> v{versione};
-    InviluppoTaglioBidirezionale copia = inv;
-    campi(copia, [&](const auto& x) { v.push_back(static_cast<double>(x)); });
-    for (int32_t n : inv.id.numeri())
-        v.push_back(n);
-    r.aggiunti[nomeLista] = std::move(v);
+    lista_registrata::scrivi<ListaTaglioBidirezionale>(r.aggiunti, inv);
 }
 
 std::optional<InviluppoTaglioBidirezionale> taglioBidirezionaleDi(const RisulQuz& r)
 {
-    const auto l = r.aggiunti.find(nomeLista);
-    if (l == r.aggiunti.end())
-        return std::nullopt;
-    const std::vector<double>& v = l->second;
-    InviluppoTaglioBidirezionale inv;
-    size_t campiLista = 1;
-    campi(inv, [&](const auto&) { ++campiLista; });
-    if (v.size() != campiLista + 3 || v[0] != versione)
-        return std::nullopt;
-    size_t i = 1;
-    bool buone = true;
-    campi(inv, [&](auto& x) { buone = risul_aggiunti::campo(v[i++], x) && buone; });
-    std::array<int32_t, 3> n = {};
-    for (size_t k = 0; k < n.size(); ++k)
-        buone = risul_aggiunti::intero(v[i++], std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                                       n[k]) &&
-                buone;
-    // The governing limit indexes the three the report prints.
-    if (!buone || inv.taglio.governa > 2)
-        return std::nullopt;
-    inv.id = IdCombinazione::daNumeri(n);
-    return inv;
+    return lista_registrata::leggi<ListaTaglioBidirezionale>(r.aggiunti);
 }

@@ -3,6 +3,7 @@
 // takes, and its governing combination kept beside the results: the list
 // "TAGLIO_BIDIREZIONALE" of RisulQuz::aggiunti (risul_aggiunti.h), which the fixed results
 // image has no room for.
+#include "footing/lista_registrata.h"
 #include "footing/id_combinazione.h"
 #include "footing/reazione_terreno.h"
 #include "footing/taglio_bidirezionale.h"
@@ -33,3 +34,29 @@ InviluppoTaglioBidirezionale piegaTaglioBidirezionale(InviluppoTaglioBidireziona
 // where the results hold none (another code, or results of an earlier version).
 void scriviTaglioBidirezionale(const InviluppoTaglioBidirezionale& inv, RisulQuz& r);
 std::optional<InviluppoTaglioBidirezionale> taglioBidirezionaleDi(const RisulQuz& r);
+
+// "TAGLIO_BIDIREZIONALE": the two-way shear of the combination that governs it, or why it
+// was not made.
+struct ListaTaglioBidirezionale {
+    static constexpr const char* nome = "TAGLIO_BIDIREZIONALE";
+    static constexpr std::optional<double> versione = 2;
+    using Valore = InviluppoTaglioBidirezionale;
+    template <class V, class C>
+    static void campi(V& inv, C& c)
+    {
+        auto& t = inv.taglio;
+        c(CAMPO(t.eseguita)), c(CAMPO(t.b0)), c(CAMPO(t.area)), c(CAMPO(t.areaBase)), c(CAMPO(t.d));
+        c(CAMPO(t.betaC)), c(CAMPO(t.lati)), c(CAMPO(t.alfaS)), c(CAMPO(t.radiceFc)), c(CAMPO(t.lambda));
+        c(CAMPO(t.phi)), c(CAMPO(t.limiti));
+        // The governing limit indexes the three the report prints.
+        c(CAMPO(t.governa), Intervallo{0, 2});
+        c(CAMPO(t.vc)), c(CAMPO(t.vu)), c(CAMPO(t.vuRid));
+        for (auto& m : t.momenti)
+            c(CAMPO(m.m)), c(CAMPO(m.b1)), c(CAMPO(m.b2)), c(CAMPO(m.gammaV)), c(CAMPO(m.jc)), c(CAMPO(m.c));
+        c(CAMPO(t.tensione)), c(CAMPO(t.rapporto));
+        // The section checked, a sloped footing's, and the soil's reaction inside it.
+        c(CAMPO(t.s)), c(CAMPO(t.tronco)), c(CAMPO(t.oltre)), c(CAMPO(t.reazione)), c(CAMPO(t.media));
+        c(CAMPO(t.pressione)), c(CAMPO(t.pesi));
+        c(CAMPO(inv.comb)), c(CAMPO(inv.nonEseguita)), c(CAMPO(inv.id));
+    }
+};

@@ -6,6 +6,7 @@
 // direction's anchorage beyond its node (footing/regole_estere.h). Each list is led by its
 // version; a flag is a whole number 0 or 1. Results without them (written by an earlier
 // version), or holding them damaged, keep none.
+#include "footing/lista_registrata.h"
 #include "footing/modello_puntoni.h"
 #include "footing/regole_estere.h"
 
@@ -25,3 +26,34 @@ std::optional<std::array<TiranteRegistrato, 2>> tirantiDi(const RisulQuz& r);
 
 void scriviAncoraggi(const std::array<AncoraggioTirante, 2>& a, RisulQuz& r);
 std::optional<std::array<AncoraggioTirante, 2>> ancoraggiDi(const RisulQuz& r);
+
+// "TIRANTE": each direction's tie and the model of the combination of its largest.
+struct ListaTiranti {
+    static constexpr const char* nome = "TIRANTE";
+    static constexpr std::optional<double> versione = 2;
+    using Valore = std::array<TiranteRegistrato, 2>;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        for (auto& t : v) {
+            auto& d = t.dati;
+            c(CAMPO(d.luce)), c(CAMPO(d.k)), c(CAMPO(d.d)), c(CAMPO(d.b)), c(CAMPO(d.sigma));
+            c(CAMPO(d.lunghezzaPilastro)), c(CAMPO(d.larghezzaBase)), c(CAMPO(d.altezza)), c(CAMPO(d.latoMeno)),
+                c(CAMPO(d.latoPiu));
+            campiModello(t.modello, c);
+        }
+    }
+};
+
+// "ANCORAGGIO_TIRANTE": a foreign code's anchorage of each direction's tie beyond its node.
+struct ListaAncoraggi {
+    static constexpr const char* nome = "ANCORAGGIO_TIRANTE";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = std::array<AncoraggioTirante, 2>;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        for (auto& a : v)
+            c(CAMPO(a.esiste)), c(CAMPO(a.uncino)), c(CAMPO(a.disponibile)), c(CAMPO(a.richiesto)), c(CAMPO(a.diametro));
+    }
+};

@@ -884,10 +884,15 @@ TEST(CalcolaSL, TheYSectionIsDesignedAtItsOwnDepth)
     const std::vector<double> M{2.0e6}, V{60000};
     const std::vector<double> servizio[3];
     double area[3] = {};
+    // The section is a value: the results stay as they were until its caller writes it.
+    const std::vector<uint8_t> prima = c.risul.immagine();
     for (auto [dir, d] : {std::pair{1, 40.5}, {2, 39.5}}) {
-        double sup = 0;
-        ASSERT_EQ(c.sezioneSL(1, dir, M, V, servizio, area[dir], sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
-        const RisulDir& r = c.risulDir(dir);
+        const CalcArmaQuzeto::SezioneSL s =
+            c.sezioneSL(1, dir, M, V, servizio, c.risulDir(dir), ApproccioGeotecnico::approccio1, 1, 0);
+        ASSERT_TRUE(s.riuscita);
+        EXPECT_EQ(c.risul.immagine(), prima);
+        const RisulDir& r = s.risultati;
+        area[dir] = r.areaInf;
         EXPECT_NEAR(r.altezzaUtile, d, 1e-9) << dir;
         EXPECT_NEAR(r.altezzaUtileTaglio, d, 1e-9) << dir;
         const double asw = 100 * 60000 / (0.9 * d * l.mat.fyd * 3.5 * std::sqrt(0.5));   // cm²/m
@@ -921,9 +926,10 @@ TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
     };
     for (const Caso& k : {Caso{1, 20000, 55.2}, Caso{1, -20000, 55.4}, Caso{2, 20000, 53.6}, Caso{2, -20000, 54.2}}) {
         SCOPED_TRACE(testing::Message() << "dir " << k.dir << " V " << k.V);
-        double inf = 0, sup = 0;
-        ASSERT_EQ(c.sezioneSL(0, k.dir, M, {k.V}, servizio, inf, sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
-        const RisulDir& r = c.risulDir(k.dir);
+        const CalcArmaQuzeto::SezioneSL s =
+            c.sezioneSL(0, k.dir, M, {k.V}, servizio, c.risulDir(k.dir), ApproccioGeotecnico::approccio1, 1, 0);
+        ASSERT_TRUE(s.riuscita);
+        const RisulDir& r = s.risultati;
         EXPECT_NEAR(r.altezzaUtileTaglio, k.d, 1e-9);
         EXPECT_NEAR(r.vEd, 20000, 1e-9);
         EXPECT_EQ(r.taglioFiloMax, 20000);
@@ -933,10 +939,11 @@ TEST(CalcolaSL, AHoggingOverhangsShearIsCarriedByTheTopBars)
     }
     l.arma.armaturaY.numStaffoni = 0;
     CalcArmaQuzeto& senza = l.crea();
-    double inf = 0, sup = 0;
-    ASSERT_EQ(senza.sezioneSL(0, 2, M, {-20000}, servizio, inf, sup, ApproccioGeotecnico::approccio1, 1, 0), 1);
-    EXPECT_NEAR(senza.risulDir(2).altezzaUtileTaglio, 56, 1e-9);
-    EXPECT_EQ(senza.risulDir(2).rhoL, 0);
+    const CalcArmaQuzeto::SezioneSL s =
+        senza.sezioneSL(0, 2, M, {-20000}, servizio, senza.risulDir(2), ApproccioGeotecnico::approccio1, 1, 0);
+    ASSERT_TRUE(s.riuscita);
+    EXPECT_NEAR(s.risultati.altezzaUtileTaglio, 56, 1e-9);
+    EXPECT_EQ(s.risultati.rhoL, 0);
 }
 
 TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)

@@ -2,6 +2,7 @@
 // worked them, for the report to print.
 #include "footing/risul_quz.h"
 #include "footing/tiranti_registrati.h"
+#include "footing/liste_registrate.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ ModelloPuntoni modello(double N, double M, double Mfaccia, const DatiTirante& d)
 std::vector<double> valori(const ModelloPuntoni& m)
 {
     std::vector<double> v;
-    scriviModello(m, v);
+    ScriviLista s(v);
+    campiModello(m, s);
     return v;
 }
 

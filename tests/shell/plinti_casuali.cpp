@@ -16,6 +16,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/liste_registrate.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/risul_bicc.h"
 #include "footing/risul_quz.h"
@@ -1118,6 +1119,31 @@ void betaVersoIlBordo(const RisulQuz& r, std::vector<std::string>& v)
 
 }  // namespace
 
+namespace {
+
+// Every list the run recorded beside the results has its description, reads through it and
+// writes back to the same numbers: the report and the drawing read no list a reader refuses,
+// and a list added in the old hand-kept way is caught.
+void listeRegistrate(const RisulQuz& r, std::vector<std::string>& v)
+{
+    for (const auto& [nome, valori] : r.aggiunti) {
+        bool rilegge = false;
+        const bool descritta = conDescrizione(nome, [&]<class D>() {
+            const std::optional<typename D::Valore> x = lista_registrata::valore<D>(valori);
+            if (!x)
+                return;
+            const std::vector<double> n = lista_registrata::numeri<D>(*x);
+            rilegge = n.size() == valori.size() && std::memcmp(n.data(), valori.data(), n.size() * sizeof(double)) == 0;
+        });
+        if (!descritta)
+            v.push_back("lista registrata senza descrizione: " + nome);
+        else if (!rilegge)
+            v.push_back("lista registrata che non si rilegge: " + nome);
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCasuale& e)
 {
     std::vector<std::string> v;
@@ -1131,6 +1157,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
         for (const CampoNominato& c : l.risul.campiNominati())
             if (!std::isfinite(c.valore))
                 v.push_back("valore non numerico nel record: " + c.nome);
+    if (l.risultati)
+        listeRegistrate(l.risul, v);
     if (numeriNonFiniti(e.relazione) || numeriNonFiniti(l.riepilogo))
         v.push_back("numero non finito stampato");
     if (!l.risultati && !(stesseBarre(l.armatura[0], e.primaX) && stesseBarre(l.armatura[1], e.primaY)))

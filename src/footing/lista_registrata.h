@@ -1,0 +1,192 @@
+#pragma once
+// The lists a run records beside the results image (footing/risul_aggiunti.h), each told
+// once by a description: its name, its version (none for the lists that never had one), the
+// value it holds and that value's fields by name in the list's order (campi). One writer
+// (ScriviLista) and one reader (LeggiLista) walk every description, so that the numbers a
+// list is written with and those it is read back from cannot drift apart.
+//
+// A description D:
+//     static constexpr const char* nome;               the list's name in the file
+//     static constexpr std::optional<double> versione;  the number that leads the list
+//     using Valore = ...;                              what the list holds
+//     template <class V, class C> static void campi(V& v, C& c);
+// campi hands each field to c as c(CAMPO(v.membro)) or, where the field takes only some whole
+// numbers, c(CAMPO(v.membro), Intervallo{...}). Every list has the length its fields give:
+// one of another length, of another version, or holding a number a field cannot take (a
+// damaged file, or results of another version) is refused whole.
+#include "footing/immagine_record.h"
+#include "footing/risul_aggiunti.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The whole numbers a field may hold, both ends taken.
+struct Intervallo {
+    int32_t minimo = 0, massimo = std::numeric_limits<int32_t>::max();
+};
+// A count, an index: not below 0.
+constexpr Intervallo nonNegativo{};
+// Any number an int32 holds: the numbers of a combination's name.
+constexpr Intervallo qualsiasiIntero{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+
+// Appends each field's number to the list: a flag 0 or 1, an enumeration its number, a
+// combination's name its numbers, an array its elements in turn.
+class ScriviLista {
+public:
+    explicit ScriviLista(std::vector<double>& v) : v_(v) {}
+    template <class T, class... L>
+    void operator()(const char* nome, const T& x, L...)
+    {
+        if constexpr (std::is_enum_v<T>) {
+            v_.push_back(static_cast<double>(static_cast<std::underlying_type_t<T>>(x)));
+        } else if constexpr (ValoreInNumeri<T>) {
+            for (int32_t n : x.numeri())
+                v_.push_back(n);
+        } else if constexpr (requires { x.size(); x[0]; }) {
+            for (const auto& e : x)
+                (*this)(nome, e);
+        } else {
+            static_assert(std::is_same_v<T, double> || std::is_same_v<T, bool> || std::is_same_v<T, int32_t>);
+            v_.push_back(static_cast<double>(x));
+        }
+    }
+
+private:
+    std::vector<double>& v_;
+};
+
+// Counts the numbers the fields take.
+class ContaLista {
+public:
+    template <class T, class... L>
+    void operator()(const char* nome, const T& x, L...)
+    {
+        if constexpr (ValoreInNumeri<T>)
+            n += x.numeri().size();
+        else if constexpr (!std::is_enum_v<T> && requires { x.size(); x[0]; })
+            for (const auto& e : x)
+                (*this)(nome, e);
+        else
+            ++n;
+    }
+    size_t n = 0;
+};
+
+// Takes each field from its number, from the list's position inizio on; buone turns false
+// at the first number its field cannot take: a flag other than 0 or 1, a whole number out
+// of its field's interval (a count below 0 where none is given), an enumeration's outside
+// the one given. Nothing is cast that is not a whole number within its field.
+class LeggiLista {
+public:
+    LeggiLista(const std::vector<double>& v, size_t inizio) : v_(v), i_(inizio) {}
+    void operator()(const char*, double& x) { x = v_[i_++]; }
+    void operator()(const char*, bool& x)
+    {
+        int32_t n = 0;
+        intero(Intervallo{0, 1}, n);
+        x = n != 0;
+    }
+    void operator()(const char*, int32_t& x, Intervallo l = nonNegativo) { intero(l, x); }
+    template <class E>
+        requires std::is_enum_v<E>
+    void operator()(const char*, E& x, Intervallo l)
+    {
+        int32_t n = 0;
+        intero(l, n);
+        x = static_cast<E>(n);
+    }
+    template <ValoreInNumeri T, size_t N>
+    void operator()(const char*, T& x, const std::array<Intervallo, N>& limiti)
+    {
+        auto numeri = x.numeri();
+        static_assert(std::tuple_size_v<decltype(numeri)> == N);
+        for (size_t k = 0; k < N; ++k)
+            intero(limiti[k], numeri[k]);
+        x = T::daNumeri(numeri);
+    }
+    template <ValoreInNumeri T>
+    void operator()(const char* nome, T& x)
+    {
+        std::array<Intervallo, std::tuple_size_v<decltype(x.numeri())>> limiti;
+        limiti.fill(qualsiasiIntero);
+        (*this)(nome, x, limiti);
+    }
+    template <class T, size_t N, class... L>
+    void operator()(const char* nome, std::array<T, N>& a, L... l)
+    {
+        for (T& e : a)
+            (*this)(nome, e, l...);
+    }
+    bool buone = true;
+    size_t posizione() const { return i_; }
+
+private:
+    void intero(Intervallo l, int32_t& n)
+    {
+        int32_t x = 0;
+        if (risul_aggiunti::intero(v_[i_++], l.minimo, l.massimo, x))
+            n = x;
+        else
+            buone = false;
+    }
+    const std::vector<double>& v_;
+    size_t i_;
+};
+
+namespace lista_registrata {
+
+// The list of v, led by the description's version where it has one.
+template <class D>
+std::vector<double> numeri(const typename D::Valore& v)
+{
+    std::vector<double> l;
+    if constexpr (D::versione.has_value())
+        l.push_back(*D::versione);
+    ScriviLista s(l);
+    D::campi(v, s);
+    return l;
+}
+
+// The value of the list l; none where l is not such a list.
+template <class D>
+std::optional<typename D::Valore> valore(const std::vector<double>& l)
+{
+    typename D::Valore v{};
+    ContaLista conta;
+    D::campi(std::as_const(v), conta);
+    const size_t inizio = D::versione.has_value() ? 1 : 0;
+    if (l.size() != inizio + conta.n || (D::versione.has_value() && l[0] != *D::versione))
+        return std::nullopt;
+    LeggiLista leggi(l, inizio);
+    D::campi(v, leggi);
+    if (!leggi.buone)
+        return std::nullopt;
+    return v;
+}
+
+// The list into a run's lists, under the description's name or the one given (a
+// description several lists share).
+template <class D>
+void scrivi(RisulAggiunti& a, const typename D::Valore& v, const std::string& nome = D::nome)
+{
+    a[nome] = numeri<D>(v);
+}
+
+// The value of the list of a run's lists; none where the run has none, or not such a one.
+template <class D>
+std::optional<typename D::Valore> leggi(const RisulAggiunti& a, const std::string& nome = D::nome)
+{
+    const auto l = a.find(nome);
+    if (l == a.end())
+        return std::nullopt;
+    return valore<D>(l->second);
+}
+
+}  // namespace lista_registrata

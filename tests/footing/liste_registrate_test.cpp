@@ -1,0 +1,174 @@
+// The lists recorded beside the results, each through its one description
+// (footing/liste_registrate.h).
+#include "footing/liste_registrate.h"
+#include "footing/risul_aggiunti.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> byteDi(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Results written by the version before the descriptions, as a run left them (an ACI 318-08
+// tall footing: its ties, anchorages, struts and nodes; a low one: its development beyond
+// the column face), with the image the lists are bound to.
+struct Registrati {
+    std::vector<uint8_t> risultati, aggiunti;
+    RisulAggiunti liste;
+};
+
+Registrati registrati(const std::string& cartella)
+{
+    const std::filesystem::path d =
+        std::filesystem::path(QUZ_SOURCE_DATA_DIR).parent_path() / "tests/footing/liste_registrate" / cartella;
+    Registrati r{byteDi(d / "risult.ris"), byteDi(d / "risultAggiunti.ris"), {}};
+    EXPECT_EQ(r.risultati.size(), 7056u) << cartella;
+    EXPECT_TRUE(risul_aggiunti::leggi(r.aggiunti, r.risultati, r.liste)) << cartella;
+    return r;
+}
+
+const char* const cartelle[] = {"alto_aci", "basso_aci"};
+
+// Whether each number of a list of D is a measure (any number), a field's whole number
+// otherwise; the version first where D has one.
+class Misure {
+public:
+    template <class T, class... L>
+    void operator()(const char* nome, const T& x, L...)
+    {
+        if constexpr (ValoreInNumeri<T>)
+            v.insert(v.end(), x.numeri().size(), false);
+        else if constexpr (!std::is_enum_v<T> && requires { x.size(); x[0]; })
+            for (const auto& e : x)
+                (*this)(nome, e);
+        else
+            v.push_back(std::is_same_v<T, double>);
+    }
+    std::vector<bool> v;
+};
+
+template <class D>
+std::vector<bool> misure()
+{
+    Misure m;
+    if (D::versione)
+        m.v.push_back(false);
+    const typename D::Valore x{};
+    D::campi(x, m);
+    return m.v;
+}
+
+bool stessiBit(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+}  // namespace
+
+// Every list of those results has its description, reads as its value and writes back to
+// the same numbers, bit for bit, or, of a layout the program has since changed (the two-way
+// shear's version 1), reads as not recorded; the file written again from them is the file
+// as it was.
+TEST(ListeRegistrate, ResultsOfThePreviousVersionReadAndWriteBackToTheSameBytes)
+{
+    std::set<std::string> descritte;
+    for (const char* cartella : cartelle) {
+        SCOPED_TRACE(cartella);
+        const Registrati r = registrati(cartella);
+        RisulAggiunti riscritte;
+        for (const auto& [nome, valori] : r.liste) {
+            SCOPED_TRACE(nome);
+            const bool descritta = conDescrizione(nome, [&]<class D>() {
+                descritte.insert(D::nome);
+                const std::optional<typename D::Valore> v = lista_registrata::valore<D>(valori);
+                // A list of an earlier layout (the two-way shear's before version 2) reads as
+                // not recorded, and stays in the file as it came.
+                if (D::versione && valori[0] != *D::versione) {
+                    EXPECT_LT(valori[0], *D::versione);
+                    EXPECT_FALSE(v.has_value());
+                    riscritte[nome] = valori;
+                    return;
+                }
+                ASSERT_TRUE(v.has_value());
+                lista_registrata::scrivi<D>(riscritte, *v, nome);
+                EXPECT_TRUE(stessiBit(riscritte.at(nome), valori));
+            });
+            EXPECT_TRUE(descritta);
+        }
+        EXPECT_EQ(risul_aggiunti::immagine(riscritte, r.risultati), r.aggiunti);
+    }
+    // The two cover every description.
+    EXPECT_EQ(descritte.size(), std::tuple_size_v<DescrizioniListe>);
+}
+
+// A list is refused whole, and nothing of it is taken, where it is led by another version
+// (an earlier one's layout, or a later one's), is one number short or long, or holds where a
+// field keeps a flag, a kind, an index or a combination's number one it cannot take (half of
+// one); a measure takes any number.
+TEST(ListeRegistrate, AListOfAnotherVersionLengthOrFieldIsRefusedWhole)
+{
+    for (const char* cartella : cartelle) {
+        const Registrati r = registrati(cartella);
+        for (const auto& [nome, valori] : r.liste) {
+            SCOPED_TRACE(std::string(cartella) + " " + nome);
+            conDescrizione(nome, [&]<class D>() {
+                auto legge = [](std::vector<double> l) { return lista_registrata::valore<D>(l).has_value(); };
+                if (D::versione && valori[0] != *D::versione)
+                    return;
+                if constexpr (D::versione.has_value()) {
+                    for (double v : {*D::versione - 1, *D::versione + 1}) {
+                        std::vector<double> l = valori;
+                        l[0] = v;
+                        EXPECT_FALSE(legge(l)) << "version " << v;
+                    }
+                }
+                std::vector<double> l = valori;
+                l.pop_back();
+                EXPECT_FALSE(legge(l));
+                l = valori;
+                l.push_back(0);
+                EXPECT_FALSE(legge(l));
+                const std::vector<bool> m = misure<D>();
+                ASSERT_EQ(m.size(), valori.size());
+                for (size_t i = D::versione ? 1 : 0; i < valori.size(); ++i) {
+                    l = valori;
+                    l[i] = 0.5;
+                    EXPECT_EQ(legge(l), m[i]) << "number " << i;
+                }
+            });
+        }
+    }
+}
+
+// The numbers of a list lie where its description puts them: each direction's after the
+// other's, the version first. Here the anchorage of a tall footing's ties: present, hook,
+// available length, required length, diameter.
+TEST(ListeRegistrate, ANamedFieldLiesWhereItsDescriptionPutsIt)
+{
+    std::array<AncoraggioTirante, 2> a{};
+    a[1].esiste = true;
+    a[1].uncino = true;
+    a[1].disponibile = 41.5;
+    a[1].richiesto = 37.8;
+    a[1].diametro = 20;
+    const std::vector<double> l = lista_registrata::numeri<ListaAncoraggi>(a);
+    EXPECT_EQ(l, (std::vector<double>{1, 0, 0, 0, 0, 0, 1, 1, 41.5, 37.8, 20}));
+    // The count of a per-combination file: no version, under the file's name.
+    RisulAggiunti liste;
+    lista_registrata::scrivi<ListaRecord>(liste, 12, "RECORD risSlu.ris");
+    EXPECT_EQ(liste.at("RECORD risSlu.ris"), std::vector<double>{12});
+    EXPECT_EQ(lista_registrata::leggi<ListaRecord>(liste, "RECORD risSlu.ris"), 12);
+    EXPECT_FALSE(lista_registrata::leggi<ListaRecord>(liste, "RECORD risSlv.ris"));
+}
