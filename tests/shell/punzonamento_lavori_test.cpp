@@ -36,10 +36,11 @@ struct Punzonamento : ::testing::Test {
     }
 };
 
+// Sized by the text itself: a longer line must be looked for whole, not cut at a buffer.
 std::string formatta2(const char* f, double a, double b)
 {
-    char s[200];
-    std::snprintf(s, sizeof s, f, a, b);
+    std::string s(static_cast<size_t>(std::snprintf(nullptr, 0, f, a, b)), '\0');
+    std::snprintf(s.data(), s.size() + 1, f, a, b);
     return s;
 }
 
