@@ -2,33 +2,16 @@
 #include "footing/confronti_punzonamento.h"
 
 #include "data/dati_arma_quz.h"
-#include "footing/risul_aggiunti.h"
 #include "footing/risul_quz.h"
 
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 namespace {
-
-constexpr const char* nomeLista = "ARMATURA_PUNZONAMENTO";
-constexpr double versione = 1;
 
 double areaBarre(int n, double diametro)
 {
     return n * std::numbers::pi * diametro * diametro / 400;
-}
-
-// The fields in the list's order.
-template <typename C, typename B, typename I, typename D>
-void campi(C& c, B&& flag, I&& intero, D&& misura)
-{
-    misura(c.areaInserita), misura(c.areaRichiesta), flag(c.areaOk);
-    intero(c.fileInserite), intero(c.fileNecessarie), flag(c.fileOk);
-    misura(c.diametri[0]), misura(c.diametri[1]), misura(c.diametroMinimo), misura(c.aswMinimo);
-    flag(c.diametroFatto), flag(c.diametroOk);
-    for (size_t k = 0; k < 2; ++k)
-        intero(c.barreInserite[k]), intero(c.barreNecessarie[k]), flag(c.barreOk[k]);
 }
 
 }  // namespace
@@ -72,32 +55,13 @@ std::optional<ConfrontiArmaturaPunz> confrontaArmaturaPunz(const RisulQuz& r, co
 void registraConfrontiPunz(RisulQuz& r, const DatiArmaQuz& arma)
 {
     const std::optional<ConfrontiArmaturaPunz> c = confrontaArmaturaPunz(r, arma);
-    if (!c) {
-        r.aggiunti.erase(nomeLista);
-        return;
-    }
-    std::vector<double> l{versione};
-    auto aggiungi = [&](auto x) { l.push_back(static_cast<double>(x)); };
-    campi(*c, [&](bool b) { aggiungi(b ? 1 : 0); }, aggiungi, aggiungi);
-    r.aggiunti[nomeLista] = std::move(l);
+    if (c)
+        lista_registrata::scrivi<ListaArmaturaPunz>(r.aggiunti, *c);
+    else
+        r.aggiunti.erase(ListaArmaturaPunz::nome);
 }
 
 std::optional<ConfrontiArmaturaPunz> confrontiPunzDi(const RisulQuz& r)
 {
-    const std::vector<double>* l = risul_aggiunti::listaDellaVersione(r.aggiunti, nomeLista, versione);
-    if (!l)
-        return std::nullopt;
-    size_t n = 0;
-    ConfrontiArmaturaPunz c;
-    auto conta = [&](auto&) { ++n; };
-    campi(c, conta, conta, conta);
-    if (l->size() != 1 + n)
-        return std::nullopt;
-    size_t i = 1;
-    bool integri = true;
-    auto leggi = [&](auto& x) { integri = risul_aggiunti::campo((*l)[i++], x) && integri; };
-    campi(c, leggi, leggi, leggi);
-    if (!integri)
-        return std::nullopt;
-    return c;
+    return lista_registrata::leggi<ListaArmaturaPunz>(r.aggiunti);
 }

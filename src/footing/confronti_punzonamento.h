@@ -5,6 +5,8 @@
 // the bars it ran with and records it beside its results, the list "ARMATURA_PUNZONAMENTO"
 // of RisulQuz::aggiunti, led by its version; the report prints them as they were made.
 // Results of an earlier version hold none. Areas cm², diameters mm.
+#include "footing/lista_registrata.h"
+
 #include <array>
 #include <optional>
 
@@ -28,6 +30,23 @@ struct ConfrontiArmaturaPunz {
     std::array<bool, 2> barreOk = {};
 
     bool tutteOk() const;
+};
+
+// "ARMATURA_PUNZONAMENTO": the comparisons, led by their version.
+struct ListaArmaturaPunz {
+    static constexpr const char* nome = "ARMATURA_PUNZONAMENTO";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = ConfrontiArmaturaPunz;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        c(CAMPO(v.areaInserita)), c(CAMPO(v.areaRichiesta)), c(CAMPO(v.areaOk));
+        c(CAMPO(v.fileInserite)), c(CAMPO(v.fileNecessarie)), c(CAMPO(v.fileOk));
+        c(CAMPO(v.diametri)), c(CAMPO(v.diametroMinimo)), c(CAMPO(v.aswMinimo));
+        c(CAMPO(v.diametroFatto)), c(CAMPO(v.diametroOk));
+        for (size_t k = 0; k < 2; ++k)
+            c(CAMPO(v.barreInserite[k])), c(CAMPO(v.barreNecessarie[k])), c(CAMPO(v.barreOk[k]));
+    }
 };
 
 // The comparisons of the rows the results r ask for with the bars arma: none where r asks

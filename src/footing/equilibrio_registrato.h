@@ -5,6 +5,7 @@
 // RisulQuz::aggiunti; results of an earlier version have none, and the report says these
 // lines were not recorded.
 #include "footing/inviluppi_sl.h"
+#include "footing/lista_registrata.h"
 
 #include <array>
 #include <optional>
@@ -22,6 +23,24 @@ struct EquilibrioRegistrato {
     double gAcquaSollevamento = 1;
     // Sliding: the factors on tan δ and on the adhesion, and on the water's pressure.
     double gPhiScorrimento = 1, gCoesScorrimento = 1, gAcquaScorrimento = 1;
+};
+
+// "EQUILIBRIO", led by its version: the two counts, the uplift's factor, the sliding's
+// three, then each edge's terms in TerminiRibaltamento's order.
+struct ListaEquilibrio {
+    static constexpr const char* nome = "EQUILIBRIO";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = EquilibrioRegistrato;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        c(CAMPO(v.sollevate)), c(CAMPO(v.verificate));
+        c(CAMPO(v.gAcquaSollevamento));
+        c(CAMPO(v.gPhiScorrimento)), c(CAMPO(v.gCoesScorrimento)), c(CAMPO(v.gAcquaScorrimento));
+        for (auto& t : v.bordi)
+            c(CAMPO(t.Mpesi)), c(CAMPO(t.gPesi)), c(CAMPO(t.N)), c(CAMPO(t.e)), c(CAMPO(t.U)), c(CAMPO(t.gAcqua)),
+                c(CAMPO(t.b)), c(CAMPO(t.Mazioni));
+    }
 };
 
 // The record of a pass's envelopes.

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +76,23 @@ bool stessiBit(const std::vector<double>& a, const std::vector<double>& b)
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
+// The lists added after those results were written, as their hand-kept writers laid them:
+// every number apart, each field its own, so that one out of place shows.
+RisulAggiunti posteriori()
+{
+    RisulAggiunti l;
+    // Version; area of a row laid, asked, ok; rows laid, needed, ok; the x and y diameters,
+    // the smallest, Asw1,min; diameter checked, ok; then x and y: bent bars laid, needed, ok.
+    l["ARMATURA_PUNZONAMENTO"] = {1, 4.52, 3.91, 1, 3, 2, 1, 12, 10, 8.7, 0.59, 1, 1, 6, 4, 1, 5, 7, 0};
+    // Version; footings lifted, checked; uplift's water factor; sliding's tan δ, adhesion and
+    // water factors; then each edge's Mpesi, gPesi, N, e, U, gAcqua, b, Mazioni.
+    l["EQUILIBRIO"] = {1, 2, 9, 1.1, 1.25, 1.4, 1.15};
+    for (int j = 0; j < 4; ++j)
+        for (int k = 0; k < 8; ++k)
+            l["EQUILIBRIO"].push_back(100 * (j + 1) + k + 0.5);
+    return l;
+}
+
 }  // namespace
 
 // Every list of those results has its description, reads as its value and writes back to
@@ -109,7 +127,16 @@ TEST(ListeRegistrate, ResultsOfThePreviousVersionReadAndWriteBackToTheSameBytes)
         }
         EXPECT_EQ(risul_aggiunti::immagine(riscritte, r.risultati), r.aggiunti);
     }
-    // The two cover every description.
+    for (const auto& [nome, valori] : posteriori()) {
+        SCOPED_TRACE(nome);
+        EXPECT_TRUE(conDescrizione(nome, [&]<class D>() {
+            descritte.insert(D::nome);
+            const std::optional<typename D::Valore> v = lista_registrata::valore<D>(valori);
+            ASSERT_TRUE(v.has_value());
+            EXPECT_TRUE(stessiBit(lista_registrata::numeri<D>(*v), valori));
+        }));
+    }
+    // Those and the later lists cover every description.
     EXPECT_EQ(descritte.size(), std::tuple_size_v<DescrizioniListe>);
 }
 
@@ -119,10 +146,13 @@ TEST(ListeRegistrate, ResultsOfThePreviousVersionReadAndWriteBackToTheSameBytes)
 // one); a measure takes any number.
 TEST(ListeRegistrate, AListOfAnotherVersionLengthOrFieldIsRefusedWhole)
 {
-    for (const char* cartella : cartelle) {
-        const Registrati r = registrati(cartella);
-        for (const auto& [nome, valori] : r.liste) {
-            SCOPED_TRACE(std::string(cartella) + " " + nome);
+    std::vector<std::pair<std::string, RisulAggiunti>> fonti;
+    for (const char* cartella : cartelle)
+        fonti.emplace_back(cartella, registrati(cartella).liste);
+    fonti.emplace_back("posteriori", posteriori());
+    for (const auto& [fonte, liste] : fonti) {
+        for (const auto& [nome, valori] : liste) {
+            SCOPED_TRACE(fonte + " " + nome);
             conDescrizione(nome, [&]<class D>() {
                 auto legge = [](std::vector<double> l) { return lista_registrata::valore<D>(l).has_value(); };
                 if (D::versione && valori[0] != *D::versione)
@@ -171,4 +201,22 @@ TEST(ListeRegistrate, ANamedFieldLiesWhereItsDescriptionPutsIt)
     EXPECT_EQ(liste.at("RECORD risSlu.ris"), std::vector<double>{12});
     EXPECT_EQ(lista_registrata::leggi<ListaRecord>(liste, "RECORD risSlu.ris"), 12);
     EXPECT_FALSE(lista_registrata::leggi<ListaRecord>(liste, "RECORD risSlv.ris"));
+    // The punching bars' comparisons and the equilibrium's terms, by name from the lists the
+    // hand-kept writers laid.
+    const RisulAggiunti p = posteriori();
+    const std::optional<ConfrontiArmaturaPunz> c = lista_registrata::leggi<ListaArmaturaPunz>(p);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->areaRichiesta, 3.91);
+    EXPECT_EQ(c->fileNecessarie, 2);
+    EXPECT_EQ(c->diametri[1], 10);
+    EXPECT_EQ(c->aswMinimo, 0.59);
+    EXPECT_EQ(c->barreNecessarie[1], 7);
+    EXPECT_FALSE(c->barreOk[1]);
+    const std::optional<EquilibrioRegistrato> e = lista_registrata::leggi<ListaEquilibrio>(p);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->verificate, 9);
+    EXPECT_EQ(e->gAcquaSollevamento, 1.1);
+    EXPECT_EQ(e->gAcquaScorrimento, 1.15);
+    EXPECT_EQ(e->bordi[2].N, 302.5);
+    EXPECT_EQ(e->bordi[3].Mazioni, 407.5);
 }

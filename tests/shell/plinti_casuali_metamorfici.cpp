@@ -950,11 +950,7 @@ const std::vector<GuastoNoto>& guastiNoti()
 {
     // A fault found goes here, with its cause, until the branch that mends it.
     static const std::vector<GuastoNoto> g = {
-        // Lists recorded by the punching-bar comparisons and the equilibrium checks, written
-        // by hand beside the descriptions of the others; GRUPPI_VUOTI is of variable length,
-        // which the descriptions do not take yet.
-        {"lista registrata senza descrizione: ARMATURA_PUNZONAMENTO", "still kept by hand"},
-        {"lista registrata senza descrizione: EQUILIBRIO", "still kept by hand"},
+        // GRUPPI_VUOTI is of variable length, which the descriptions do not take yet.
         {"lista registrata senza descrizione: GRUPPI_VUOTI", "of variable length, still kept by hand"},
     };
     return g;
