@@ -106,7 +106,10 @@ TEST(ListeRegistrate, ResultsOfThePreviousVersionReadAndWriteBackToTheSameBytes)
         SCOPED_TRACE(cartella);
         const Registrati r = registrati(cartella);
         RisulAggiunti riscritte;
-        for (const auto& [nome, valori] : r.liste) {
+        for (const auto& voce : r.liste) {
+            // Named, not bound: clang 14 lets no lambda see a structured binding.
+            const std::string& nome = voce.first;
+            const auto& valori = voce.second;
             SCOPED_TRACE(nome);
             const bool descritta = conDescrizione(nome, [&]<class D>() {
                 descritte.insert(D::nome);
@@ -127,7 +130,9 @@ TEST(ListeRegistrate, ResultsOfThePreviousVersionReadAndWriteBackToTheSameBytes)
         }
         EXPECT_EQ(risul_aggiunti::immagine(riscritte, r.risultati), r.aggiunti);
     }
-    for (const auto& [nome, valori] : posteriori()) {
+    for (const auto& voce : posteriori()) {
+        const std::string& nome = voce.first;
+        const auto& valori = voce.second;
         SCOPED_TRACE(nome);
         EXPECT_TRUE(conDescrizione(nome, [&]<class D>() {
             descritte.insert(D::nome);
