@@ -156,7 +156,9 @@ TEST(ListeRegistrate, AListOfAnotherVersionLengthOrFieldIsRefusedWhole)
         fonti.emplace_back(cartella, registrati(cartella).liste);
     fonti.emplace_back("posteriori", posteriori());
     for (const auto& [fonte, liste] : fonti) {
-        for (const auto& [nome, valori] : liste) {
+        for (const auto& voce : liste) {
+            const std::string& nome = voce.first;
+            const auto& valori = voce.second;
             SCOPED_TRACE(fonte + " " + nome);
             conDescrizione(nome, [&]<class D>() {
                 auto legge = [](std::vector<double> l) { return lista_registrata::valore<D>(l).has_value(); };
