@@ -1126,7 +1126,10 @@ namespace {
 // and a list added in the old hand-kept way is caught.
 void listeRegistrate(const RisulQuz& r, std::vector<std::string>& v)
 {
-    for (const auto& [nome, valori] : r.aggiunti) {
+    for (const auto& voce : r.aggiunti) {
+        // Named, not bound: clang 14 lets no lambda see a structured binding.
+        const std::string& nome = voce.first;
+        const auto& valori = voce.second;
         bool rilegge = false;
         const bool descritta = conDescrizione(nome, [&]<class D>() {
             const std::optional<typename D::Valore> x = lista_registrata::valore<D>(valori);
