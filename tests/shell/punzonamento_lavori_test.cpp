@@ -334,7 +334,7 @@ TEST_F(Punzonamento, UoutPiuLontanoQualunqueLOrdine)
     EXPECT_LT(e.risul.punzUout.rapporto, 1);
     EXPECT_FALSE(e.nelRiepilogo("nel perimetro più esterno) *** VERIFICA NEGATIVA ***")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(formatta2("u_out=%.0f mm. Perimetro di verifica lungo il quale l'armatura per punzonamento "
-                                         "non è più richiesta;%.0s", e.risul.punzUout.u, 0.0)))
+                                         "non è più richiesta;", e.risul.punzUout.u, 0.0)))
         << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("Nessun perimetro entro la base")) << e.riepilogo;
 }
