@@ -5,6 +5,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/confronti_taglio.h"
 #include "footing/piegati_nel_taglio.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
@@ -488,6 +489,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     int r = alto ? chiudiSLAlto(progetto, areaX, areaY, barre) : chiudiSLBasso(areaX, areaY);
     // The punching bars checked against the rows asked for, as the report prints them.
     registraConfrontiPunz(risul, barre);
+    registraConfrontiTaglio(risul, barre, punzonamentoNelTaglio(dati.normativa));
     // The foreign rules on the bars as they now stand, for the report to print, and their
     // development lengths, for the construction drawing to lay them by.
     if (normativa::estera(dati.normativa))

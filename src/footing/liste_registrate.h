@@ -8,6 +8,7 @@
 #include "footing/aree_richieste.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/confronti_taglio.h"
 #include "footing/equilibrio_registrato.h"
 #include "footing/gruppi_vuoti.h"
 #include "footing/letture_registrate.h"
@@ -27,7 +28,8 @@
 using DescrizioniListe =
     std::tuple<ListaLettureBeta, ListaAreeRichieste, ListaTiranti, ListaAncoraggi, ListaRegoleEstere, ListaSviluppi,
                ListaOltreFilo, ListaPuntoniNodi, ListaTaglioBidirezionale, ListaRibaltamento, ListaRecord,
-               ListaArmaturaPunz, ListaArmaturaCono, ListaEquilibrio, ListaGruppiVuoti>;
+               ListaArmaturaPunz, ListaArmaturaCono, ListaArmaturaTaglio, ListaEquilibrio,
+               ListaGruppiVuoti>;
 
 // Whether a list named n is one D describes: D's own name, or one it lends (u1's readings,
 // the count of each per-combination file under the file's name).

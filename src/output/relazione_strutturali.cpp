@@ -3,6 +3,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
 #include "footing/confronti_cono.h"
+#include "footing/confronti_taglio.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
@@ -206,18 +207,24 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
             e = 1;
         } else if (d.armTaglioRich > 0.1) {
-            const ArmaturaDirezione& a = *layout[i];
-            const double ins = area(a.numTaglio, a.diamTaglio);
             doc->scriviParagrafo(1, "       Armature necessaria: AfpNec = %8.2f cm²", d.armTaglioRich);
-            if (ins < d.armTaglioRich) {
+            // The bent bars against AfpNec, as the check compared them.
+            const std::optional<ConfrontiTaglio> confronti = confrontiTaglioDi(r);
+            if (!confronti) {
+                nonEseguita(doc, 1, caricaTesto(21927));
+                continue;
+            }
+            const ConfrontoTaglio& c = (*confronti)[static_cast<size_t>(i)];
+            const double ins = c.inserita;
+            if (!c.ok) {
                 doc->setStileAvviso();
-                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(a.numTaglio, a.diamTaglio), ins);
+                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(c.barreTaglio, c.diametroTaglio), ins);
                 doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente ");
                 doc->scriviParagrafo(0, caricaTesto(20782));
                 doc->resetStileAvviso();
                 e = 3;
             } else {
-                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
+                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(c.barreTaglio, c.diametroTaglio), ins);
                 doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente => ");
                 positiva(doc);
             }

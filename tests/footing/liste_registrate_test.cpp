@@ -103,6 +103,9 @@ RisulAggiunti posteriori()
     // Version; then x and y: bent shear bars and their diameter, punching bars of every row
     // and theirs, the area laid, the area asked, ok.
     l["ARMATURA_CONO"] = {1, 4, 14, 6, 12, 12.9717, 11.5, 1, 2, 16, 0, 10, 4.0212, 6.25, 0};
+    // Version; then x and y: bent shear bars and their diameter, rows of punching bars, bars
+    // a row and their diameter, the area laid, the area asked, ok.
+    l["ARMATURA_TAGLIO"] = {1, 12, 16, 3, 2, 10, 28.84, 27.5, 1, 6, 10, 0, 0, 10, 4.71, 5.25, 0};
     return l;
 }
 
