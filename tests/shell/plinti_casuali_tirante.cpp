@@ -15,7 +15,9 @@
 // foreign one (ACI 318M-08 A.5.2, A.5.2.1, 9.3.2.6), the allowable concrete stress by
 // allowable stresses. Solved: a = q / (d + (d² - q)^0.5), q = 2 A / (b sigma); no root, z =
 // d/2. A combination whose column's section opens past c/2, or whose soil leaves the base or
-// a half of it, has no model: the run sizes its tie on the centric N l / 8.
+// a half of it, has no model: the run sizes its tie on the centric N l / 8. One whose strut's
+// foot falls beyond its half of the base has none either, and its tie is the larger of the
+// struts' and the centric one (worked by hand where it governs).
 #include "plinti_casuali_tirante.h"
 
 #include "data/armatura_direzione.h"
@@ -364,6 +366,41 @@ const PlintoCasuale::Comb* ultimaDi(const PlintoCasuale& p, const IdCombinazione
     return combinazione(p, t, id.indice);
 }
 
+// A governing model whose strut's foot leaves its half of the base, by hand from its
+// combination and its recorded face moment M': each strut runs x = s - p out, or leans to x
+// = M' / R where M' is larger than R x; a foot beyond its half (p + x not within 0 and the
+// half's length) leaves a model the struts still need, and the tie is the larger of theirs
+// and the centric one, T z = max(R x, N l / 8, M'). No positive verdict on it.
+void piedeFuoriAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const ModelloPuntoni& t, const Modello& mano,
+                     std::vector<std::string>& v)
+{
+    const std::string n = "tirante " + std::string(k == 0 ? "x" : "y") + ": piede fuori, ";
+    if (e.positivo)
+        v.push_back(n + "verdetto positivo");
+    const PlintoCasuale::Comb* c = ultimaDi(p, t.id);
+    if (!c)
+        return;
+    const Direzione dir = direzione(p, k);
+    const Ripartizione rip = dir.di(*c, k);
+    if (!rip.fatto) {
+        v.push_back(n + "modello che a mano non si costruisce");
+        return;
+    }
+    // A foot within a micrometre of its half's ends may fall either side by the rounding.
+    const double meta[2] = {dir.meno, dir.piu};
+    bool dentro = true;
+    for (size_t i = 0; i < 2; ++i) {
+        const Lato& l = rip.lati[i];
+        const double piede = l.p + (t.Mfaccia > rip.Rx ? t.Mfaccia / l.R : l.x);
+        dentro = dentro && piede > 1e-4 && piede < meta[i] - 1e-4;
+    }
+    if (dentro)
+        v.push_back(n + "ma a mano i piedi stanno nelle loro metà");
+    const double atteso = std::max({rip.Rx, mano.luce * c->N / 8, t.Mfaccia});
+    if (!vicino(t.tirante.A, atteso, 1e-6))
+        v.push_back(n + "T•z " + cifre(t.tirante.A) + ", a mano max(R•x; N•l/8; M') " + cifre(atteso));
+}
+
 }  // namespace
 
 void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v)
@@ -385,10 +422,13 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
                 v.push_back(n + "modello non registrato");
             continue;
         }
-        // The run's tie is the hand's, or larger where a face moment gives it; on the moment
-        // it recorded, its force and lever arm by hand.
+        // The run's tie is the hand's, or larger where a face moment gives it or a strut's
+        // foot leaves its half; on the moment it recorded, its force and lever arm by hand.
         const double A = t->tirante.A, Amano = mano.T * mano.z;
-        if (A < Amano * (1 - 1e-6) - 1e-6 || (!t->tirante.daMomento && !vicino(A, Amano, 1e-6)))
+        const bool piedeFuori = t->mancante == ModelloMancante::piedeFuori;
+        if (piedeFuori)
+            piedeFuoriAMano(p, e, k, *t, mano, v);
+        if (A < Amano * (1 - 1e-6) - 1e-6 || (!t->tirante.daMomento && !piedeFuori && !vicino(A, Amano, 1e-6)))
             v.push_back(n + "T•z " + cifre(A) + (t->tirante.daMomento ? " dal momento al filo" : "") + ", a mano " +
                         cifre(Amano));
         if (t->tirante.daMomento && t->Mfaccia > r.momentoFilo * (1 + 1e-9) + 1e-6)
