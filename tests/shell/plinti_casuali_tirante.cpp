@@ -50,6 +50,7 @@ struct BarreTirante {
     bool unDiametro = false; // the straight bars (at least two) and the closed legs of one diameter
     double diametro = 0;     // cm
     int dritti = 0;
+    int staffoni = 0;        // closed stirrup-bars' bottom legs in the layer (0 when open)
 };
 
 BarreTirante barre(const PlintoCasuale& p, const EsitoLavoro& l, int k)
@@ -69,6 +70,7 @@ BarreTirante barre(const PlintoCasuale& p, const EsitoLavoro& l, int k)
         strato(a.numStaffoni, a.diamStaffoni);
     b.yc = b.As > 0 ? momento / b.As : b.copriferro;
     b.dritti = a.numDritti;
+    b.staffoni = p.chiusi ? a.numStaffoni : 0;
     b.diametro = a.diamDritti / 10;
     b.unDiametro = a.numDritti >= 2 && (!p.chiusi || a.numStaffoni == 0 || (a.numStaffoni >= 2 && a.diamStaffoni == a.diamDritti));
     return b;
@@ -254,7 +256,10 @@ Fessura fessura(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Barr
     if (!(T > 0))
         return f;
     const double W = k == 0 ? p.Bs + p.Bg : p.As + p.Ad, h = p.Htot, phi = br.diametro, c = br.copriferro;
-    const double passo = (W - 2 * (p.copriferro + phi / 2)) / (br.dritti - 1);
+    // The spacing is the nearest bar's to the first: each row (the straight bars, the closed
+    // legs) spreads evenly over the same width from the same end, so the denser row's.
+    const double largo = W - 2 * (p.copriferro + phi / 2);
+    const double passo = largo / (std::max(br.dritti, br.staffoni) - 1);
     const double alfa = e.es / e.ec, sigmaS = T / br.As;
     if (!normativa::preNtc(Normativa(p.normativa))) {
         // EN 1992-1-1 7.3.2(3) Fig. 7.1 c) and 7.3.4 eqs. 7.8 to 7.11, 7.14, a member in
