@@ -87,9 +87,14 @@ ModelloPuntoni modelloPuntoni(const CaricoTirante& c, int dir, const DatiTirante
     for (LatoPuntone& l : m.lati)
         l.x = 8 / d.k * (l.s - l.p);
     const LatoPuntone& forte = m.lati[static_cast<size_t>(m.pesante())];
+    // A column on the base's edge whose stresses and the soil's are one triangle from that
+    // edge (the same length 3 (c/2 - e)) has s = p on both sides: the struts do not lean
+    // out, and the rounding alone would put x either side of 0, a footing and its mirror
+    // image one with a tie of nothing and one on the centric model.
+    const double dritto = 1e-9 * (d.latoMeno + d.latoPiu);
     if (!(m.lati[0].R > 0) || !(m.lati[1].R > 0))
         m.mancante = ModelloMancante::unSoloLato;
-    else if (!(m.lati[0].x > 0) || !(m.lati[1].x > 0))
+    else if (!(m.lati[0].x > dritto) || !(m.lati[1].x > dritto))
         m.mancante = ModelloMancante::piedeInterno;
     if (m.mancante != ModelloMancante::nessuno) {
         tiranteCentrato(m, d);

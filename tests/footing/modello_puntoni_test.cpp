@@ -213,6 +213,26 @@ TEST(ModelloPuntoni, PiedeFuoriDellaSuaMetaTieneIlTiranteDeiPuntoni)
     EXPECT_TRUE(f.tirante.daMomento);
 }
 
+// The column 50 long on the base's edge (the base 170 long, 25 to that edge), N 32,565 at
+// e = 362,180 / 32,565 = 11.12 towards it: the soil's law and the column's are the same
+// triangle, 3 (25 - e) = 41.63 long from that edge, so each side's strut starts right
+// above its soil's resultant (s = p, x = 0) and does not lean out. Both the footing and its
+// mirror image say so, and size the tie on N l / 8 = 32,565 x 120 / 8 = 488,475 (the
+// rounding used to leave one of them a model with a tie of 1e-10).
+TEST(ModelloPuntoni, PilastroSulBordoConITriangoliUgualiNonApreIPuntoni)
+{
+    for (double verso : {1.0, -1.0}) {
+        SCOPED_TRACE(verso);
+        DatiTirante d = dati(verso > 0 ? 145 : 25, verso > 0 ? 25 : 145);
+        d.luce = 120;
+        d.d = 132.27;
+        d.altezza = 140;
+        const ModelloPuntoni m = modelloPuntoni(carico(32565, verso * 362180), 1, d);
+        EXPECT_EQ(m.mancante, ModelloMancante::piedeInterno);
+        EXPECT_NEAR(m.tirante.A, 488475, 1e-6);
+    }
+}
+
 // The heavier strut of N 150,000 with M 1,200,000 (above): theta = atan(81.052176 /
 // 39.722831) = 63.891005°, C = T / cos = 92,634.37; under the column w = c+ sin + a cos =
 // 18.005724: C / (w b) = 102.894356 (10.09 N/mm²) > 0.6 nu' fcd = 77.704245 (7.62 N/mm²,

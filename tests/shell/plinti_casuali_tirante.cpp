@@ -148,7 +148,10 @@ Ripartizione ripartizione(double N, double M, double meno, double piu, double c)
     for (Lato& l : r.lati)
         l.x = l.s - l.p;
     r.pesante = r.lati[0].R > r.lati[1].R ? 0 : 1;
-    r.fatto = r.lati[0].R > 0 && r.lati[1].R > 0 && r.lati[0].x > 0 && r.lati[1].x > 0;
+    // A strut whose run is the rounding's (s = p, the column on the edge with the soil's
+    // triangle and its own alike) does not lean out.
+    const double dritto = 1e-9 * (meno + piu);
+    r.fatto = r.lati[0].R > 0 && r.lati[1].R > 0 && r.lati[0].x > dritto && r.lati[1].x > dritto;
     const Lato& f = r.lati[static_cast<size_t>(r.pesante)];
     r.Rx = f.R * f.x;
     return r;
