@@ -637,9 +637,14 @@ void combinazioniInverse(const PlintoCasuale& p, const EsitoCasuale& e, const st
     if (!e.lavoro.risultati || !m.lavoro.risultati)
         return;
     const std::vector<CampoNominato> a = campiSenzaIndici(e.lavoro.risul), b = campiSenzaIndici(m.lavoro.risul);
+    // A section's combination too small for the domain (a column that pulls leaves the face
+    // no moment) takes the previous combination's plane, and its bars in tension with it:
+    // the least area in tension then follows the order (37373 no. 110: 0 / 6.28 cm²).
+    const bool piccole = std::any_of(p.comb.begin(), p.comb.end(),
+                                     [](const PlintoCasuale::Comb& c) { return c.tabella >= 2 && c.tabella <= 4 && c.N <= 0; });
     std::vector<std::string> diversi;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (!uguali(a[i].valore, b[i].valore))
+        if (!uguali(a[i].valore, b[i].valore) && !(piccole && a[i].nome.find("areaTesaMin") != std::string::npos))
             diversi.push_back(a[i].nome + " " + numero(a[i].valore) + " / " + numero(b[i].valore));
     if (!diversi.empty()) {
         // The aspect is the first field's: punching (its perimeters, or a direction's punching
