@@ -14,6 +14,16 @@ void tiranteCentrato(ModelloPuntoni& m, const DatiTirante& d)
     m.tirante = tiranteSulMomento(std::max(centrato, m.Mfaccia), m.Mfaccia > centrato, d);
 }
 
+// A strut whose foot leaves its half of the base: neither the struts' model nor the centric
+// one holds all the loads, and the tie takes the larger, T z = max(R x, N l / k, M'), so that
+// no model gives a smaller tie than the one the struts would need (R x the heavier side's,
+// before a face moment leans it).
+void tiranteSulLatoSicuro(ModelloPuntoni& m, double Rx, const DatiTirante& d)
+{
+    const double centrato = d.luce * m.N / d.k, A = std::max({Rx, centrato, m.Mfaccia});
+    m.tirante = tiranteSulMomento(A, m.Mfaccia > std::max(Rx, centrato), d);
+}
+
 // The side's load from the soil's half and the part of the column above it, the outer
 // edge of the column part at bordo: the side towards + from u to the column's x1, the side
 // towards - from its x0 to u; their resultants out from the axis (verso +1 or -1).
@@ -77,9 +87,14 @@ ModelloPuntoni modelloPuntoni(const CaricoTirante& c, int dir, const DatiTirante
     for (LatoPuntone& l : m.lati)
         l.x = 8 / d.k * (l.s - l.p);
     const LatoPuntone& forte = m.lati[static_cast<size_t>(m.pesante())];
+    // A column on the base's edge whose stresses and the soil's are one triangle from that
+    // edge (the same length 3 (c/2 - e)) has s = p on both sides: the struts do not lean
+    // out, and the rounding alone would put x either side of 0, a footing and its mirror
+    // image one with a tie of nothing and one on the centric model.
+    const double dritto = 1e-9 * (d.latoMeno + d.latoPiu);
     if (!(m.lati[0].R > 0) || !(m.lati[1].R > 0))
         m.mancante = ModelloMancante::unSoloLato;
-    else if (!(m.lati[0].x > 0) || !(m.lati[1].x > 0))
+    else if (!(m.lati[0].x > dritto) || !(m.lati[1].x > dritto))
         m.mancante = ModelloMancante::piedeInterno;
     if (m.mancante != ModelloMancante::nessuno) {
         tiranteCentrato(m, d);
@@ -97,7 +112,7 @@ ModelloPuntoni modelloPuntoni(const CaricoTirante& c, int dir, const DatiTirante
         const double piede = m.lati[i].p + m.lati[i].x;
         if (!(piede > 0 && piede < meta[i])) {
             m.mancante = ModelloMancante::piedeFuori;
-            tiranteCentrato(m, d);
+            tiranteSulLatoSicuro(m, Rx, d);
             break;
         }
     }

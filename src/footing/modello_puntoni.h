@@ -27,6 +27,8 @@
 // the soil's resultant out of the base, a strut that does not lean out, or whose foot falls
 // beyond its half of the base, where a face moment leans it that far) says so; the tie is
 // then sized on max(N l / k, M') so that the bars go on, and no check of its struts passes.
+// A foot beyond its half leaves a model that the struts would still need: its tie is the
+// larger of theirs and the centric one, max(R x, N l / k, M').
 // Lengths cm, forces kg, moments kg·cm, stresses kg/cm².
 #include "footing/lista_registrata.h"
 #include "footing/blocco_lineare.h"

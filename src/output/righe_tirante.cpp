@@ -57,8 +57,7 @@ std::string piuCaricato(const ModelloPuntoni& m, const char* a)
 }
 
 // The loads, the soil's halves and the column's parts of model m.
-void righeRipartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, const char* a, const Forze& fr,
-                       const std::string& momento)
+void righeCarichi(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, const char* a, const Forze& fr)
 {
     const BloccoLineare& t = m.terreno;
     const BloccoLineare& p = m.pilastro;
@@ -82,6 +81,16 @@ void righeRipartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante&
                             "p+=%.2f cm dall'asse; R- dal resto, c-=%.2f cm (¥s da %.2f a %.2f %s), risultante a p-=%.2f cm",
                          a, piu.c, T(piu.sigmaInterno), T(piu.sigmaEsterno), umTensione, piu.p, meno.c,
                          T(meno.sigmaInterno), T(meno.sigmaEsterno), umTensione, meno.p);
+}
+
+// The struts' tie of model m: the loads, the soil's halves and the column's parts, each
+// side's run and the tie they give.
+void righeRipartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, const char* a, const Forze& fr,
+                       const std::string& momento)
+{
+    righeCarichi(doc, m, d, a, fr);
+    const LatoPuntone& meno = m.lati[0];
+    const LatoPuntone& piu = m.lati[1];
     const int pesante = m.pesante();
     const LatoPuntone& forte = m.lati[static_cast<size_t>(pesante)];
     const char* segno = pesante == 1 ? "+" : "-";
@@ -103,6 +112,39 @@ void righeRipartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante&
                          fr(m.Mfaccia), momento, m.tirante.z, fr(m.tirante.T), fr.u, piu.x, meno.x);
 }
 
+// A strut's foot beyond its half of the base: the loads as the struts share them, the foot
+// that leaves its half (its run leant by the face moment where that is larger than R x), and
+// the tie on the safe side, the larger of the struts' and the centric one.
+void righePiedeFuori(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, const char* a, const Forze& fr,
+                     const std::string& momento)
+{
+    righeCarichi(doc, m, d, a, fr);
+    const int pesante = m.pesante();
+    const LatoPuntone& forte = m.lati[static_cast<size_t>(pesante)];
+    const char* segno = pesante == 1 ? "+" : "-";
+    const double x = 8 / d.k * (forte.s - forte.p), Rx = forte.R * x;
+    const bool inclinati = m.Mfaccia > Rx;
+    const double meta[2] = {d.latoMeno, d.latoPiu};
+    for (size_t i = 0; i < 2; ++i) {
+        const LatoPuntone& l = m.lati[i];
+        const double piede = l.p + l.x;
+        if (piede > 0 && piede < meta[i])
+            continue;
+        const char* s = i == 1 ? "+" : "-";
+        const std::string corsa =
+            inclinati ? formatta("x%s=M'/R%s=%.2f %s/%.2f %s=%.2f cm", s, s, fr(m.Mfaccia), momento, fr(l.R), fr.u, l.x)
+                      : formatta("x%s=8/k•(s%s-p%s)=8/%.0f•(%.2f-%.2f)=%.2f cm", s, s, s, d.k, l.s, l.p, l.x);
+        doc->scriviParagrafo(1, "   %s; piede a p%s+x%s=%.2f+%.2f=%.2f cm dall'asse, fuori della metà %s%s da 0 a %.2f cm", corsa,
+                             s, s, l.p, l.x, piede, a, s, meta[i]);
+        break;
+    }
+    const Tirante& t = m.tirante;
+    doc->scriviParagrafo(1, "   Tirante dal lato della sicurezza: T=max(R%s•x%s; N•l/k; M')/z=max(%.2f %s•%.2f cm; %.2f %s•%.2f "
+                            "cm/%.0f; %.2f %s)/%.2f cm=%.2f %s (x%s=8/k•(s%s-p%s)=8/%.0f•(%.2f-%.2f))",
+                         segno, segno, fr(forte.R), fr.u, x, fr(m.N), fr.u, d.luce, d.k, fr(m.Mfaccia), momento, t.z, fr(t.T),
+                         fr.u, segno, segno, segno, d.k, forte.s, forte.p);
+}
+
 }  // namespace
 
 int ripartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, int dir, const Materiale& mat,
@@ -118,7 +160,10 @@ int ripartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, in
         doc->scriviParagrafo(1, "   Modello in equilibrio con N e M (%s): N=%.2f %s; M=%.2f %s: momento del pilastro sulla "
                                 "base lungo %s, asse del pilastro, con quello del taglio; e=M/N=%.2f cm",
                              etichetta, fr(m.N), fr.u, fr(m.M), momento, a, m.e());
-        if (!m.fatto()) {
+        if (m.mancante == ModelloMancante::piedeFuori) {
+            nonEseguita(doc, 1, "   Modello dei puntoni non costruito: " + mancanza(m, d));
+            righePiedeFuori(doc, m, d, a, fr, momento);
+        } else if (!m.fatto()) {
             nonEseguita(doc, 1, "   Modello dei puntoni non costruito: " + mancanza(m, d));
             doc->scriviParagrafo(1, "   Tirante sul modello centrato: T=max(N•l/k; M')/z=max(%.2f %s•%.2f cm/%.0f; %.2f %s)/%.2f "
                                     "cm=%.2f %s",

@@ -172,11 +172,65 @@ TEST(ModelloPuntoni, MomentoAlFiloETrazioneEModelliNonCostruiti)
     const ModelloPuntoni fuori = modelloPuntoni(carico(15000, -15000 * 18.0, 2.7e6), 1, bordo);
     EXPECT_TRUE(fuori.compresso);
     EXPECT_EQ(fuori.mancante, ModelloMancante::piedeFuori);
+    // M' above both R x and N l / 8 = 15,000 x 110.05 / 8 = 206,343.75: T z = M'.
+    EXPECT_NEAR(fuori.tirante.A, 2.7e6, 1e-6);
+    EXPECT_TRUE(fuori.tirante.daMomento);
     // The direction of the y bars takes the second moment.
     CaricoTirante y = carico(150000, 0);
     y.M = {0, 1.2e6};
     EXPECT_NEAR(modelloPuntoni(y, 2, dati()).lati[1].R, 83181.818182, 1e-5);
     EXPECT_NEAR(modelloPuntoni(y, 1, dati()).lati[1].R, 75000, 1e-6);
+}
+
+// A foot past the column's axis with no face moment (k = 12): the base from -25.5 to 50.5,
+// the column 50 long at its middle, N 150,000 at e = 23 (M 3,450,000):
+//   soil, the middle at 12.5, f = 10.5 within L/6: N/L (1 + 12 f (x - 12.5) / L²) = 337.603878
+//     at -25.5 and 3609.764543 at 50.5; R+ = 127,392.927 at s+ = 28.877176, R- = 22,607.073 at
+//     s- = 10.118424;
+//   column open past c/6, compressed over 3 (25 - 23) = 6 cm from 19: R+ from its edge back to
+//     u = 19 + 6 (R- / N)^0.5 = 21.329313, p+ = 23.434265; the rest from 19 to u, p- =
+//     -20.552875 (past the axis);
+//   x = 8/12 (s - p): x+ = 3.628607, x- = 20.447532, R x = 462,258.860 on both sides; the foot
+//     of the side towards - at p- + x- = -0.105343, past the axis: not on its half.
+// The centric tie, N l / k = 150,000 x 26 / 12 = 325,000, would be the smaller: the tie is the
+// struts' R x.
+TEST(ModelloPuntoni, PiedeFuoriDellaSuaMetaTieneIlTiranteDeiPuntoni)
+{
+    DatiTirante d = dati(25.5, 50.5);
+    d.luce = 26;
+    d.k = 12;
+    const ModelloPuntoni m = modelloPuntoni(carico(150000, 150000 * 23.0), 1, d);
+    EXPECT_EQ(m.mancante, ModelloMancante::piedeFuori);
+    EXPECT_FALSE(m.fatto());
+    EXPECT_NEAR(m.lati[0].p + m.lati[0].x, -0.105343, 1e-6);
+    EXPECT_NEAR(m.lati[1].R * m.lati[1].x, 462258.860, 1e-3);
+    EXPECT_NEAR(m.tirante.A, 462258.860, 1e-3);
+    EXPECT_FALSE(m.tirante.daMomento);
+    // A face moment between the two: still the struts'; one above both: the face moment's.
+    EXPECT_NEAR(modelloPuntoni(carico(150000, 150000 * 23.0, 4e5), 1, d).tirante.A, 462258.860, 1e-3);
+    const ModelloPuntoni f = modelloPuntoni(carico(150000, 150000 * 23.0, 6e5), 1, d);
+    EXPECT_NEAR(f.tirante.A, 6e5, 1e-6);
+    EXPECT_TRUE(f.tirante.daMomento);
+}
+
+// The column 50 long on the base's edge (the base 170 long, 25 to that edge), N 32,565 at
+// e = 362,180 / 32,565 = 11.12 towards it: the soil's law and the column's are the same
+// triangle, 3 (25 - e) = 41.63 long from that edge, so each side's strut starts right
+// above its soil's resultant (s = p, x = 0) and does not lean out. Both the footing and its
+// mirror image say so, and size the tie on N l / 8 = 32,565 x 120 / 8 = 488,475 (the
+// rounding used to leave one of them a model with a tie of 1e-10).
+TEST(ModelloPuntoni, PilastroSulBordoConITriangoliUgualiNonApreIPuntoni)
+{
+    for (double verso : {1.0, -1.0}) {
+        SCOPED_TRACE(verso);
+        DatiTirante d = dati(verso > 0 ? 145 : 25, verso > 0 ? 25 : 145);
+        d.luce = 120;
+        d.d = 132.27;
+        d.altezza = 140;
+        const ModelloPuntoni m = modelloPuntoni(carico(32565, verso * 362180), 1, d);
+        EXPECT_EQ(m.mancante, ModelloMancante::piedeInterno);
+        EXPECT_NEAR(m.tirante.A, 488475, 1e-6);
+    }
 }
 
 // The heavier strut of N 150,000 with M 1,200,000 (above): theta = atan(81.052176 /

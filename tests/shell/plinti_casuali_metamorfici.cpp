@@ -487,11 +487,21 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
     // narrows by 2 φx / (n - 1): its crack widths move with it (0.1 % in a run of 1,000). So
     // do those of a code whose mean crack spacing takes the bars' spacing, 2 (c + s/10) +
     // k2 k3 φ/ρr (NTC 2005; 52711 no. 98: s 12.367 → 12.133 cm, w 0.05745 → 0.05733 mm).
+    // Under EN 1992-1-1 7.3.4(3) that narrowing can take the spacing across 5 (c + φ/2), c
+    // the same cover c + φx in both: the spacing of one run is then 1.3 (h - x), the other's
+    // eq. 7.11's, and their widths part by far more (39393 no. 494: 17Ø14 over 400 cm, s
+    // 24.54 and 24.39 cm about 24.5, w 1.226 and 0.671 mm). That set's widths are not compared.
     std::vector<Numero> fa, fb;
+    std::array<double, 13> RisulDir::*valori[3] = {&RisulDir::fessFreq, &RisulDir::fessQP, &RisulDir::fessRara};
+    const double cy = p.copriferro + p.diamX / 10;
     for (auto [n, f] : {std::pair{&a, &fa}, std::pair{&b, &fb}}) {
         auto fessura = [](const Numero& x) { return x.nome.rfind("aperturaFess", 0) == 0; };
         std::copy_if(n->begin(), n->end(), std::back_inserter(*f), fessura);
         std::erase_if(*n, fessura);
+        for (size_t j = 0; j < 3; ++j)
+            if (!normativa::preNtc(Normativa(p.normativa)) &&
+                fessureDistanziate(y.*valori[j], cy) != fessureDistanziate(x.*valori[j], cy))
+                std::erase_if(*f, [j](const Numero& k) { return k.nome == "aperturaFess[" + std::to_string(j) + "]"; });
     }
     stessiNumeri("strato superiore", a, b, w, sezioneYAsimmetrica(p) ? 1e-2 : tolleranzaNumeri);
     stessiNumeri("strato superiore", fa, fb, w, 1e-2);
@@ -627,9 +637,14 @@ void combinazioniInverse(const PlintoCasuale& p, const EsitoCasuale& e, const st
     if (!e.lavoro.risultati || !m.lavoro.risultati)
         return;
     const std::vector<CampoNominato> a = campiSenzaIndici(e.lavoro.risul), b = campiSenzaIndici(m.lavoro.risul);
+    // A section's combination too small for the domain (a column that pulls leaves the face
+    // no moment) takes the previous combination's plane, and its bars in tension with it:
+    // the least area in tension then follows the order (37373 no. 110: 0 / 6.28 cm²).
+    const bool piccole = std::any_of(p.comb.begin(), p.comb.end(),
+                                     [](const PlintoCasuale::Comb& c) { return c.tabella >= 2 && c.tabella <= 4 && c.N <= 0; });
     std::vector<std::string> diversi;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-        if (!uguali(a[i].valore, b[i].valore))
+        if (!uguali(a[i].valore, b[i].valore) && !(piccole && a[i].nome.find("areaTesaMin") != std::string::npos))
             diversi.push_back(a[i].nome + " " + numero(a[i].valore) + " / " + numero(b[i].valore));
     if (!diversi.empty()) {
         // The aspect is the first field's: punching (its perimeters, or a direction's punching

@@ -15,7 +15,9 @@
 // foreign one (ACI 318M-08 A.5.2, A.5.2.1, 9.3.2.6), the allowable concrete stress by
 // allowable stresses. Solved: a = q / (d + (d² - q)^0.5), q = 2 A / (b sigma); no root, z =
 // d/2. A combination whose column's section opens past c/2, or whose soil leaves the base or
-// a half of it, has no model: the run sizes its tie on the centric N l / 8.
+// a half of it, has no model: the run sizes its tie on the centric N l / 8. One whose strut's
+// foot falls beyond its half of the base has none either, and its tie is the larger of the
+// struts' and the centric one (worked by hand where it governs).
 #include "plinti_casuali_tirante.h"
 
 #include "data/armatura_direzione.h"
@@ -48,6 +50,7 @@ struct BarreTirante {
     bool unDiametro = false; // the straight bars (at least two) and the closed legs of one diameter
     double diametro = 0;     // cm
     int dritti = 0;
+    int staffoni = 0;        // closed stirrup-bars' bottom legs in the layer (0 when open)
 };
 
 BarreTirante barre(const PlintoCasuale& p, const EsitoLavoro& l, int k)
@@ -67,6 +70,7 @@ BarreTirante barre(const PlintoCasuale& p, const EsitoLavoro& l, int k)
         strato(a.numStaffoni, a.diamStaffoni);
     b.yc = b.As > 0 ? momento / b.As : b.copriferro;
     b.dritti = a.numDritti;
+    b.staffoni = p.chiusi ? a.numStaffoni : 0;
     b.diametro = a.diamDritti / 10;
     b.unDiametro = a.numDritti >= 2 && (!p.chiusi || a.numStaffoni == 0 || (a.numStaffoni >= 2 && a.diamStaffoni == a.diamDritti));
     return b;
@@ -144,7 +148,10 @@ Ripartizione ripartizione(double N, double M, double meno, double piu, double c)
     for (Lato& l : r.lati)
         l.x = l.s - l.p;
     r.pesante = r.lati[0].R > r.lati[1].R ? 0 : 1;
-    r.fatto = r.lati[0].R > 0 && r.lati[1].R > 0 && r.lati[0].x > 0 && r.lati[1].x > 0;
+    // A strut whose run is the rounding's (s = p, the column on the edge with the soil's
+    // triangle and its own alike) does not lean out.
+    const double dritto = 1e-9 * (meno + piu);
+    r.fatto = r.lati[0].R > 0 && r.lati[1].R > 0 && r.lati[0].x > dritto && r.lati[1].x > dritto;
     const Lato& f = r.lati[static_cast<size_t>(r.pesante)];
     r.Rx = f.R * f.x;
     return r;
@@ -252,7 +259,10 @@ Fessura fessura(const PlintoCasuale& p, const EsitoCasuale& e, int k, const Barr
     if (!(T > 0))
         return f;
     const double W = k == 0 ? p.Bs + p.Bg : p.As + p.Ad, h = p.Htot, phi = br.diametro, c = br.copriferro;
-    const double passo = (W - 2 * (p.copriferro + phi / 2)) / (br.dritti - 1);
+    // The spacing is the nearest bar's to the first: each row (the straight bars, the closed
+    // legs) spreads evenly over the same width from the same end, so the denser row's.
+    const double largo = W - 2 * (p.copriferro + phi / 2);
+    const double passo = largo / (std::max(br.dritti, br.staffoni) - 1);
     const double alfa = e.es / e.ec, sigmaS = T / br.As;
     if (!normativa::preNtc(Normativa(p.normativa))) {
         // EN 1992-1-1 7.3.2(3) Fig. 7.1 c) and 7.3.4 eqs. 7.8 to 7.11, 7.14, a member in
@@ -364,6 +374,41 @@ const PlintoCasuale::Comb* ultimaDi(const PlintoCasuale& p, const IdCombinazione
     return combinazione(p, t, id.indice);
 }
 
+// A governing model whose strut's foot leaves its half of the base, by hand from its
+// combination and its recorded face moment M': each strut runs x = s - p out, or leans to x
+// = M' / R where M' is larger than R x; a foot beyond its half (p + x not within 0 and the
+// half's length) leaves a model the struts still need, and the tie is the larger of theirs
+// and the centric one, T z = max(R x, N l / 8, M'). No positive verdict on it.
+void piedeFuoriAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const ModelloPuntoni& t, const Modello& mano,
+                     std::vector<std::string>& v)
+{
+    const std::string n = "tirante " + std::string(k == 0 ? "x" : "y") + ": piede fuori, ";
+    if (e.positivo)
+        v.push_back(n + "verdetto positivo");
+    const PlintoCasuale::Comb* c = ultimaDi(p, t.id);
+    if (!c)
+        return;
+    const Direzione dir = direzione(p, k);
+    const Ripartizione rip = dir.di(*c, k);
+    if (!rip.fatto) {
+        v.push_back(n + "modello che a mano non si costruisce");
+        return;
+    }
+    // A foot within a micrometre of its half's ends may fall either side by the rounding.
+    const double meta[2] = {dir.meno, dir.piu};
+    bool dentro = true;
+    for (size_t i = 0; i < 2; ++i) {
+        const Lato& l = rip.lati[i];
+        const double piede = l.p + (t.Mfaccia > rip.Rx ? t.Mfaccia / l.R : l.x);
+        dentro = dentro && piede > 1e-4 && piede < meta[i] - 1e-4;
+    }
+    if (dentro)
+        v.push_back(n + "ma a mano i piedi stanno nelle loro metà");
+    const double atteso = std::max({rip.Rx, mano.luce * c->N / 8, t.Mfaccia});
+    if (!vicino(t.tirante.A, atteso, 1e-6))
+        v.push_back(n + "T•z " + cifre(t.tirante.A) + ", a mano max(R•x; N•l/8; M') " + cifre(atteso));
+}
+
 }  // namespace
 
 void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v)
@@ -385,10 +430,13 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
                 v.push_back(n + "modello non registrato");
             continue;
         }
-        // The run's tie is the hand's, or larger where a face moment gives it; on the moment
-        // it recorded, its force and lever arm by hand.
+        // The run's tie is the hand's, or larger where a face moment gives it or a strut's
+        // foot leaves its half; on the moment it recorded, its force and lever arm by hand.
         const double A = t->tirante.A, Amano = mano.T * mano.z;
-        if (A < Amano * (1 - 1e-6) - 1e-6 || (!t->tirante.daMomento && !vicino(A, Amano, 1e-6)))
+        const bool piedeFuori = t->mancante == ModelloMancante::piedeFuori;
+        if (piedeFuori)
+            piedeFuoriAMano(p, e, k, *t, mano, v);
+        if (A < Amano * (1 - 1e-6) - 1e-6 || (!t->tirante.daMomento && !piedeFuori && !vicino(A, Amano, 1e-6)))
             v.push_back(n + "T•z " + cifre(A) + (t->tirante.daMomento ? " dal momento al filo" : "") + ", a mano " +
                         cifre(Amano));
         if (t->tirante.daMomento && t->Mfaccia > r.momentoFilo * (1 + 1e-9) + 1e-6)
