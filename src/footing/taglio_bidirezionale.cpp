@@ -97,24 +97,13 @@ struct Tratto {
 // ACI 318M-08 11.11.7.2 (318M-05 11.12.6.2): the section's Jc about its centroidal axis
 // across the span (coordinate u of each piece): d times the second moment of its length,
 // and each piece's projection on the span times d³/12 (the faces along the span).
-// The soil's reaction inside the section in two parts, each upwards at the centroid of the
-// area it acts on: with the whole base in contact all of it on the section's area; where the
-// base lifts in part the grains' on the part in contact, the water's less the weights' on
-// the whole.
-struct ReazioneSezione {
-    double forza = 0, x = 0, y = 0;
-    double graniForza = 0, graniX = 0, graniY = 0;
-};
-
 // The moment about the section's centroid by statics (N·mm): the column's, its load vu at
 // its axis (the frame's origin) and the reaction upwards at the centroid of the area it acts
 // on (coordinate centroArea along the span). A moment with its eccentricity along x (My, the
 // load moved to +x) takes a load at x with x; one along y (Mx, the load moved to -y) with -y.
-MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonna, double vu,
-                          const ReazioneSezione& terreno, bool lungoX)
+MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonna, double vu, double reazione,
+                          double centroArea, bool lungoX)
 {
-    const double reazione = terreno.forza, centroArea = lungoX ? terreno.x : terreno.y;
-    const double grani = terreno.graniForza, centroGrani = lungoX ? terreno.graniX : terreno.graniY;
     MomentoTrasferito r;
     double lunghezza = 0, somma = 0;
     Scatola s;
@@ -136,8 +125,7 @@ MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonn
     // 13.5.3.2 eq. 13-1: gamma_f = 1 / (1 + (2/3) sqrt(b1/b2)); the rest goes by shear.
     r.gammaV = r.b2 > 0 ? 1 - 1 / (1 + 2.0 / 3 * std::sqrt(r.b1 / r.b2)) : 0;
     const double verso = lungoX ? 1 : -1;
-    const double m =
-        mColonna + verso * (vu * (0 - centro) - reazione * (centroArea - centro) - grani * (centroGrani - centro));
+    const double m = mColonna + verso * (vu * (0 - centro) - reazione * (centroArea - centro));
     // What is left of terms that balance is rounding: no moment.
     const double scala = (std::fabs(mColonna) + std::fabs(vu) * (r.b1 + r.b2)) * 1e-12;
     r.m = std::fabs(m) > scala ? std::fabs(m) : 0;
@@ -225,17 +213,15 @@ void baricentro(const Punti& p, double& x, double& y, double& area)
 }
 
 // ACI 318M-08 11.11 (318M-05 11.12) Vu: the soil's net reaction inside the section (of
-// centroid xA, yA), into r with the figures the report prints, and where it acts.
-ReazioneSezione reazioneDentro(const ReazioneTerreno& t, const Punti& sezione, double xA, double yA,
-                               TaglioBidirezionale& r)
+// centroid xA, yA), into r with the figures the report prints.
+void reazioneDentro(const ReazioneTerreno& t, const Punti& sezione, double xA, double yA, TaglioBidirezionale& r)
 {
-    ReazioneSezione s{0, xA, yA};
     r.pesi = t.pesi;
     if (!t.parziale) {
-        r.reazione = s.forza = t.dentro(r.area, xA, yA);
+        r.reazione = t.dentro(r.area, xA, yA);
         r.media = !t.piano || !(t.netta(xA, yA) < t.media);
         r.pressione = t.pressione(xA, yA);
-        return s;
+        return;
     }
     // The base lifts in part: the grains press on the part of the section in contact.
     ParteInContatto c;
@@ -248,14 +234,6 @@ ReazioneSezione reazioneDentro(const ReazioneTerreno& t, const Punti& sezione, d
     r.acqua = t.acqua;
     r.reazione = t.dentroParziale(r.area, c);
     r.media = t.allaMedia(r.area, c);
-    if (r.media) {
-        s.forza = r.reazione;
-        return s;
-    }
-    s.graniForza = t.graniDentro(c);
-    s.graniX = c.x, s.graniY = c.y;
-    s.forza = r.reazione - s.graniForza;
-    return s;
 }
 
 // The section s from the column, checked with the depth d.
@@ -290,7 +268,7 @@ TaglioBidirezionale sezioneA(const DatiTaglioBidirezionale& dati, double s, doub
     r.areaBase = std::fabs(areaPoligono(dati.base.n(), dati.base.x.data(), dati.base.y.data()));
     // ACI 318M-08 11.11 (318M-05 11.12) Vu: the column's load less the soil's net reaction
     // inside the section.
-    const ReazioneSezione reazione = reazioneDentro(dati.reazione, sezione, xA, yA, r);
+    reazioneDentro(dati.reazione, sezione, xA, yA, r);
     r.vuRid = dati.vu - r.reazione;
     const int tagliati = static_cast<int>(std::count(std::begin(bordi), std::end(bordi), true));
     r.lati = 4 - std::min(tagliati, 2);
@@ -315,7 +293,11 @@ TaglioBidirezionale sezioneA(const DatiTaglioBidirezionale& dati, double s, doub
     r.vc = r.limiti[static_cast<size_t>(r.governa)];
     if (!(r.vuRid > 0))
         return r;
-    r.momenti = {momento(tratti, d, dati.mx, dati.vu, reazione, false), momento(tratti, d, dati.my, dati.vu, reazione, true)};
+    // The reaction at the centroid of the section's area, whether the base lifts in part or
+    // not: the grains' part at the centroid of the part in contact would mostly take off
+    // moment, the column's own moment having pushed them there.
+    r.momenti = {momento(tratti, d, dati.mx, dati.vu, r.reazione, yA, false),
+                 momento(tratti, d, dati.my, dati.vu, r.reazione, xA, true)};
     r.tensione = r.vuRid / (r.b0 * d) + r.momenti[0].tensione() + r.momenti[1].tensione();
     r.rapporto = r.vc > 0 ? r.tensione / (dati.phi * r.vc) : 1e9;
     return r;

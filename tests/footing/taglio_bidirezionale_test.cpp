@@ -248,9 +248,9 @@ TEST(TaglioBidirezionale, ReazioneDelPianoDentroLaSezione)
 // the -x corners -400 q / 2600 = -0.045664. The 944 x 944 section about the column keeps in
 // contact x from -200 to 472: Ac = 672 x 944 = 634,368 mm², centroid x = 136, where the plane is
 // q x 336 / 2600 = 0.038358 MPa: 24,332.9 N; the weights' 0.0195 MPa over the whole 891,136
-// mm² take 17,377.2 N off: 6,955.7 N, where the mean would take 114,617.9 N. By statics about
-// the section's centroid (the column's axis), the grains' 24,332.9 N at x = 136: Mu,y =
-// 3,309,272 N·mm, the weights' at the axis giving none.
+// mm² take 17,377.2 N off: 6,955.7 N, where the mean would take 114,617.9 N. The moment takes
+// the reaction at the section area's centroid, as with the whole base in contact: with the
+// column's axis there and no moment of the column's own, none.
 TEST(TaglioBidirezionale, ReazioneDellaParteInContattoDentroLaSezione)
 {
     const double vu = 118000 * 9.81, q = 2 * vu / (2600.0 * 3000);
@@ -266,6 +266,6 @@ TEST(TaglioBidirezionale, ReazioneDellaParteInContattoDentroLaSezione)
     EXPECT_NEAR(t.pressioneContatto, q * 336 / 2600, 1e-12);
     EXPECT_NEAR(t.reazione, 6955.7, 0.05);
     EXPECT_NEAR(t.vuRid, vu - 6955.7, 0.05);
-    EXPECT_NEAR(t.momenti[1].m, 3309272, 1);
+    EXPECT_EQ(t.momenti[1].m, 0);
     EXPECT_EQ(t.momenti[0].m, 0);
 }
