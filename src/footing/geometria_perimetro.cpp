@@ -550,6 +550,8 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     // Where Fig. 6.15's perimeter is the shorter, u*, the soil inside and beta follow it.
     const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto);
     g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto);
-    if (g.u > 0)
+    if (g.u > 0) {
         areaInterna(a, b, tutto, g);
+        g.regione = std::move(tutto);
+    }
 }

@@ -20,6 +20,9 @@ struct GeometriaPerimetro {
     double uRidotto = 0;            // u* of an edge or corner column, 0 when not used
     double area = 0;                // enclosed, over which the soil reaction is deducted
     std::array<double, 2> baricentro = {};
+    // The outline round that area before the base cuts it: the soil under a base that lifts
+    // in part is worked on it.
+    Tratti regione;
     // W about the axes along x and along y through the centroid, once computed.
     std::array<std::optional<double>, 2> wAssi;
     // u0 of a column off its near edges: the lengths it weighs; none where u0 is one length.

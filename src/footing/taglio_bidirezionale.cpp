@@ -212,6 +212,30 @@ void baricentro(const Punti& p, double& x, double& y, double& area)
     y = a != 0 ? sy / (3 * a) : 0;
 }
 
+// ACI 318M-08 11.11 (318M-05 11.12) Vu: the soil's net reaction inside the section (of
+// centroid xA, yA), into r with the figures the report prints.
+void reazioneDentro(const ReazioneTerreno& t, const Punti& sezione, double xA, double yA, TaglioBidirezionale& r)
+{
+    r.pesi = t.pesi;
+    if (!t.parziale) {
+        r.reazione = t.dentro(r.area, xA, yA);
+        r.media = !t.piano || !(t.netta(xA, yA) < t.media);
+        r.pressione = t.pressione(xA, yA);
+        return;
+    }
+    // The base lifts in part: the grains press on the part of the section in contact.
+    ParteInContatto c;
+    const Punti contatto = t.inContatto(sezione);
+    if (contatto.n() > 0)
+        baricentro(contatto, c.x, c.y, c.area);
+    r.parziale = true;
+    r.areaContatto = c.area;
+    r.pressioneContatto = c.area > 0 ? t.grani(c.x, c.y) : 0;
+    r.acqua = t.acqua;
+    r.reazione = t.dentroParziale(r.area, c);
+    r.media = t.allaMedia(r.area, c);
+}
+
 // The section s from the column, checked with the depth d.
 TaglioBidirezionale sezioneA(const DatiTaglioBidirezionale& dati, double s, double d)
 {
@@ -244,10 +268,7 @@ TaglioBidirezionale sezioneA(const DatiTaglioBidirezionale& dati, double s, doub
     r.areaBase = std::fabs(areaPoligono(dati.base.n(), dati.base.x.data(), dati.base.y.data()));
     // ACI 318M-08 11.11 (318M-05 11.12) Vu: the column's load less the soil's net reaction
     // inside the section.
-    r.reazione = dati.reazione.dentro(r.area, xA, yA);
-    r.media = !dati.reazione.piano || !(dati.reazione.netta(xA, yA) < dati.reazione.media);
-    r.pressione = dati.reazione.pressione(xA, yA);
-    r.pesi = dati.reazione.pesi;
+    reazioneDentro(dati.reazione, sezione, xA, yA, r);
     r.vuRid = dati.vu - r.reazione;
     const int tagliati = static_cast<int>(std::count(std::begin(bordi), std::end(bordi), true));
     r.lati = 4 - std::min(tagliati, 2);
@@ -272,6 +293,9 @@ TaglioBidirezionale sezioneA(const DatiTaglioBidirezionale& dati, double s, doub
     r.vc = r.limiti[static_cast<size_t>(r.governa)];
     if (!(r.vuRid > 0))
         return r;
+    // The reaction at the centroid of the section's area, whether the base lifts in part or
+    // not: the grains' part at the centroid of the part in contact would mostly take off
+    // moment, the column's own moment having pushed them there.
     r.momenti = {momento(tratti, d, dati.mx, dati.vu, r.reazione, yA, false),
                  momento(tratti, d, dati.my, dati.vu, r.reazione, xA, true)};
     r.tensione = r.vuRid / (r.b0 * d) + r.momenti[0].tensione() + r.momenti[1].tensione();

@@ -76,6 +76,12 @@ struct TaglioBidirezionale {
     double reazione = 0;
     bool media = true;
     double pressione = 0, pesi = 0;   // the plane's and the weights' (MPa)
+    // Where the base lifts in part (parziale): the grains' pressure at the centroid of the
+    // part of the area in contact and that part's area (mm²), the water's pressure; the
+    // reaction is the grains' pressure times that part's area and the water's less the
+    // weights' times the whole area.
+    bool parziale = false;
+    double pressioneContatto = 0, areaContatto = 0, acqua = 0;
     double betaC = 1;         // the column's long side over its short side
     int lati = 4;             // the section's sides the base keeps: 4 interior, 3 edge, 2 corner
     double alfaS = 40;        // 40, 30, 20 by those sides

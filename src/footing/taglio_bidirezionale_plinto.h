@@ -39,7 +39,7 @@ std::optional<InviluppoTaglioBidirezionale> taglioBidirezionaleDi(const RisulQuz
 // was not made.
 struct ListaTaglioBidirezionale {
     static constexpr const char* nome = "TAGLIO_BIDIREZIONALE";
-    static constexpr std::optional<double> versione = 2;
+    static constexpr std::optional<double> versione = 3;
     using Valore = InviluppoTaglioBidirezionale;
     template <class V, class C>
     static void campi(V& inv, C& c)
@@ -57,6 +57,7 @@ struct ListaTaglioBidirezionale {
         // The section checked, a sloped footing's, and the soil's reaction inside it.
         c(CAMPO(t.s)), c(CAMPO(t.tronco)), c(CAMPO(t.oltre)), c(CAMPO(t.reazione)), c(CAMPO(t.media));
         c(CAMPO(t.pressione)), c(CAMPO(t.pesi));
+        c(CAMPO(t.parziale)), c(CAMPO(t.pressioneContatto)), c(CAMPO(t.areaContatto)), c(CAMPO(t.acqua));
         c(CAMPO(inv.comb)), c(CAMPO(inv.nonEseguita)), c(CAMPO(inv.id));
     }
 };

@@ -36,6 +36,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         PianoTerreno piano;
         std::copy(e.vertici, e.vertici + 4, piano.vertici);
         piano.pesi = e.base.N + e.base.pressioneAcqua * (d.As + d.Ad) * (d.Bs + d.Bg) - N;
+        piano.acqua = e.base.pressioneAcqua;
         e.punzDettagliato = punzonamentoDettagliato(areaX, areaY, N, Mx, My, &piano);
         e.esitoPunz = e.punzDettagliato.esito;
         diagnostiche.accoda(e.punzDettagliato.messaggi);

@@ -3,6 +3,7 @@
 #include "footing/valuta_perimetro.h"
 
 #include "footing/memoria_perimetri.h"
+#include "footing/tratti_perimetro.h"
 #include "foundation/stessi_bit.h"
 
 #include <algorithm>
@@ -38,6 +39,21 @@ void resistenza(double a, DatiPerimPunz& b, RisulPunz& r)
     r.rapporto = r.vEdTens / r.resistenza;
 }
 
+// EN 1992-1-1 6.4.4(2): the soil's net reaction under the area the perimeter encloses in
+// the base; where the base lifts in part, the grains' on the part of that area in contact
+// (the region cut by the base where the grains press).
+double reazioneDentro(const DatiPerimPunz& b, const GeometriaPerimetro& g)
+{
+    const ReazioneTerreno& t = b.reazione;
+    if (!t.parziale)
+        return t.dentro(g.area, g.baricentro[0], g.baricentro[1]);
+    ParteInContatto c;
+    const Punti contatto = t.inContatto(b.base);
+    if (contatto.n() > 0 && !g.regione.empty())
+        areaComune(g.regione, contatto, c.area, c.x, c.y);
+    return t.dentroParziale(g.area, c);
+}
+
 // The perimeter kept by the calculation, or built into locale when nothing is kept.
 GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& locale)
 {
@@ -64,8 +80,7 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
 
     r.area = g.area;
     r.baricentro = g.baricentro;
-    // EN 1992-1-1 6.4.4(2): the soil's net reaction under the area the perimeter encloses.
-    r.vEdRid = b.vEd - b.reazione.dentro(r.area, r.baricentro[0], r.baricentro[1]);
+    r.vEdRid = b.vEd - reazioneDentro(b, g);
     if (r.vEdRid < 0) {
         r.vEdTens = 0;
         return 0;

@@ -76,6 +76,21 @@ int scriviTaglioBidirezionale(FileRtf* doc, const std::optional<InviluppoTaglioB
     if (t.media)
         doc->scriviParagrafo(1, "  Vu=%.1f %s; Vu rid=Vu•(1-A/Ab)=%.1f %s, A=%.0f mm² della base dentro b0, Ab=%.0f mm²;", fr.daN(t.vu),
                              fr.u, fr.daN(t.vuRid), fr.u, t.area, t.areaBase);
+    else if (t.parziale && t.acqua > 0)
+        doc->scriviParagrafo(1, "  Vu=%.1f %s; Vu rid=Vu-Ru=%.1f %s; Ru=qc•Ac+(qw-qp)•A=%.1f %s, reazione netta del terreno dentro b0, "
+                                "minore di Vu•A/Ab, con la base in contatto col terreno solo in parte: qc=%.6f %s pressione dei grani "
+                                "nel baricentro di Ac, Ac=%.0f mm² della parte di A in contatto, qw=%.6f %s dell'acqua, qp=%.6f %s "
+                                "dei pesi propri, A=%.0f mm² della base dentro b0, Ab=%.0f mm²;",
+                             fr.daN(t.vu), fr.u, fr.daN(t.vuRid), fr.u, fr.daN(t.reazione), fr.u, tensioneDaMpa(t.pressioneContatto),
+                             umTensione, t.areaContatto, tensioneDaMpa(t.acqua), umTensione, tensioneDaMpa(t.pesi), umTensione,
+                             t.area, t.areaBase);
+    else if (t.parziale)
+        doc->scriviParagrafo(1, "  Vu=%.1f %s; Vu rid=Vu-Ru=%.1f %s; Ru=qc•Ac-qp•A=%.1f %s, reazione netta del terreno dentro b0, "
+                                "minore di Vu•A/Ab, con la base in contatto col terreno solo in parte: qc=%.6f %s pressione del "
+                                "terreno nel baricentro di Ac, Ac=%.0f mm² della parte di A in contatto, qp=%.6f %s dei pesi propri, "
+                                "A=%.0f mm² della base dentro b0, Ab=%.0f mm²;",
+                             fr.daN(t.vu), fr.u, fr.daN(t.vuRid), fr.u, fr.daN(t.reazione), fr.u, tensioneDaMpa(t.pressioneContatto),
+                             umTensione, t.areaContatto, tensioneDaMpa(t.pesi), umTensione, t.area, t.areaBase);
     else
         doc->scriviParagrafo(1, "  Vu=%.1f %s; Vu rid=Vu-Ru=%.1f %s; Ru=(qu-qp)•A=%.1f %s, reazione netta del terreno dentro b0, minore di "
                                 "Vu•A/Ab: qu=%.6f %s pressione del terreno nel baricentro di A, qp=%.6f %s dei pesi propri, A=%.0f mm² "

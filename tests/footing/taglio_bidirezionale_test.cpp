@@ -240,3 +240,32 @@ TEST(TaglioBidirezionale, ReazioneDelPianoDentroLaSezione)
     EXPECT_TRUE(m.media);
     EXPECT_NEAR(m.reazione, vu / 9e6 * A, 1e-6);
 }
+
+// ACI 318M-08 11.11 where the base lifts in part: the soil inside the section is the
+// integral of the pressure of its part in contact. A 400 x 400 column 600 mm off the -x edge
+// of a 3000 x 3000 base, d = 544, Vu = 118 t = 1,157,580 N, its pressure a triangle from the
+// +x edge to x = -200 (2600 mm), q = 2 Vu / (2600 x 3000) = 0.296815 MPa there; the plane at
+// the -x corners -400 q / 2600 = -0.045664. The 944 x 944 section about the column keeps in
+// contact x from -200 to 472: Ac = 672 x 944 = 634,368 mm², centroid x = 136, where the plane is
+// q x 336 / 2600 = 0.038358 MPa: 24,332.9 N; the weights' 0.0195 MPa over the whole 891,136
+// mm² take 17,377.2 N off: 6,955.7 N, where the mean would take 114,617.9 N. The moment takes
+// the reaction at the section area's centroid, as with the whole base in contact: with the
+// column's axis there and no moment of the column's own, none.
+TEST(TaglioBidirezionale, ReazioneDellaParteInContattoDentroLaSezione)
+{
+    const double vu = 118000 * 9.81, q = 2 * vu / (2600.0 * 3000);
+    DatiTaglioBidirezionale d =
+        dati(normativa::aci318_08, rettangolo(-200, -200, 200, 200), rettangolo(-600, -1500, 2400, 1500), 544, vu);
+    d.radiceFc = std::sqrt(28.0);
+    d.reazione = {true, 0, 600, 1500, 3000, 3000, -400 * q / 2600, -400 * q / 2600, q, 0.0195, vu / 9e6, true, 0};
+    const TaglioBidirezionale t = taglioBidirezionale(d);
+    ASSERT_TRUE(t.eseguita);
+    EXPECT_TRUE(t.parziale);
+    EXPECT_FALSE(t.media);
+    EXPECT_NEAR(t.areaContatto, 634368, 1e-6);
+    EXPECT_NEAR(t.pressioneContatto, q * 336 / 2600, 1e-12);
+    EXPECT_NEAR(t.reazione, 6955.7, 0.05);
+    EXPECT_NEAR(t.vuRid, vu - 6955.7, 0.05);
+    EXPECT_EQ(t.momenti[1].m, 0);
+    EXPECT_EQ(t.momenti[0].m, 0);
+}

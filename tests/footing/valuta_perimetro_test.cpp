@@ -767,3 +767,36 @@ TEST(ValutaPerimetro, ReazioneDelPianoDentroIlPerimetro)
     ASSERT_EQ(valutaPerimetro(800, c), 1);
     EXPECT_NEAR(c.perimetro.vEdRid, 1e6 - area / 9, 0.5);
 }
+
+// EN 1992-1-1 6.4.4(2) where the base lifts in part: the soil inside the perimeter is the
+// integral of the pressure of the part in contact. A 400 x 400 column in the middle of a
+// 3000 x 3000 base, d = 400, VEd = 1 MN at an eccentricity of 750 mm along x, more than L/6 =
+// 500: the pressure is a triangle over 3 (1500 - 750) = 2250 mm from the +x edge, q = 2 VEd /
+// (2250 x 3000) = 0.296296 MPa there, nought on the line x = -750 (its integral q/2 x 2250 x
+// 3000 = 1 MN = VEd). The plane at the corners: -q/3 = -0.098765 along x = -1500, q along
+// x = +1500. The perimeter at 2d = 800 encloses A = 400² + 4 x 400 x 800 + pi 800² =
+// 3,450,619.3 mm² centred on the column; the contact line cuts off its part x < -750: the
+// strip 250 x 400 of the straight side (centroid x = -875) and, of the two quarter circles of
+// radius 800 round (-200, +-200), the circular segment beyond a chord 550 from the centre:
+// theta = acos(550/800) = 0.812756, area 800² theta - 550 sqrt(800² - 550²) = 200,642.4 mm²,
+// centroid 2 (800² - 550²)^1.5 / (3 x 200,642.4) = 651.473 beyond the centre, x = -851.473.
+// In contact: Ac = 3,149,976.9 mm², first moment 258,341,674.6 mm³, centroid x = 82.0138; the
+// plane there q (82.0138 + 750) / 2250 = 0.109566 MPa: 345,129.1 N. Less the weights' 0.02 MPa
+// over A (69,012.4 N): 276,116.7 N, under the mean's 1e6 x A / 9e6 = 383,402.1. (The plane's
+// value at the column, 0.098765, would take off 271,789.5 N; the mean 383,402.1.) The plane
+// falling the other way is the same figure mirrored.
+TEST(ValutaPerimetro, ReazioneDellaParteInContattoDentroIlPerimetro)
+{
+    const double q = 2e6 / (2250.0 * 3000), area = 400.0 * 400 + 4 * 400.0 * 800 + pi * 800 * 800;
+    struct Caso {
+        double s00, s01, s10;
+    };
+    for (const Caso& c : {Caso{-q / 3, -q / 3, q}, Caso{q, q, -q / 3}}) {
+        SCOPED_TRACE(c.s00);
+        DatiPerimPunz b = blocco(400, 3000);
+        b.reazione = {true, 0, 1500, 1500, 3000, 3000, c.s00, c.s01, c.s10, 0.02, 1e6 / 9e6, true, 0};
+        ASSERT_EQ(valutaPerimetro(800, b), 1);
+        EXPECT_NEAR(b.perimetro.area, area, 1);
+        EXPECT_NEAR(b.perimetro.vEdRid, 1e6 - 276116.7, 0.5);
+    }
+}

@@ -719,8 +719,13 @@ TEST_F(Esiti, UnderPartialContactTheColumnPerimeterTakesTheBetaOfTheBasicPerimet
     //   u1 = 4 x 300 + 4 pi d = 8036.106 mm, W1 = c1²/2 + c1 c2 + 4 c2 d + 16 d² + 2 pi d c1
     //   = 6,548,191.8 mm² (eq. 6.41), k = 0.6:
     //   beta = 1 + 0.6 x 500 x 8036.106 / 6,548,191.8 = 1.368168;
-    //   p = VEd / 2000² = 0.0981 MPa; VEd,red = 392,400 - 300² p = 383,571 N;
-    //   vEd = beta VEd,red / (u0 d) = 1.368168 x 383,571 / (1200 x 544) = 0.803905 MPa
+    //   the base carries N + weights = 470,400 N (weights 78,000 N, 0.0195 MPa) at e =
+    //   19,620,000 / 470,400 = 41.7092 cm: a triangle over 3 (100 - 41.7092) = 174.8724 cm
+    //   from the +x edge, q = 2 x 470,400 / (1748.724 x 2000) = 0.268956 MPa there, the
+    //   column wholly in contact (the line at x = -748.7 mm): the plane under it q x 748.724
+    //   / 1748.724 = 0.115172 MPa, less the weights: VEd,red = 392,400 - 300² x 0.095672 =
+    //   383,789.5 N (the mean would take 8,829 N off, 383,571);
+    //   vEd = beta VEd,red / (u0 d) = 1.368168 x 383,789.5 / (1200 x 544) = 0.804364 MPa
     //   < vRd,max = 2.822 MPa (0.4 x 0.5 x 0.85 x 24.9 / 1.5).
     // The critical perimeter's own beta (2.25 here) is not u0's.
     // The -x overhang, barely pressed, hangs from the column under its factored weight: 3 Ø12
@@ -743,11 +748,11 @@ chiusi 0
     EXPECT_NEAR(r.dPunz, 544, 1e-9);
     const RisulPunz& u0 = r.punzU0;
     EXPECT_NEAR(u0.u, 1200, 1e-9);
-    EXPECT_NEAR(u0.vEdRid, 383571, 0.5);
+    EXPECT_NEAR(u0.vEdRid, 383789.5, 0.5);
     EXPECT_NEAR(u0.uBeta, 8036.106, 1e-3);
     EXPECT_NEAR(u0.w12[1], 6548191.8, 0.1);
     EXPECT_NEAR(u0.beta, 1.368168, 1e-6);
-    EXPECT_NEAR(u0.vEdTens, 0.803905, 1e-6);
+    EXPECT_NEAR(u0.vEdTens, 0.804364, 1e-6);
     EXPECT_NEAR(r.vRdMaxPunz, 2.822, 1e-3);
     EXPECT_GT(r.punzU.beta - u0.beta, 0.5);   // not the critical perimeter's
     EXPECT_EQ(r.spessoreInsuffPunz, 0);
@@ -755,8 +760,8 @@ chiusi 0
     // The summary prints the check in SI as computed: N and N/mm², not those values taken
     // for kg and kg/cm² and converted again.
     EXPECT_TRUE(e.nelRiepilogo("vRd max=0.4*ν*fcd=2.8220 N/mm²,")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("VEd=392400.0 N; VEd rid= VEd-ΔVEd=383571.0 N.")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u0*d)=0.8039 N/mm² < vRd max (β=1.3682 in u0)")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("VEd=392400.0 N; VEd rid= VEd-ΔVEd=383789.5 N.")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("vEd=β*VEd rid/(u0*d)=0.8044 N/mm² < vRd max (β=1.3682 in u0)")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("Mx=0.0, My=196200000.0 Nmm.")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("Lo spessore della base è insufficiente")) << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;

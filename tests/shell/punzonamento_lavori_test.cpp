@@ -84,7 +84,11 @@ std::string riproduzione(const std::string& nome)
 //   1.777, 2.554 and at 60 t·m 3.83 MPa: "too thin".
 // N = 40 t, My = 60 t·m: with the weights the resultant leaves the kern (e = 60 / 66 m >
 //   B/6), partial contact; beta still takes VEd whole: MEd / VEd = 1500 mm, beta =
-//   1.979507, vEd = 1.979507 x 388,476 / 950,400 = 0.80912 MPa (u0's own gave 7.06).
+//   1.979507; the column lies wholly in contact: with N + weights = 728,351 N (the weights
+//   those the bearing check takes, 335,951 N, 0.020997 MPa) at e = 808.13 mm the pressure is
+//   a triangle over 3 (2000 - 808.13) = 3575.62 mm, q = 0.101850 MPa, 0.044881 under the
+//   column: VEd,red = 392,400 - 160,000 x (0.044881 - 0.020997) = 388,578.6 N (the mean:
+//   388,476), vEd = 1.979507 x 388,578.6 / 950,400 = 0.809337 MPa (u0's own gave 7.06).
 // The same on a 200 x 200 base, whose edges (800 mm off the column) cut the perimeter at
 // 2d: beta is still that of the whole u1 and its W1, one line (the base's far edges are
 // no edges the column stands on); before, u1 and W1 were the pieces left inside the base
@@ -100,7 +104,7 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
         int lato = 200;
     };
     for (Caso k : {Caso{156000, 10000, 1.041859, 1.66085}, Caso{156000, 30000, 1.125578, 1.79431},
-                   Caso{156000, 60000, 1.251156, 1.99450}, Caso{40000, 60000, 1.979507, 0.80912},
+                   Caso{156000, 60000, 1.251156, 1.99450}, Caso{40000, 60000, 1.979507, 0.809337},
                    Caso{156000, 30000, 1.125578, 1.73994, 100}}) {
         SCOPED_TRACE(testing::Message() << k.n << " " << k.my << " " << k.lato);
         const std::string l = std::to_string(k.lato);

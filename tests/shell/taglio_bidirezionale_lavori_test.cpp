@@ -219,3 +219,33 @@ TEST(TaglioBidirezionaleLavori, ReazioneDelPianoDentroLaSezione)
     const double media = u.vEd * u.area / 9e6;
     EXPECT_LT(u.vEd - u.vEdRid, media * 0.9);
 }
+
+// ACI 318M-08 11.11 where the base lifts in part: the eccentrico_118t footing under My 200
+// t·m. The base carries N + weights = 1,333,080 N (the weights 175,500 N, 0.0195 MPa) at e =
+// 92,017,800 / 1,333,080 = 69.0265 cm from its centre (the bearing check's figures), more than
+// 50: a triangle over 3 (150 - 69.0265) = 242.9205 cm from the +x edge, q = 2 x 1,333,080 /
+// (2429.205 x 3000) = 0.365858 MPa there; nought 2.9205 cm on the -x side of the column's axis
+// (x = -29.205 mm). The 944 x 944 section about the column keeps in contact x from -29.205 to
+// 472: Ac = 501.205 x 944 = 473,137.5 mm², centroid x = 221.3975, the plane there 0.365858 x
+// 250.6025 / 2429.205 = 0.037743 MPa: 17,857.4 N; less the weights over the whole 891,136 mm²
+// (17,377.2 N): 480.2 N, where the mean would take off 114,617.9 N. The report prints the
+// figures the reaction recomputes from: Ru = qc Ac - qp A.
+TEST(TaglioBidirezionaleLavori, ReazioneDellaParteInContattoDentroLaSezione)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro("reazione_parziale_200t"), t / "l/");
+    ASSERT_TRUE(e.risultati);
+    const auto inv = taglioBidirezionaleDi(e.risul);
+    ASSERT_TRUE(inv);
+    const TaglioBidirezionale& tb = inv->taglio;
+    EXPECT_TRUE(tb.parziale);
+    EXPECT_FALSE(tb.media);
+    EXPECT_NEAR(tb.areaContatto, 473137.5, 5);
+    EXPECT_NEAR(tb.pressioneContatto, 0.037743, 5e-6);
+    EXPECT_NEAR(tb.reazione, 480.2, 3);
+    EXPECT_NEAR(tb.reazione, tb.pressioneContatto * tb.areaContatto - tb.pesi * tb.area, 1e-6);
+    EXPECT_TRUE(e.nelRiepilogo("Ru=qc•Ac-qp•A=479.9 N, reazione netta del terreno dentro b0, minore di Vu•A/Ab, con la base in "
+                               "contatto col terreno solo in parte: qc=0.037742 N/mm² pressione del terreno nel baricentro di Ac, "
+                               "Ac=473139 mm² della parte di A in contatto, qp=0.019500 N/mm² dei pesi propri, A=891136 mm²"))
+        << e.riepilogo;
+}
