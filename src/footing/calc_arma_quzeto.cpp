@@ -45,8 +45,18 @@ CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito)
 
 CalcArmaQuzeto::Seguito CalcArmaQuzeto::seguito()
 {
-    return {risul, std::exchange(progettiSezione, {}), std::exchange(azioniFacce, {}), std::exchange(indiceFacce, {}),
-            std::exchange(memoriaPerimetri, {})};
+    Seguito s;
+    s.risul = risul;
+    s.progettiSezione = std::exchange(progettiSezione, {});
+    s.azioniFacce = std::exchange(azioniFacce, {});
+    s.indiceFacce = std::exchange(indiceFacce, {});
+    s.memoriaPerimetri = std::exchange(memoriaPerimetri, {});
+    return s;
+}
+
+CalcArmaQuzeto::Seguito::~Seguito()
+{
+    scortaFacce().rendi(std::move(azioniFacce));
 }
 
 RisulDir& CalcArmaQuzeto::risulDir(int dir)

@@ -650,6 +650,12 @@ private:
     std::array<std::optional<ProgettoSezione>, 2> progettiSezione;
 public:
     struct Seguito {
+        Seguito() = default;
+        Seguito(Seguito&&) = default;
+        Seguito& operator=(Seguito&&) = default;
+        // The face actions' room goes back to the store, as a calculator's does: the run
+        // after finds it again.
+        ~Seguito();
         RisulQuz risul;
         std::array<std::optional<ProgettoSezione>, 2> progettiSezione;
         std::vector<AzioniFaccia> azioniFacce;
