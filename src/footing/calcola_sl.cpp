@@ -5,6 +5,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/confronti_taglio.h"
 #include "footing/lista_registrata.h"
 #include "footing/piegati_nel_taglio.h"
 #include "footing/puntoni_nodi.h"
@@ -504,6 +505,8 @@ CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSL(int progetto, bool ultimo, b
     ChiusuraSL fine = alto ? chiudiSLAlto(ultimo, dato, tiranti, risul, barre) : chiudiSLBasso(dato, risul);
     // The punching bars checked against the rows asked for, as the report prints them.
     fine.confronti = confrontaArmaturaPunz(risul, barre);
+    // The bent bars against the areas the face sections' shear asks of them.
+    fine.confrontiTaglio = confrontaArmaturaTaglio(risul, barre, punzonamentoNelTaglio(dati.normativa));
     // The foreign rules on the bars as they now stand, for the report to print, and their
     // development lengths, for the construction drawing to lay them by.
     if (normativa::estera(dati.normativa))
@@ -542,6 +545,10 @@ void CalcArmaQuzeto::ChiusuraSL::scriviIn(RisulQuz& r, DatiArmaQuz& arma) const
         lista_registrata::scrivi<ListaArmaturaPunz>(r.aggiunti, *confronti);
     else
         r.aggiunti.erase(ListaArmaturaPunz::nome);
+    if (confrontiTaglio)
+        lista_registrata::scrivi<ListaArmaturaTaglio>(r.aggiunti, *confrontiTaglio);
+    else
+        r.aggiunti.erase(ListaArmaturaTaglio::nome);
     if (regole)
         regole->scriviIn(r);
     arma.ancorDritti = ancorDritti;

@@ -5,6 +5,8 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/confronti_cono.h"
+#include "footing/confronti_taglio.h"
 #include "footing/equilibrio_registrato.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/ribaltamento_bordi.h"
@@ -549,6 +551,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         for (int k = 0; k < 2; ++k)
             if (progetto && falliti[static_cast<size_t>(k)])
                 diagnostiche.errore("puntoniNodi", 20112, k + 1);
+        // A tall footing checks no cone and no face section: an earlier pass's comparisons go.
+        registraConfrontiCono(risul, datiArma);
+        registraConfrontiTaglio(risul, datiArma, false);
         return verificaSbalziNegativi() ? 0 : -1;
     }
     const std::array<DomandaPiegatiTA, 2> domanda = {
@@ -560,6 +565,10 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     fine.scriviIn(risul);
     if (fine.verificate < 2)
         return -1;
+    // The cone's and the face sections' bent bars checked against the areas asked for, as
+    // the report prints them; the shear counts the bent shear bars alone.
+    registraConfrontiCono(risul, datiArma);
+    registraConfrontiTaglio(risul, datiArma, false);
     return verificaSbalziNegativi() ? 0 : -1;
 }
 

@@ -2,6 +2,7 @@
 #include "footing/confronti_punzonamento.h"
 
 #include "data/dati_arma_quz.h"
+#include "footing/confronti_cono.h"
 #include "footing/risul_quz.h"
 
 #include <cmath>
@@ -59,6 +60,7 @@ void registraConfrontiPunz(RisulQuz& r, const DatiArmaQuz& arma)
         lista_registrata::scrivi<ListaArmaturaPunz>(r.aggiunti, *c);
     else
         r.aggiunti.erase(ListaArmaturaPunz::nome);
+    registraConfrontiCono(r, arma);
 }
 
 std::optional<ConfrontiArmaturaPunz> confrontiPunzDi(const RisulQuz& r)

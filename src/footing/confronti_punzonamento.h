@@ -54,6 +54,7 @@ struct ListaArmaturaPunz {
 std::optional<ConfrontiArmaturaPunz> confrontaArmaturaPunz(const RisulQuz& r, const DatiArmaQuz& arma);
 
 // Those comparisons into the results' lists, where they are made; the list goes otherwise.
+// The cone's comparisons go with them (registraConfrontiCono), where a code checks the cone.
 void registraConfrontiPunz(RisulQuz& r, const DatiArmaQuz& arma);
 // The comparisons the results hold; none where they hold none (results of an earlier
 // version, or no row asked for) or hold them damaged.

@@ -4,6 +4,7 @@
 // group whose table the job leaves empty has the soil checks it governs not made, and the
 // run keeps which, in the list "GRUPPI_VUOTI" of RisulQuz::aggiunti, for the report to say.
 #include "footing/id_combinazione.h"
+#include "footing/lista_registrata.h"
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,21 @@ struct GruppoVuoto {
 };
 
 using GruppiVuoti = std::vector<GruppoVuoto>;
+
+// "GRUPPI_VUOTI", led by its version: each group in turn, its combination's numbers
+// (approach, group, family), then the flags of the bearing capacity, the sliding and the
+// overturning.
+struct ListaGruppiVuoti {
+    static constexpr const char* nome = "GRUPPI_VUOTI";
+    static constexpr std::optional<double> versione = 1;
+    static constexpr bool ripetuta = true;
+    using Valore = GruppiVuoti;
+    template <class V, class C>
+    static void campi(V& g, C& c)
+    {
+        c(CAMPO(g.id)), c(CAMPO(g.caricoLimite)), c(CAMPO(g.scorrimento)), c(CAMPO(g.ribaltamento));
+    }
+};
 
 // Into the results' lists, and back: none where the results hold none (results of an
 // earlier version, or damaged).

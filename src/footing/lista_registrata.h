@@ -14,6 +14,12 @@
 // numbers, c(CAMPO(v.membro), Intervallo{...}). Every list has the length its fields give:
 // one of another length, of another version, or holding a number a field cannot take (a
 // damaged file, or results of another version) is refused whole.
+//
+// A list of variable length holds one element after another to its end (the groups of a
+// code that a job leaves empty): its description adds
+//     static constexpr bool ripetuta = true;
+// its Valore is a std::vector of the element, and campi tells one element's fields. Its
+// length is the version and a whole number of elements, none included.
 #include "footing/immagine_record.h"
 #include "footing/risul_aggiunti.h"
 
@@ -140,7 +146,29 @@ private:
     size_t i_;
 };
 
+// A description of a list of variable length: one element's fields, repeated to its end.
+template <class D>
+concept DescrizioneRipetuta = requires {
+    requires D::ripetuta;
+    typename D::Valore::value_type;
+};
+
 namespace lista_registrata {
+
+// The numbers one element of D takes; for a list of fixed length, the whole value.
+template <class D>
+size_t numeriElemento()
+{
+    ContaLista conta;
+    if constexpr (DescrizioneRipetuta<D>) {
+        const typename D::Valore::value_type e{};
+        D::campi(e, conta);
+    } else {
+        const typename D::Valore v{};
+        D::campi(v, conta);
+    }
+    return conta.n;
+}
 
 // The list of v, led by the description's version where it has one.
 template <class D>
@@ -150,7 +178,12 @@ std::vector<double> numeri(const typename D::Valore& v)
     if constexpr (D::versione.has_value())
         l.push_back(*D::versione);
     ScriviLista s(l);
-    D::campi(v, s);
+    if constexpr (DescrizioneRipetuta<D>) {
+        for (const auto& e : v)
+            D::campi(e, s);
+    } else {
+        D::campi(v, s);
+    }
     return l;
 }
 
@@ -158,14 +191,23 @@ std::vector<double> numeri(const typename D::Valore& v)
 template <class D>
 std::optional<typename D::Valore> valore(const std::vector<double>& l)
 {
-    typename D::Valore v{};
-    ContaLista conta;
-    D::campi(std::as_const(v), conta);
     const size_t inizio = D::versione.has_value() ? 1 : 0;
-    if (l.size() != inizio + conta.n || (D::versione.has_value() && l[0] != *D::versione))
+    const size_t n = numeriElemento<D>();
+    const bool lunghezza = DescrizioneRipetuta<D> ? l.size() >= inizio && (l.size() - inizio) % n == 0
+                                                  : l.size() == inizio + n;
+    if (!lunghezza || (D::versione.has_value() && l[0] != *D::versione))
         return std::nullopt;
+    typename D::Valore v{};
     LeggiLista leggi(l, inizio);
-    D::campi(v, leggi);
+    if constexpr (DescrizioneRipetuta<D>) {
+        while (leggi.buone && leggi.posizione() < l.size()) {
+            typename D::Valore::value_type e{};
+            D::campi(e, leggi);
+            v.push_back(e);
+        }
+    } else {
+        D::campi(v, leggi);
+    }
     if (!leggi.buone)
         return std::nullopt;
     return v;

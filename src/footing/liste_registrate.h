@@ -6,8 +6,11 @@
 // field is never moved nor dropped; a change of layout is a new version, which the readers of
 // the older one refuse as not recorded. A new list joins DescrizioniListe.
 #include "footing/aree_richieste.h"
+#include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/confronti_taglio.h"
 #include "footing/equilibrio_registrato.h"
+#include "footing/gruppi_vuoti.h"
 #include "footing/letture_registrate.h"
 #include "footing/lista_registrata.h"
 #include "footing/puntoni_nodi.h"
@@ -25,7 +28,8 @@
 using DescrizioniListe =
     std::tuple<ListaLettureBeta, ListaAreeRichieste, ListaTiranti, ListaAncoraggi, ListaRegoleEstere, ListaSviluppi,
                ListaOltreFilo, ListaPuntoniNodi, ListaTaglioBidirezionale, ListaRibaltamento, ListaRecord,
-               ListaArmaturaPunz, ListaEquilibrio>;
+               ListaArmaturaPunz, ListaArmaturaCono, ListaArmaturaTaglio, ListaEquilibrio,
+               ListaGruppiVuoti>;
 
 // Whether a list named n is one D describes: D's own name, or one it lends (u1's readings,
 // the count of each per-combination file under the file's name).

@@ -105,12 +105,6 @@ bool leggi(const std::vector<uint8_t>& file, const std::vector<uint8_t>& risulta
     return true;
 }
 
-const std::vector<double>* listaDellaVersione(const RisulAggiunti& a, const std::string& nome, double versione)
-{
-    const auto l = a.find(nome);
-    return l == a.end() || l->second.empty() || l->second[0] != versione ? nullptr : &l->second;
-}
-
 bool intero(double v, int32_t minimo, int32_t massimo, int32_t& n)
 {
     if (!(v >= minimo && v <= massimo) || v != std::trunc(v))

@@ -12,10 +12,8 @@
 // int32 number of lists; per list a uint8 name length, the name's bytes, an int32 count and
 // that many doubles.
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 using RisulAggiunti = std::map<std::string, std::vector<double>>;
@@ -33,32 +31,8 @@ std::vector<uint8_t> immagine(const RisulAggiunti& a, const std::vector<uint8_t>
 // The lists of the file's bytes; false, with a left empty, when the bytes are not such a file
 // or belong to another results image.
 bool leggi(const std::vector<uint8_t>& file, const std::vector<uint8_t>& risultati, RisulAggiunti& a);
-// The list nome of a, where it is there and led by its version; none otherwise. For the
-// lists still read by hand; a described list reads through lista_registrata.h.
-const std::vector<double>* listaDellaVersione(const RisulAggiunti& a, const std::string& nome, double versione);
 // A list's value as a whole number within [minimo, massimo]; false for any other value, which
 // only a damaged file holds, and which no cast to a whole number may take.
 bool intero(double v, int32_t minimo, int32_t massimo, int32_t& n);
-
-// A field of a list read by hand from its number; false for a number the field cannot hold:
-// a flag is 0 or 1, a count a whole number not below 0, a measure any number.
-template <class T>
-bool campo(double v, T& x)
-{
-    int32_t n = 0;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!intero(v, 0, 1, n))
-            return false;
-        x = n != 0;
-    } else if constexpr (std::is_same_v<T, int>) {
-        if (!intero(v, 0, std::numeric_limits<int32_t>::max(), n))
-            return false;
-        x = n;
-    } else {
-        static_assert(std::is_same_v<T, double>);
-        x = v;
-    }
-    return true;
-}
 
 }  // namespace risul_aggiunti

@@ -156,6 +156,10 @@ public:
     // A foreign code's own two-way shear at d/2, beside the control perimeters.
     int scriviTaglioBidirezionaleSLU(FileRtf* doc, const RisulQuz& r, const verifica::Forze& fr);
     int scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r);
+    // The 45-degree cone's bars (D.M. 1996, allowable stresses): the areas asked for, and
+    // the bars laid against them as the check compared them; 3 where a direction's are
+    // short, 1 where too many bent bars left them out.
+    static int scriviArmaturaCono(FileRtf* doc, const RisulQuz& r);
     // No combination's control perimeters were checked: why, with no figure of a check.
     void scriviPunzonamentoNonEseguito(FileRtf* doc, const RisulQuz& r);
     // Whether some ultimate combination presses the column on the base (N > 0).

@@ -6,9 +6,9 @@
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/confronti_taglio.h"
 #include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
-#include "footing/piegati_nel_taglio.h"
 #include "footing/regole_registrate.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
@@ -53,6 +53,14 @@ void areaTaglioNecessaria(FileRtf* doc, const char* nome, const RisulDir& d)
                          d.armTaglioCalc, L, d.armTaglioRich);
 }
 
+// Results of an earlier version, which recorded no comparison of the bent bars with the
+// area asked for: said, counted as a check not made.
+int taglioNonRegistrato(FileRtf* doc)
+{
+    nonEseguita(doc, 1, caricaTesto(21927));
+    return 0;
+}
+
 // The bent bars that would carry the shear did not fit in the overhang: none was placed.
 int barreNonInserite(FileRtf* doc)
 {
@@ -61,8 +69,7 @@ int barreNonInserite(FileRtf* doc)
 }
 
 // Shear by NTC: no reinforcement needed, web crushing, or reinforcement designed.
-int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int fileArmPunz, bool troppiPiegati,
-              const Forze& fr)
+int taglioNtc(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, bool troppiPiegati, const Forze& fr)
 {
     if (d.statoArmTaglio == 2) {
         doc->scriviParagrafo(1, "   VEd=%.2f %s; d=%.2f cm; bw=%.2f cm; ¥rL=%.6f; k=%.4f, ¥scp=%.4f %s, Vmin=%.4f %s", fr(d.vEd),
@@ -102,10 +109,12 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
     if (d.armTaglioRich <= 0.1)
         return 0;
     areaTaglioNecessaria(doc, "AfTgNec", d);
-    const double ins = area(a.numTaglio, a.diamTaglio) + area(fileArmPunz * a.numPunzonamento, a.diamPunzonamento);
-    const std::string t = barre(a.numTaglio, a.diamTaglio);
-    const std::string p = barrePunz(fileArmPunz, a.numPunzonamento, a.diamPunzonamento);
-    if (ins < d.armTaglioRich) {
+    if (!c)
+        return taglioNonRegistrato(doc);
+    const double ins = c->inserita;
+    const std::string t = barre(c->barreTaglio, c->diametroTaglio);
+    const std::string p = barrePunz(c->filePunz, c->barrePunz, c->diametroPunz);
+    if (!c->ok) {
         doc->setStileAvviso();
         doc->scriviParagrafo(1, "   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  <  AfTgNec", t, p, ins);
         doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente => ");
@@ -120,7 +129,7 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, int f
 }
 
 // Shear by the earlier codes.
-int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati,
+int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const ConfrontoTaglio* c, bool troppiPiegati,
                const Forze& fr)
 {
     doc->scriviParagrafo(1, "   VSdu=%.2f  %s; d=%.2f cm; bw=%.2f cm;", fr(d.vEd), fr.u, d.altezzaUtileTaglio, d.bwTaglio);
@@ -145,36 +154,40 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatu
         return 0;
     doc->scriviParagrafo(1, "   E' necessaria armatura al taglio.");
     areaTaglioNecessaria(doc, "AfpNec", d);
-    const double ins = area(a.numTaglio, a.diamTaglio);
-    if (ins < d.armTaglioRich) {
+    if (!c)
+        return taglioNonRegistrato(doc);
+    const double ins = c->inserita;
+    if (!c->ok) {
         doc->setStileAvviso();
-        doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
+        doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec", barre(c->barreTaglio, c->diametroTaglio), ins);
         doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente =>");
         doc->scriviParagrafo(0, caricaTesto(20782));
         doc->resetStileAvviso();
         return 3;
     }
-    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
+    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfpNec", barre(c->barreTaglio, c->diametroTaglio), ins);
     doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è sufficiente =>");
     positiva(doc);
     return 0;
 }
 
 // The bent bars a shear needs beyond the concrete, against those placed.
-int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati)
+int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, bool troppiPiegati)
 {
     if (troppiPiegati)
         return barreNonInserite(doc);
     if (d.armTaglioRich <= 0.1)
         return 0;
     areaTaglioNecessaria(doc, "AfpNec", d);
-    const double ins = area(a.numTaglio, a.diamTaglio);
-    if (ins < d.armTaglioRich) {
-        rosso(doc, 1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec   => ", barre(a.numTaglio, a.diamTaglio), ins);
+    if (!c)
+        return taglioNonRegistrato(doc);
+    const double ins = c->inserita;
+    if (!c->ok) {
+        rosso(doc, 1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec   => ", barre(c->barreTaglio, c->diametroTaglio), ins);
         doc->scriviParagrafo(0, caricaTesto(20782));
         return 3;
     }
-    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfpNec   => ", barre(a.numTaglio, a.diamTaglio), ins);
+    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfpNec   => ", barre(c->barreTaglio, c->diametroTaglio), ins);
     positiva(doc);
     return 0;
 }
@@ -188,7 +201,7 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ArmaturaDirezione& a
 // 318M-05 11.12.1.1(a)), unless a truncated pyramid's slope starts nearer. No reinforcement
 // while Vu <= 0.5 phi Vc (11.4.6.1); above, Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars,
 // up to Vs <= w sqrt(f'c) bw d (11.4.7.9: 0.66; 318M-05: 2/3).
-int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const ArmaturaDirezione& a, bool troppiPiegati,
+int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const ConfrontoTaglio* c, bool troppiPiegati,
               const Forze& fr, Normativa codice)
 {
     const double fc = convKgcm2MpaEsatta(m->fck);
@@ -230,12 +243,12 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Armatur
     if (d.vEd <= phiVc) {
         doc->scriviParagrafo(1, "   Vu <= ¥f•Vc=%.2f %s   => ", fr(phiVc), fr.u);
         positiva(doc);
-        return piegatiNecessari(doc, d, a, troppiPiegati);
+        return piegatiNecessari(doc, d, c, troppiPiegati);
     }
     doc->scriviParagrafo(1, "   Vu > ¥f•Vc=%.2f %s: e' necessaria armatura al taglio, Vs=Vu/¥f-Vc=%.2f %s.", fr(phiVc), fr.u,
                          fr(d.vEd / phi - d.taglioCls), fr.u);
     doc->scriviParagrafo(1, "   Piegati a 45°: Av/s=Vs/(fy•(sin(¥a)+cos(¥a))•d) (eq. 11-16)");
-    return piegatiNecessari(doc, d, a, troppiPiegati);
+    return piegatiNecessari(doc, d, c, troppiPiegati);
 }
 
 // The foreign rules on the bars of direction direzione (0 x, 1 y) as the check recorded them
@@ -335,10 +348,12 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
     const bool troppi = r.troppiPiegatiTaglio != 0;
-    const int file = punzonamentoNelTaglio(codice) ? form->datiArma->numFilePunz : 0;
-    const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, a, file, troppi, fr)
-                       : estera                    ? taglioAci(doc, m, d, a, troppi, fr, codice)
-                                                   : taglioDm96(doc, m, d, a, troppi, fr);
+    // The bent bars against the area asked for, as the check compared them.
+    const std::optional<ConfrontiTaglio> confronti = confrontiTaglioDi(r);
+    const ConfrontoTaglio* c = confronti ? &(*confronti)[static_cast<size_t>(direzione)] : nullptr;
+    const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, c, troppi, fr)
+                       : estera                    ? taglioAci(doc, m, d, c, troppi, fr, codice)
+                                                   : taglioDm96(doc, m, d, c, troppi, fr);
     if (taglio)
         esito = taglio;
     if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)

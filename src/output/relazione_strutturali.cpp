@@ -2,6 +2,8 @@
 // the column faces, by allowable stresses and by limit states.
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
+#include "footing/confronti_cono.h"
+#include "footing/confronti_taglio.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "foundation/proprietario.h"
@@ -20,14 +22,15 @@ namespace {
 
 using namespace verifica;
 
-
 const char* titoloDirezione(int dir)
 {
     return dir == 0 ? "- Verifiche per la sezione ortogonale all'asse x (Azioni al filo del pilastro):"
                     : "- Verifiche per la sezione ortogonale all'asse y (Azioni al filo del pilastro):";
 }
 
-int scriviArmaturaPunzonamento(FileRtf* doc, const RisulQuz& r, const DatiArmaQuz& arma)
+}  // namespace
+
+int OutQuzetRtf::scriviArmaturaCono(FileRtf* doc, const RisulQuz& r)
 {
     if (r.troppiPiegatiPunz) {
         rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
@@ -35,36 +38,34 @@ int scriviArmaturaPunzonamento(FileRtf* doc, const RisulQuz& r, const DatiArmaQu
     }
     doc->scriviParagrafo(1, "       Armatura necessaria lungo x: Afpx = %8.2f cm²", r.risulDirX.areaPunzSempl);
     doc->scriviParagrafo(1, "       Armatura necessaria lungo y: Afpy = %8.2f cm²", r.risulDirY.areaPunzSempl);
+    const std::optional<ConfrontiCono> c = confrontiConoDi(r);
+    if (!c) {
+        nonEseguita(doc, 1, caricaTesto(21920));
+        return 0;
+    }
     int esito = 0;
     const char* nomi[] = {"X", "Y"};
-    const ArmaturaDirezione* layout[] = {&arma.armaturaX, &arma.armaturaY};
-    const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
-    for (int i = 0; i < 2; ++i) {
-        const ArmaturaDirezione& a = *layout[i];
-        // The bent bars serve shear and punching together; punching bars entered besides
-        // them, every row, count as well.
-        const int punz = a.numPunzonamento * arma.numFilePunz;
-        const double ins = area(a.numTaglio, a.diamTaglio) + area(punz, a.diamPunzonamento);
-        const std::string inseriti = punz > 0 ? barre(a.numTaglio, a.diamTaglio) + " + " + barre(punz, a.diamPunzonamento)
-                                              : barre(a.numTaglio, a.diamTaglio);
+    for (size_t i = 0; i < 2; ++i) {
+        const ConfrontoCono& x = (*c)[i];
+        const std::string inseriti = x.barrePunz > 0 ? barre(x.barreTaglio, x.diametroTaglio) + " + " +
+                                                           barre(x.barrePunz, x.diametroPunz)
+                                                     : barre(x.barreTaglio, x.diametroTaglio);
         const std::string n = i == 0 ? "Afpx" : "Afpy";
-        if (ins < dir[i]->areaPunzSempl) {
+        if (!x.ok) {
             doc->setStileAvviso();
-            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, inseriti, ins);
+            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, inseriti, x.inserita);
             doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è insufficiente => ", nomi[i]);
             doc->scriviParagrafo(0, caricaTesto(20782));
             doc->resetStileAvviso();
             esito = 3;
         } else {
-            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  >  " + n, inseriti, ins);
+            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  >  " + n, inseriti, x.inserita);
             doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è sufficiente => ", nomi[i]);
             positiva(doc);
         }
     }
     return esito;
 }
-
-}  // namespace
 
 void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staffoniChiusi, double diamFerriL)
 {
@@ -206,18 +207,24 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
             e = 1;
         } else if (d.armTaglioRich > 0.1) {
-            const ArmaturaDirezione& a = *layout[i];
-            const double ins = area(a.numTaglio, a.diamTaglio);
             doc->scriviParagrafo(1, "       Armature necessaria: AfpNec = %8.2f cm²", d.armTaglioRich);
-            if (ins < d.armTaglioRich) {
+            // The bent bars against AfpNec, as the check compared them.
+            const std::optional<ConfrontiTaglio> confronti = confrontiTaglioDi(r);
+            if (!confronti) {
+                nonEseguita(doc, 1, caricaTesto(21927));
+                continue;
+            }
+            const ConfrontoTaglio& c = (*confronti)[static_cast<size_t>(i)];
+            const double ins = c.inserita;
+            if (!c.ok) {
                 doc->setStileAvviso();
-                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(a.numTaglio, a.diamTaglio), ins);
+                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(c.barreTaglio, c.diametroTaglio), ins);
                 doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente ");
                 doc->scriviParagrafo(0, caricaTesto(20782));
                 doc->resetStileAvviso();
                 e = 3;
             } else {
-                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(a.numTaglio, a.diamTaglio), ins);
+                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(c.barreTaglio, c.diametroTaglio), ins);
                 doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente => ");
                 positiva(doc);
             }
@@ -246,7 +253,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s < ¥tc1 = %.2f %s", T(r.tauPunzMax), umTensione,
                                  T(m->tauC1), umTensione);
             if (r.tauPunzMax > m->tauC0)
-                punz = scriviArmaturaPunzonamento(doc, r, arma);
+                punz = scriviArmaturaCono(doc, r);
             else
                 doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
                                      T(r.tauPunzMax), umTensione, T(m->tauC0), umTensione);
@@ -281,7 +288,7 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
                                      fr.u, fres, fr.u);
             } else {
                 doc->scriviParagrafo(1, "  FSu = %8.2f %s > FRes= 0.5•u•h•fctd=%.2f %s", fsu, fr.u, fres, fr.u);
-                punz = scriviArmaturaPunzonamento(doc, r, arma);
+                punz = scriviArmaturaCono(doc, r);
             }
         }
     } else {

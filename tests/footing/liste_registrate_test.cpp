@@ -60,14 +60,21 @@ public:
     std::vector<bool> v;
 };
 
+// A list of variable length repeats its element's: as many as a list of n numbers holds.
 template <class D>
-std::vector<bool> misure()
+std::vector<bool> misure(size_t n)
 {
     Misure m;
     if (D::versione)
         m.v.push_back(false);
-    const typename D::Valore x{};
-    D::campi(x, m);
+    if constexpr (DescrizioneRipetuta<D>) {
+        const typename D::Valore::value_type e{};
+        while (m.v.size() < n)
+            D::campi(e, m);
+    } else {
+        const typename D::Valore x{};
+        D::campi(x, m);
+    }
     return m.v;
 }
 
@@ -90,6 +97,15 @@ RisulAggiunti posteriori()
     for (int j = 0; j < 4; ++j)
         for (int k = 0; k < 8; ++k)
             l["EQUILIBRIO"].push_back(100 * (j + 1) + k + 0.5);
+    // Version; then each group: approach, group, family; bearing capacity, sliding,
+    // overturning. Approach 1's two groups of a job with both tables empty.
+    l["GRUPPI_VUOTI"] = {1, 1, 1, 2, 1, 0, 1, 1, 2, 2, 1, 1, 1};
+    // Version; then x and y: bent shear bars and their diameter, punching bars of every row
+    // and theirs, the area laid, the area asked, ok.
+    l["ARMATURA_CONO"] = {1, 4, 14, 6, 12, 12.9717, 11.5, 1, 2, 16, 0, 10, 4.0212, 6.25, 0};
+    // Version; then x and y: bent shear bars and their diameter, rows of punching bars, bars
+    // a row and their diameter, the area laid, the area asked, ok.
+    l["ARMATURA_TAGLIO"] = {1, 12, 16, 3, 2, 10, 28.84, 27.5, 1, 6, 10, 0, 0, 10, 4.71, 5.25, 0};
     return l;
 }
 
@@ -177,7 +193,7 @@ TEST(ListeRegistrate, AListOfAnotherVersionLengthOrFieldIsRefusedWhole)
                 l = valori;
                 l.push_back(0);
                 EXPECT_FALSE(legge(l));
-                const std::vector<bool> m = misure<D>();
+                const std::vector<bool> m = misure<D>(valori.size());
                 ASSERT_EQ(m.size(), valori.size());
                 for (size_t i = D::versione ? 1 : 0; i < valori.size(); ++i) {
                     l = valori;

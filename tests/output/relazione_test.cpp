@@ -5,6 +5,8 @@
 #include "testo_documento.h"
 
 #include "common/fixtures.h"
+#include "footing/confronti_cono.h"
+#include "footing/confronti_taglio.h"
 #include "editor/celle_unite.h"
 #include "editor/lettore_rtf.h"
 #include "foundation/globali.h"
@@ -170,6 +172,8 @@ TEST_F(Relazione, ShearBarsCompareWholeAreasAndSayTheirUnits)
     r.risulDirX.armTaglioRich = 19.91 * 1.35;
     lavoro.arma.armaturaX.numTaglio = 10;
     lavoro.arma.armaturaX.diamTaglio = 16;
+    // The check compares the bars it ran with, as the calculation records it.
+    registraConfrontiTaglio(r, lavoro.arma, true);
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "AfTgNec = Asw/s•L = 19.91 cm²/m • 1.35 m = 26.88 cm²")) << t;
@@ -292,7 +296,6 @@ TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBe
     r.forzaPunz = r.tauPunzMax * 18000 / 1.5;
     r.superficiePunz = 18000;
     r.risulDirX.areaPunzSempl = r.risulDirY.areaPunzSempl = 5;
-    lavoro.scriviRisultati(r);
     // x: 2Ø12 bent = 2.26 cm², with 2 rows of 2Ø14 punching bars 4·1.539 = 6.16: 8.42 cm² > 5.
     // y: 2Ø12 bent alone, 2.26 cm² < 5.
     for (ArmaturaDirezione* a : {&lavoro.arma.armaturaX, &lavoro.arma.armaturaY})
@@ -300,6 +303,9 @@ TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBe
     lavoro.arma.armaturaX.numPunzonamento = 2;
     lavoro.arma.armaturaX.diamPunzonamento = 14;
     lavoro.arma.numFilePunz = 2;
+    // The check compares the bars it ran with, as the calculation records it.
+    registraConfrontiCono(r, lavoro.arma);
+    lavoro.scriviRisultati(r);
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "AfpIns (2Ø12 + 4Ø14) = 8.42  >  Afpx")) << t;
     EXPECT_TRUE(contiene(t, "AfpIns (2Ø12) = 2.26  <  Afpy"));

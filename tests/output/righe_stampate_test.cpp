@@ -3,6 +3,7 @@
 #include "lavoro_relazione.h"
 #include "testo_documento.h"
 
+#include "footing/confronti_taglio.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "materials/unita.h"
@@ -223,6 +224,8 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     lavoro.arma.armaturaX.diamTaglio = 16;
     lavoro.arma.armaturaY.numTaglio = 0;
     lavoro.arma.armaturaY.diamTaglio = 16;
+    // The check compares the bars it ran with, as the calculation records it.
+    registraConfrontiTaglio(r, lavoro.arma, false);
     t = scrivi();
     EXPECT_TRUE(contiene(t, " AfpIns (2Ø16) =4.02 cm²   >  AfpNec\n  L'armatura a taglio e punzonamento inserita è "
                             "sufficiente => VERIFICA POSITIVA")) << t;
@@ -263,6 +266,7 @@ TEST_F(Righe, NamesCitationsAndBarTexts)
     lavoro.arma.armaturaX.diamPunzonamento = 12;
     lavoro.arma.armaturaX.numTaglio = 0;
     lavoro.arma.armaturaX.diamTaglio = 16;
+    registraConfrontiTaglio(r, lavoro.arma, true);
     t = scrivi();
     EXPECT_TRUE(contiene(t, "Tipo di costruzione (Art. 2.4.1. NTC 2018): ")) << t;
     EXPECT_TRUE(contiene(t, "Attenzione: zona sismica senza pericolosità di sito calcolata")) << t;

@@ -949,10 +949,7 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
 const std::vector<GuastoNoto>& guastiNoti()
 {
     // A fault found goes here, with its cause, until the branch that mends it.
-    static const std::vector<GuastoNoto> g = {
-        // GRUPPI_VUOTI is of variable length, which the descriptions do not take yet.
-        {"lista registrata senza descrizione: GRUPPI_VUOTI", "of variable length, still kept by hand"},
-    };
+    static const std::vector<GuastoNoto> g = {};
     return g;
 }
 

@@ -1,0 +1,57 @@
+// The bent bars against the areas the cone asks for: see confronti_cono.h.
+#include "footing/confronti_cono.h"
+
+#include "data/dati_arma_quz.h"
+#include "footing/risul_quz.h"
+
+#include <numbers>
+
+namespace {
+
+double areaBarre(int n, double diametro)
+{
+    return n * std::numbers::pi * diametro * diametro / 400;
+}
+
+// A combination checked the cone: it pressed a cone whose foot stays within the base.
+bool conoVerificato(const RisulQuz& r)
+{
+    return r.combPunzTA != 0 && r.superficiePunz > 0 && r.forzaPunz > 0;
+}
+
+}  // namespace
+
+std::optional<ConfrontiCono> confrontaArmaturaCono(const RisulQuz& r, const DatiArmaQuz& arma)
+{
+    if (!conoVerificato(r))
+        return std::nullopt;
+    const ArmaturaDirezione* a[2] = {&arma.armaturaX, &arma.armaturaY};
+    const RisulDir* d[2] = {&r.risulDirX, &r.risulDirY};
+    ConfrontiCono c;
+    for (size_t k = 0; k < 2; ++k) {
+        ConfrontoCono& x = c[k];
+        x.barreTaglio = a[k]->numTaglio;
+        x.diametroTaglio = a[k]->diamTaglio;
+        x.barrePunz = a[k]->numPunzonamento * arma.numFilePunz;
+        x.diametroPunz = a[k]->diamPunzonamento;
+        x.inserita = areaBarre(x.barreTaglio, x.diametroTaglio) + areaBarre(x.barrePunz, x.diametroPunz);
+        x.richiesta = d[k]->areaPunzSempl;
+        // Equal areas pass.
+        x.ok = !(x.inserita < x.richiesta);
+    }
+    return c;
+}
+
+void registraConfrontiCono(RisulQuz& r, const DatiArmaQuz& arma)
+{
+    const std::optional<ConfrontiCono> c = confrontaArmaturaCono(r, arma);
+    if (c)
+        lista_registrata::scrivi<ListaArmaturaCono>(r.aggiunti, *c);
+    else
+        r.aggiunti.erase(ListaArmaturaCono::nome);
+}
+
+std::optional<ConfrontiCono> confrontiConoDi(const RisulQuz& r)
+{
+    return lista_registrata::leggi<ListaArmaturaCono>(r.aggiunti);
+}

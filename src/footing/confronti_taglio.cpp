@@ -1,0 +1,58 @@
+// The bent bars against the areas the face sections' shear asks for: see confronti_taglio.h.
+#include "footing/confronti_taglio.h"
+
+#include "data/dati_arma_quz.h"
+#include "footing/risul_quz.h"
+
+#include <numbers>
+
+namespace {
+
+double areaBarre(int n, double diametro)
+{
+    return n * std::numbers::pi * diametro * diametro / 400;
+}
+
+// The area below which a face section needs no bent bar.
+constexpr double areaTrascurabile = 0.1;
+
+}  // namespace
+
+std::optional<ConfrontiTaglio> confrontaArmaturaTaglio(const RisulQuz& r, const DatiArmaQuz& arma, bool conPunzonamento)
+{
+    if (r.quzetoAlto != 0 ||
+        !(r.risulDirX.armTaglioRich > areaTrascurabile || r.risulDirY.armTaglioRich > areaTrascurabile))
+        return std::nullopt;
+    const ArmaturaDirezione* a[2] = {&arma.armaturaX, &arma.armaturaY};
+    const RisulDir* d[2] = {&r.risulDirX, &r.risulDirY};
+    ConfrontiTaglio c;
+    for (size_t k = 0; k < 2; ++k) {
+        ConfrontoTaglio& x = c[k];
+        x.barreTaglio = a[k]->numTaglio;
+        x.diametroTaglio = a[k]->diamTaglio;
+        x.filePunz = conPunzonamento ? arma.numFilePunz : 0;
+        x.barrePunz = a[k]->numPunzonamento;
+        x.diametroPunz = a[k]->diamPunzonamento;
+        x.inserita = areaBarre(x.barreTaglio, x.diametroTaglio);
+        if (conPunzonamento)
+            x.inserita += areaBarre(x.filePunz * x.barrePunz, x.diametroPunz);
+        x.richiesta = d[k]->armTaglioRich;
+        // Equal areas pass.
+        x.ok = !(x.inserita < x.richiesta);
+    }
+    return c;
+}
+
+void registraConfrontiTaglio(RisulQuz& r, const DatiArmaQuz& arma, bool conPunzonamento)
+{
+    const std::optional<ConfrontiTaglio> c = confrontaArmaturaTaglio(r, arma, conPunzonamento);
+    if (c)
+        lista_registrata::scrivi<ListaArmaturaTaglio>(r.aggiunti, *c);
+    else
+        r.aggiunti.erase(ListaArmaturaTaglio::nome);
+}
+
+std::optional<ConfrontiTaglio> confrontiTaglioDi(const RisulQuz& r)
+{
+    return lista_registrata::leggi<ListaArmaturaTaglio>(r.aggiunti);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The bent bars of each direction against the area the one-way shear of the face section
+// asks of them (AfpNec, AfTgNec). Under the NTC 2008 and 2018 the punching bars of every
+// row count beside the bent shear bars (piegati_nel_taglio.h); elsewhere the bent shear
+// bars alone. The check compares the bars it ran with and records each comparison beside
+// its results, the list "ARMATURA_TAGLIO" of RisulQuz::aggiunti, led by its version, where a
+// direction asks for bars; the report prints them as they were made. Results of an earlier
+// version hold none. Areas cm², diameters mm.
+#include "footing/lista_registrata.h"
+
+#include <array>
+#include <optional>
+
+class DatiArmaQuz;
+class RisulQuz;
+
+// One direction: the bent shear bars, the punching bars (rows of barrePunz, none where they
+// do not count), their area and the area asked for.
+struct ConfrontoTaglio {
+    int barreTaglio = 0;
+    double diametroTaglio = 0;
+    int filePunz = 0, barrePunz = 0;
+    double diametroPunz = 0;
+    double inserita = 0, richiesta = 0;
+    bool ok = false;
+};
+
+// x ([0]) and y ([1]).
+using ConfrontiTaglio = std::array<ConfrontoTaglio, 2>;
+
+// "ARMATURA_TAGLIO": the comparisons of x then y, led by their version.
+struct ListaArmaturaTaglio {
+    static constexpr const char* nome = "ARMATURA_TAGLIO";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = ConfrontiTaglio;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        for (auto& d : v)
+            c(CAMPO(d.barreTaglio)), c(CAMPO(d.diametroTaglio)), c(CAMPO(d.filePunz)), c(CAMPO(d.barrePunz)),
+                c(CAMPO(d.diametroPunz)), c(CAMPO(d.inserita)), c(CAMPO(d.richiesta)), c(CAMPO(d.ok));
+    }
+};
+
+// The comparisons of the bars arma with the areas the results r ask for, the punching bars
+// counted where conPunzonamento; none where neither direction asks for more than 0.1 cm²
+// (the area below which the face section needs no bar), or the footing is tall (a tie).
+std::optional<ConfrontiTaglio> confrontaArmaturaTaglio(const RisulQuz& r, const DatiArmaQuz& arma, bool conPunzonamento);
+
+// Those comparisons into the results' lists, where they are made; the list goes otherwise.
+void registraConfrontiTaglio(RisulQuz& r, const DatiArmaQuz& arma, bool conPunzonamento);
+// The comparisons the results hold; none where they hold none (results of an earlier
+// version, or no bar asked for) or hold them damaged.
+std::optional<ConfrontiTaglio> confrontiTaglioDi(const RisulQuz& r);
