@@ -9,6 +9,7 @@
 // risulDirX. Direction 2: bars along y, section across x, overhangs 2 and 4, risulDirY.
 #include "footing/aree_richieste.h"
 #include "footing/base_calc.h"
+#include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
 #include "footing/confronti_taglio.h"
 #include "footing/contatto_base.h"
@@ -543,8 +544,8 @@ public:
     // bar record once (scriviIn): a tall footing's tie stresses, struts and nodes, ties and
     // their anchorage under a foreign code, with no bent, simplified punching or shear bars
     // (a tie takes their place); a low footing's bent bars; the punching rows where the
-    // bottom areas are given; the punching bars against the rows asked for and the bent bars
-    // against the face sections' shear; a foreign code's rules and development lengths; the
+    // bottom areas are given; the punching bars against the rows asked for and the cone, the
+    // bent bars against the face sections' shear; a foreign code's rules and development lengths; the
     // anchorage of the straight bars a design chose; a verification's hogging overhangs (its
     // end: not riuscita when the engine could not run).
     struct ChiusuraSL {
@@ -556,6 +557,7 @@ public:
         std::array<TiranteRegistrato, 2> tiranti;
         std::optional<std::array<AncoraggioTirante, 2>> ancoraggi;
         std::optional<ConfrontiArmaturaPunz> confronti;
+        std::optional<ConfrontiCono> confrontiCono;
         std::optional<ConfrontiTaglio> confrontiTaglio;
         std::optional<RegoleRegistrate> regole;
         double ancorDritti = 0;

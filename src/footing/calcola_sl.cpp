@@ -4,6 +4,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
 #include "footing/confronti_taglio.h"
 #include "footing/lista_registrata.h"
@@ -505,6 +506,10 @@ CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSL(int progetto, bool ultimo, b
     ChiusuraSL fine = alto ? chiudiSLAlto(ultimo, dato, tiranti, risul, barre) : chiudiSLBasso(dato, risul);
     // The punching bars checked against the rows asked for, as the report prints them.
     fine.confronti = confrontaArmaturaPunz(risul, barre);
+    // The 1996 code's cone against the bars laid; a tall footing's end takes the cone's force
+    // away (a tie takes its place), which leaves no comparison.
+    if (!alto)
+        fine.confrontiCono = confrontaArmaturaCono(risul, barre);
     // The bent bars against the areas the face sections' shear asks of them.
     fine.confrontiTaglio = confrontaArmaturaTaglio(risul, barre, punzonamentoNelTaglio(dati.normativa));
     // The foreign rules on the bars as they now stand, for the report to print, and their
@@ -545,6 +550,10 @@ void CalcArmaQuzeto::ChiusuraSL::scriviIn(RisulQuz& r, DatiArmaQuz& arma) const
         lista_registrata::scrivi<ListaArmaturaPunz>(r.aggiunti, *confronti);
     else
         r.aggiunti.erase(ListaArmaturaPunz::nome);
+    if (confrontiCono)
+        lista_registrata::scrivi<ListaArmaturaCono>(r.aggiunti, *confrontiCono);
+    else
+        r.aggiunti.erase(ListaArmaturaCono::nome);
     if (confrontiTaglio)
         lista_registrata::scrivi<ListaArmaturaTaglio>(r.aggiunti, *confrontiTaglio);
     else
