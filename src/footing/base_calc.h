@@ -342,7 +342,8 @@ public:
     // checks that change nothing else (const) append to it too.
     mutable Diagnostiche diagnostiche;
 
-private:
-    // The control perimeters the punching checks of this calculation have built.
+protected:
+    // The control perimeters the punching checks of this calculation have built, or a pass
+    // before it of the same run (CalcArmaQuzeto::Seguito).
     MemoriaPerimetri memoriaPerimetri;
 };

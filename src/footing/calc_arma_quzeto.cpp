@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati)
     : BaseCalc(dati)
@@ -28,6 +29,34 @@ CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati)
     // A footing at least as high as its longest overhang works as struts and a tie.
     if (std::fabs(L) < 0.0001 || d.Htot / L >= 1)
         risul.quzetoAlto = 1;
+}
+
+CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito)
+    : CalcArmaQuzeto(dati)
+{
+    // The pass before has told already what the footing's outline has to say.
+    diagnostiche = {};
+    risul = std::move(seguito.risul);
+    progettiSezione = std::move(seguito.progettiSezione);
+    scortaFacce().rendi(std::exchange(azioniFacce, std::move(seguito.azioniFacce)));
+    indiceFacce = std::move(seguito.indiceFacce);
+    memoriaPerimetri = std::move(seguito.memoriaPerimetri);
+}
+
+CalcArmaQuzeto::Seguito CalcArmaQuzeto::seguito()
+{
+    Seguito s;
+    s.risul = risul;
+    s.progettiSezione = std::exchange(progettiSezione, {});
+    s.azioniFacce = std::exchange(azioniFacce, {});
+    s.indiceFacce = std::exchange(indiceFacce, {});
+    s.memoriaPerimetri = std::exchange(memoriaPerimetri, {});
+    return s;
+}
+
+CalcArmaQuzeto::Seguito::~Seguito()
+{
+    scortaFacce().rendi(std::move(azioniFacce));
 }
 
 RisulDir& CalcArmaQuzeto::risulDir(int dir)

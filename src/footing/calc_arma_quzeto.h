@@ -9,15 +9,20 @@
 // risulDirX. Direction 2: bars along y, section across x, overhangs 2 and 4, risulDirY.
 #include "footing/aree_richieste.h"
 #include "footing/base_calc.h"
+#include "footing/confronti_cono.h"
+#include "footing/confronti_punzonamento.h"
+#include "footing/confronti_taglio.h"
 #include "footing/contatto_base.h"
 #include "footing/esito_punzonamento.h"
 #include "footing/fessure_tirante.h"
 #include "footing/gruppi_vuoti.h"
 #include "footing/inviluppi_sl.h"
 #include "footing/inviluppo_punzonamento.h"
+#include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
 #include "footing/regole_registrate.h"
 #include "footing/tirante_alto.h"
+#include "footing/tiranti_registrati.h"
 #include "footing/verifica_tirante.h"
 #include "footing/verifica_punzonamento.h"
 
@@ -283,11 +288,46 @@ struct PiegatiTA {
     void scriviIn(RisulQuz& r) const;
 };
 
+// A tall footing's ties as a limit-state pass ends with them, of each direction: the force
+// and the area of steel it stresses.
+struct TirantiSL {
+    std::array<double, 2> tiri = {}, aree = {};
+};
+
+// The bent bars a limit-state pass lays in each direction, as the allowable-stress pass keeps
+// them, and whether a direction asked for more groups than its table holds (the results'
+// flag, which they keep once set). The results take them once (scriviIn).
+struct PiegatiSL {
+    PiegatiTA piegati;
+    bool troppi = false;
+    void scriviIn(RisulQuz& r) const;
+};
+
+// Where the punching rows of each direction with bars in a row lie (cm from the column axis,
+// along either side); a direction without them keeps its positions. The results take them
+// once (scriviIn).
+struct PosizioniPunz {
+    std::array<bool, 2> posate = {};
+    std::array<std::array<double, 50>, 2> tab1 = {}, tab2 = {};
+    void scriviIn(RisulQuz& r) const;
+};
+
 class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
 
+    // What a pass hands the next pass of the same run, besides the bar record: the results
+    // it ended with, which the next one starts from; its section designs, which the design
+    // pass with the bottom areas given takes; and what the run works out once whatever the
+    // bars (the face actions, the punching perimeters). Each pass runs on a calculator of
+    // its own.
+    struct Seguito;
+
     explicit CalcArmaQuzeto(const DatiCalcolo& dati);
+    // A later pass of a run, from what the pass before handed on.
+    CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito);
+    // What this pass hands the next; the calculator is done with.
+    Seguito seguito();
     // The face actions' room is kept for the next run.
     ~CalcArmaQuzeto();
 
@@ -311,11 +351,16 @@ public:
     // band or beside it, lie farther apart than the need's largest spacing; the bottom area
     // follows.
     void posaBanda(int dir, const NecessitaBanda& necessita, ArmatureProgettate::Direzione& r) const;
-    void progettaPiegatiSL(double A1, double A2);
-    void piegatiDirezioneSL(int dir, double& A, double dMin);
+    // The bent bars of a limit-state pass for the areas A1, A2 of each direction, none
+    // below 0.1 cm², at least of the straight bars' diameters the results r hold: too many
+    // groups are told (20085) where r does not say so already.
+    PiegatiSL progettaPiegatiSL(double A1, double A2, const RisulQuz& r) const;
+    PiegatiTA::Direzione piegatiDirezioneSL(int dir, double A, double dMin) const;
     // Bend positions from the column face of n bars bent in pairs over an overhang L.
-    // False when more than 50 groups were asked for (20085 shown, the 6360 flag set).
-    bool posizioniPiegati(double L, int n, double* P, bool dispari);
+    // False, with none, when more than 49 groups were asked for.
+    static bool posizioniPiegati(double L, int n, double* P, bool dispari);
+    // More than 49 groups of bent bars do not fit a table.
+    static bool gruppiTroppi(int gruppi);
     // The bent bars of both directions over n strips; too many groups are told (20085) and
     // flagged in the results as they are found.
     PiegatiTA progettaPiegatiTA(const std::array<DomandaPiegatiTA, 2>& domanda, int n);
@@ -324,8 +369,10 @@ public:
     // lever arm 0.9 d to the direction's own bottom bars.
     bool posizioniPiegatiTA(int dir, double F, const double* taglio, double L, int nBarre, double* P,
                             bool dispari, int n);
-    void posizioniPunzonamento();
-    void filePunzonamento(int dir, int file, double* tab1, double* tab2) const;
+    // The punching rows of the directions the results r lay bars in a row of.
+    PosizioniPunz posizioniPunzonamento(const RisulQuz& r) const;
+    // n rows at half the depth dP (mm) from the column face and three quarters apart.
+    void filePunzonamento(int dir, int file, double dP, double* tab1, double* tab2) const;
     // What the tie of direction dir takes (footing/tirante_alto.h): its bars at their depth
     // (the stored ones, or before a design lays them its main diameter), the node under the
     // column by the code and the method.
@@ -383,8 +430,9 @@ public:
     // still fail after the last round, or a tall footing fails what no bar cures (20099
     // shown); -1 a section could not be run.
     // avvisa: the design pass whose bars stand says when they still fail.
+    // tiranti: a tall footing's ties as the last round checked them.
     int verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
-                           ApproccioTabelle tabelle, int c1, int c2, bool avvisa);
+                           ApproccioTabelle tabelle, int c1, int c2, bool avvisa, TirantiSL& tiranti);
     // The allowable-stress design's: each round on the bars it laid (barre, which the results
     // and the bar record hold) under the pass's face moments (direzioni).
     int verificaProgettoTA(bool alto, ArmatureProgettate barre, const std::array<InviluppoDirezioneTA, 2>& direzioni);
@@ -466,16 +514,19 @@ public:
     };
     SezioniSL sezioniSL(int progetto, double areaX, double areaY, const AzioniRaccolte& racc,
                         const std::vector<double> (*sle)[3], ApproccioTabelle tabelle);
-    // What a design pass does once its bars are laid: the rounds that verify them
-    // (verificaProgettoSL: 1, 0, or -1 when a section could not be run), and under a foreign
-    // code the anchorage of its straight bars (a tall footing's beyond the ties' nodes, a low
-    // one's beyond the column face), which the bars the pass ends with take.
+    // What a design pass does with what its sections found: the bars it lays for their
+    // areas (in the pass's results and bar record, which its checks read), the rounds that
+    // verify them (verificaProgettoSL: 1, 0, or -1 when a section could not be run or the
+    // bars not laid), with a tall footing's ties as the last round checked them, and under a
+    // foreign code the anchorage of its straight bars (a tall footing's beyond the ties'
+    // nodes, a low one's beyond the column face), which the bars the pass ends with take.
     struct ProgettoSL {
         int verificato = 1;
         std::optional<double> ancorDritti;
+        TirantiSL tiranti;
     };
-    ProgettoSL progettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
-                          ApproccioTabelle tabelle, bool ultimo);
+    ProgettoSL progettoSL(bool alto, const SezioniSL& sezioni, const AzioniRaccolte& racc,
+                          const std::vector<double> (*sle)[3], ApproccioTabelle tabelle, bool ultimo);
     // The one-way shear of direction dir of every collected combination on the section cut
     // d cm out from the column face, the larger of its two overhangs as at the face (ACI
     // 318M-08 11.11.1.1(a) with 11.1.3.1, ACI 318M-05 11.12.1.1(a) with 11.1.3.1). The
@@ -488,10 +539,39 @@ public:
                            std::vector<double>& M2);
     void copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<double>& M,
                              const std::vector<double>& V, ApproccioTabelle tabelle, int c1, int c2, RisulDir& r) const;
-    // The end of a limit-state pass for a tall footing (tie stresses, punching rows) and
-    // for a low one (bent bars, punching rows).
-    int chiudiSLAlto(int progetto, double areaX, double areaY, const DatiArmaQuz& barre);
-    int chiudiSLBasso(double areaX, double areaY);
+    // The end of a limit-state pass, worked from the results as its sections and a design's
+    // rounds left them (prima) and the bars it ends with, written into the results and the
+    // bar record once (scriviIn): a tall footing's tie stresses, struts and nodes, ties and
+    // their anchorage under a foreign code, with no bent, simplified punching or shear bars
+    // (a tie takes their place); a low footing's bent bars; the punching rows where the
+    // bottom areas are given; the punching bars against the rows asked for and the cone, the
+    // bent bars against the face sections' shear; a foreign code's rules and development lengths; the
+    // anchorage of the straight bars a design chose; a verification's hogging overhangs (its
+    // end: not riuscita when the engine could not run).
+    struct ChiusuraSL {
+        bool alto = false;
+        std::optional<PiegatiSL> piegati;
+        std::optional<PosizioniPunz> file;
+        std::array<std::optional<double>, 2> tensAcciaio;
+        std::array<PuntoniDirezione, 2> puntoni;
+        std::array<TiranteRegistrato, 2> tiranti;
+        std::optional<std::array<AncoraggioTirante, 2>> ancoraggi;
+        std::optional<ConfrontiArmaturaPunz> confronti;
+        std::optional<ConfrontiCono> confrontiCono;
+        std::optional<ConfrontiTaglio> confrontiTaglio;
+        std::optional<RegoleRegistrate> regole;
+        double ancorDritti = 0;
+        std::optional<SbalziNegativi> negativi;
+        bool riuscita() const { return !negativi || negativi->riuscita; }
+        void scriviIn(RisulQuz& r, DatiArmaQuz& arma) const;
+    };
+    // A tall footing's, on its ties as the pass ends with them.
+    ChiusuraSL chiudiSLAlto(bool ultimo, bool dato, const TirantiSL& tiranti, const RisulQuz& prima,
+                            const DatiArmaQuz& barre) const;
+    // A low footing's: dato, bottom areas given.
+    ChiusuraSL chiudiSLBasso(bool dato, const RisulQuz& prima) const;
+    // Either, with what follows on the bars barre: ultimo, the design pass that stands.
+    ChiusuraSL chiudiSL(int progetto, bool ultimo, bool dato, const TirantiSL& tiranti, const DatiArmaQuz& barre);
     // The shear-check values and the service-check results of the engine.
     static void copiaTaglioSL(const RisulSez2& rs, RisulDir& r);
     static void copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
@@ -572,7 +652,22 @@ private:
     const AzioniFaccia* cercaFaccia(int lato, const double* sigma, double gammaPesi, double pressioneAcqua,
                                     size_t chiave) const;
     // The section designs of the design pass without bottom areas, for the one with them.
-    std::optional<ProgettoSezione> progettiSezione[2];
+    std::array<std::optional<ProgettoSezione>, 2> progettiSezione;
+public:
+    struct Seguito {
+        Seguito() = default;
+        Seguito(Seguito&&) = default;
+        Seguito& operator=(Seguito&&) = default;
+        // The face actions' room goes back to the store, as a calculator's does: the run
+        // after finds it again.
+        ~Seguito();
+        RisulQuz risul;
+        std::array<std::optional<ProgettoSezione>, 2> progettiSezione;
+        std::vector<AzioniFaccia> azioniFacce;
+        std::unordered_multimap<size_t, size_t> indiceFacce;
+        MemoriaPerimetri memoriaPerimetri;
+    };
+private:
     // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.
     AreeRichieste areeRichieste = areeRichiesteIgnote;
     // A verification's: the area the section of a foreign code's direction needs for the
@@ -592,10 +687,11 @@ private:
     // column face of the bars barre as they stand, on the areas the results record.
     RegoleRegistrate regoleRegistrate(bool alto, const DatiArmaQuz& barre) const;
     double areaDiametro(double d) const;
+    // Too many groups (gruppiTroppi), told once and flagged in the results as found.
     bool troppiGruppi(int gruppi);
     // Bent bars of a direction for the area A (raised to the bars chosen), their diameter and
     // count in diam and num, and the two overhangs they cross; true for an odd count.
-    bool scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2, double& diam, int32_t& num);
+    bool scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2, double& diam, int32_t& num) const;
 public:
     // The length (m) along which the bent bars of a direction carry the shear: they are
     // spread over each of its two overhangs, so the longer one holds them thinnest.

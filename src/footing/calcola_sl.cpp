@@ -4,8 +4,10 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
 #include "footing/confronti_taglio.h"
+#include "footing/lista_registrata.h"
 #include "footing/piegati_nel_taglio.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
@@ -392,12 +394,21 @@ void CalcArmaQuzeto::SezioniSL::scriviIn(RisulQuz& r) const
         scriviAreeRichieste(richieste, r);
 }
 
-CalcArmaQuzeto::ProgettoSL CalcArmaQuzeto::progettoSL(bool alto, const AzioniRaccolte& racc,
+CalcArmaQuzeto::ProgettoSL CalcArmaQuzeto::progettoSL(bool alto, const SezioniSL& sezioni, const AzioniRaccolte& racc,
                                                       const std::vector<double> (*sle)[3], ApproccioTabelle tabelle,
                                                       bool ultimo)
 {
     ProgettoSL p;
-    p.verificato = verificaProgettoSL(alto, racc, sle, tabelle, dati.tabSlu.numComb, dati.tabSlu2.numComb, ultimo);
+    // The checks that follow read the bars of the pass's bar record, as a verification does.
+    const RisulDir &x = sezioni.direzioni[0], &y = sezioni.direzioni[1];
+    if (!progettaArmature(x.areaInf, x.areaSup, y.areaInf, y.areaSup).posaIn(risul, datiArma)) {
+        p.verificato = -1;
+        return p;
+    }
+    // From here the design checks the bars it laid, where they lie.
+    passoVerifica = true;
+    p.verificato =
+        verificaProgettoSL(alto, racc, sle, tabelle, dati.tabSlu.numComb, dati.tabSlu2.numComb, ultimo, p.tiranti);
     if (p.verificato < 0 || !normativa::estera(dati.normativa))
         return p;
     // A foreign tall footing's design anchors its ties beyond their nodes: straight bars
@@ -468,37 +479,90 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     if (!sezioni.riuscita)
         return -1;
     areeRichieste = sezioni.richieste;
-    // The bars the end of the pass checks: the stored ones, or those the design laid with
-    // the anchorage it chose.
+    const bool dato = areaX != 0 || areaY != 0;
+    // The bars the end of the pass checks, and the ties it stresses: the stored bars and the
+    // given areas, or those the design laid with the anchorage it chose.
     DatiArmaQuz barre = datiArma;
+    TirantiSL tiranti{{sezioni.direzioni[0].tiro, sezioni.direzioni[1].tiro}, {areaX, areaY}};
+    // Past the 1996 code the second design pass (areas given) is the one that stands.
+    const bool ultimo = progetto && (dati.normativa == normativa::dm1996 || dato);
     if (progetto) {
-        const RisulDir &x = sezioni.direzioni[0], &y = sezioni.direzioni[1];
-        if (!progettaArmature(x.areaInf, x.areaSup, y.areaInf, y.areaSup).posaIn(risul, datiArma))
-            return -1;
-        // From here the design checks the bars it laid, where they lie.
-        passoVerifica = true;
-        // Past the 1996 code the second design pass (areas given) is the one that stands.
-        const bool ultimo = dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0;
-        const ProgettoSL p = progettoSL(alto, racc, sle, tabelle, ultimo);
+        const ProgettoSL p = progettoSL(alto, sezioni, racc, sle, tabelle, ultimo);
         if (p.verificato < 0)
             return -1;
         barre = datiArma;
-        if (p.ancorDritti)
-            barre.ancorDritti = *p.ancorDritti;
+        barre.ancorDritti = p.ancorDritti.value_or(barre.ancorDritti);
+        tiranti = p.tiranti;
     }
-    int r = alto ? chiudiSLAlto(progetto, areaX, areaY, barre) : chiudiSLBasso(areaX, areaY);
+    const ChiusuraSL fine = chiudiSL(progetto, ultimo, dato, tiranti, barre);
+    fine.scriviIn(risul, datiArma);
+    return fine.riuscita() ? 1 : -1;
+}
+
+CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSL(int progetto, bool ultimo, bool dato, const TirantiSL& tiranti,
+                                                    const DatiArmaQuz& barre)
+{
+    const bool alto = risul.quzetoAlto == 1;
+    ChiusuraSL fine = alto ? chiudiSLAlto(ultimo, dato, tiranti, risul, barre) : chiudiSLBasso(dato, risul);
     // The punching bars checked against the rows asked for, as the report prints them.
-    registraConfrontiPunz(risul, barre);
-    registraConfrontiTaglio(risul, barre, punzonamentoNelTaglio(dati.normativa));
+    fine.confronti = confrontaArmaturaPunz(risul, barre);
+    // The 1996 code's cone against the bars laid; a tall footing's end takes the cone's force
+    // away (a tie takes its place), which leaves no comparison.
+    if (!alto)
+        fine.confrontiCono = confrontaArmaturaCono(risul, barre);
+    // The bent bars against the areas the face sections' shear asks of them.
+    fine.confrontiTaglio = confrontaArmaturaTaglio(risul, barre, punzonamentoNelTaglio(dati.normativa));
     // The foreign rules on the bars as they now stand, for the report to print, and their
     // development lengths, for the construction drawing to lay them by.
     if (normativa::estera(dati.normativa))
-        regoleRegistrate(alto, barre).scriviIn(risul);
+        fine.regole = regoleRegistrate(alto, barre);
     // The bars the pass ends with carry the anchorage a design chose.
-    datiArma.ancorDritti = barre.ancorDritti;
-    if (r >= 0 && !progetto && !verificaSbalziNegativi())
-        return -1;
-    return r;
+    fine.ancorDritti = barre.ancorDritti;
+    if (!progetto)
+        fine.negativi = sbalziNegativi(true, AreeDirezione::delRecord(risul));
+    return fine;
+}
+
+void CalcArmaQuzeto::ChiusuraSL::scriviIn(RisulQuz& r, DatiArmaQuz& arma) const
+{
+    if (alto) {
+        for (RisulDir* d : {&r.risulDirX, &r.risulDirY}) {
+            d->armTaglioRich = 0;
+            d->areaPunzSempl = 0;
+            d->totPunzonamento = 0;
+        }
+        r.forzaPunz = 0;
+    }
+    if (piegati)
+        piegati->scriviIn(r);
+    if (file)
+        file->scriviIn(r);
+    for (size_t k = 0; k < 2; ++k)
+        if (tensAcciaio[k])
+            (k == 0 ? r.risulDirX : r.risulDirY).tensAcciaio = *tensAcciaio[k];
+    if (alto) {
+        scriviPuntoniNodi(puntoni, r);
+        scriviTiranti(tiranti, r);
+    }
+    if (ancoraggi)
+        scriviAncoraggi(*ancoraggi, r);
+    if (confronti)
+        lista_registrata::scrivi<ListaArmaturaPunz>(r.aggiunti, *confronti);
+    else
+        r.aggiunti.erase(ListaArmaturaPunz::nome);
+    if (confrontiCono)
+        lista_registrata::scrivi<ListaArmaturaCono>(r.aggiunti, *confrontiCono);
+    else
+        r.aggiunti.erase(ListaArmaturaCono::nome);
+    if (confrontiTaglio)
+        lista_registrata::scrivi<ListaArmaturaTaglio>(r.aggiunti, *confrontiTaglio);
+    else
+        r.aggiunti.erase(ListaArmaturaTaglio::nome);
+    if (regole)
+        regole->scriviIn(r);
+    arma.ancorDritti = ancorDritti;
+    if (negativi)
+        negativi->scriviIn(r);
 }
 
 BandeDritti CalcArmaQuzeto::bandeVerificate(const DatiArmaQuz& barre) const
@@ -532,56 +596,47 @@ RegoleRegistrate CalcArmaQuzeto::regoleRegistrate(bool alto, const DatiArmaQuz& 
     return r;
 }
 
-int CalcArmaQuzeto::chiudiSLAlto(int progetto, double areaX, double areaY, const DatiArmaQuz& barre)
+CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSLAlto(bool ultimo, bool dato, const TirantiSL& tiranti,
+                                                        const RisulQuz& prima, const DatiArmaQuz& barre) const
 {
-    for (RisulDir* r : {&risul.risulDirX, &risul.risulDirY}) {
-        r->armTaglioRich = 0;
-        r->areaPunzSempl = 0;
-        r->totPunzonamento = 0;
-    }
-    risul.forzaPunz = 0;
-    if (areaX != 0 || areaY != 0) {
-        if (dati.normativa != normativa::dm1996)
-            posizioniPunzonamento();
-        else
-            progettaPiegatiSL(risul.risulDirX.areaPunzSempl, risul.risulDirY.areaPunzSempl);
-    }
-    const double aree[2] = {areaX, areaY};
-    for (int k = 0; k < 2; ++k) {
-        RisulDir& r = risulDir(k + 1);
-        double A = progetto ? r.areaInf : aree[k];
-        if (A != 0)
-            r.tensAcciaio = r.tiro / A;
-    }
+    ChiusuraSL fine;
+    fine.alto = true;
+    // A tie takes the place of the bent bars, and of the 1996 code's punching bars with them.
+    if (dato && dati.normativa != normativa::dm1996)
+        fine.file = posizioniPunzonamento(prima);
+    else if (dato)
+        fine.piegati = PiegatiSL{};
+    for (size_t k = 0; k < 2; ++k)
+        if (tiranti.aree[k] != 0)
+            fine.tensAcciaio[k] = tiranti.tiri[k] / tiranti.aree[k];
     // The model's struts and nodes on the ties as they stand; the design pass that stands
     // says which direction no bar cures.
-    const bool ultimo = progetto && (dati.normativa == normativa::dm1996 || areaX != 0 || areaY != 0);
     const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
-    const std::array<bool, 2> falliti =
-        registraPuntoniNodi(risul, {t[0].modelli, t[1].modelli}, {t[0].modello, t[1].modello},
-                            limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::statiLimite));
+    const LimitiPuntoni limiti = limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::statiLimite);
+    for (size_t k = 0; k < 2; ++k)
+        fine.puntoni[k] = puntoniDirezione(t[k].modelli, t[k].modello, limiti);
     // The ties for the report, and a foreign code's anchorage of them on the bars as they
     // stand.
-    scriviTiranti({{{t[0].modello, t[0].governante}, {t[1].modello, t[1].governante}}}, risul);
+    fine.tiranti = {{{t[0].modello, t[0].governante}, {t[1].modello, t[1].governante}}};
     if (normativa::estera(dati.normativa)) {
         const BandeDritti bande = bandeVerificate(barre);
         auto ancoraggio = [&](int dir) {
             return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, barre, dir,
                                      *dati.materiale, dati.normativa, bande[static_cast<size_t>(dir - 1)]);
         };
-        scriviAncoraggi({ancoraggio(1), ancoraggio(2)}, risul);
+        fine.ancoraggi = {ancoraggio(1), ancoraggio(2)};
     }
     for (int k = 0; k < 2; ++k)
-        if (ultimo && falliti[static_cast<size_t>(k)])
+        if (ultimo && !fine.puntoni[static_cast<size_t>(k)].ok())
             diagnostiche.errore("puntoniNodi", 20112, k + 1);
-    return 1;
+    return fine;
 }
 
-int CalcArmaQuzeto::chiudiSLBasso(double areaX, double areaY)
+CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSLBasso(bool dato, const RisulQuz& prima) const
 {
-    RisulDir& rx = risul.risulDirX;
-    RisulDir& ry = risul.risulDirY;
-    const bool dato = areaX != 0 || areaY != 0;
+    ChiusuraSL fine;
+    const RisulDir& rx = prima.risulDirX;
+    const RisulDir& ry = prima.risulDirY;
     double P = 0, Q = 0;
     if (dati.normativa == normativa::dm1996) {
         P = rx.areaPunzSempl;
@@ -589,14 +644,14 @@ int CalcArmaQuzeto::chiudiSLBasso(double areaX, double areaY)
     } else if (dato && punzonamentoNelTaglio(dati.normativa)) {
         // The punching bars carry one-way shear where the check counts them; elsewhere the
         // bent shear bars are laid for the whole of it.
-        P = rx.numPunzonamento * risul.nFilePunz * areaDiametro(rx.diamPunzonamento);
-        Q = ry.numPunzonamento * risul.nFilePunz * areaDiametro(ry.diamPunzonamento);
+        P = rx.numPunzonamento * prima.nFilePunz * areaDiametro(rx.diamPunzonamento);
+        Q = ry.numPunzonamento * prima.nFilePunz * areaDiametro(ry.diamPunzonamento);
     }
     if (dati.normativa == normativa::dm1996) {
-        progettaPiegatiSL(std::max(rx.armTaglioRich, P), std::max(ry.armTaglioRich, Q));
+        fine.piegati = progettaPiegatiSL(std::max(rx.armTaglioRich, P), std::max(ry.armTaglioRich, Q), prima);
     } else if (dato) {
-        progettaPiegatiSL(std::max(rx.armTaglioRich - P, 0.0), std::max(ry.armTaglioRich - Q, 0.0));
-        posizioniPunzonamento();
+        fine.piegati = progettaPiegatiSL(std::max(rx.armTaglioRich - P, 0.0), std::max(ry.armTaglioRich - Q, 0.0), prima);
+        fine.file = posizioniPunzonamento(prima);
     }
-    return 1;
+    return fine;
 }

@@ -4,33 +4,51 @@
 #include "footing/predim.h"
 #include "footing/progetta_bicchieri.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
 
+// Each pass runs on a calculator of its own, from the bar record the driver hands it and
+// what the pass before handed on (CalcArmaQuzeto::Seguito): no pass finds another's state
+// but what it was handed.
 class ArmaturaQuzeto : public PassiArmatura {
 public:
-    explicit ArmaturaQuzeto(const DatiCalcolo& dati) : calcolo_(dati) {}
+    explicit ArmaturaQuzeto(const DatiCalcolo& dati) : dati_(dati) {}
     PassoArmatura calcolaSL(const DatiArmaQuz& barre, int progetto, double areaX, double areaY,
                             int verifica) override
     {
-        calcolo_.datiArma = barre;
-        return esito(calcolo_.calcolaSL(progetto, areaX, areaY, verifica));
+        const std::unique_ptr<CalcArmaQuzeto> c = calcolatore(barre);
+        const int codice = c->calcolaSL(progetto, areaX, areaY, verifica);
+        return esito(codice, *c);
     }
     PassoArmatura calcolaTA(const DatiArmaQuz& barre, int progetto, int verifica) override
     {
-        calcolo_.datiArma = barre;
-        return esito(calcolo_.calcolaTA(progetto, verifica));
+        const std::unique_ptr<CalcArmaQuzeto> c = calcolatore(barre);
+        const int codice = c->calcolaTA(progetto, verifica);
+        return esito(codice, *c);
     }
 
 private:
-    PassoArmatura esito(int codice)
+    std::unique_ptr<CalcArmaQuzeto> calcolatore(const DatiArmaQuz& barre)
     {
-        return {codice, calcolo_.risul, calcolo_.datiArma, std::exchange(calcolo_.fileCombinazioni, {}),
-                std::exchange(calcolo_.diagnostiche, {})};
+        std::unique_ptr<CalcArmaQuzeto> c = seguito_ ? std::make_unique<CalcArmaQuzeto>(dati_, std::move(*seguito_))
+                                                     : std::make_unique<CalcArmaQuzeto>(dati_);
+        seguito_.reset();
+        c->datiArma = barre;
+        return c;
+    }
+    PassoArmatura esito(int codice, CalcArmaQuzeto& c)
+    {
+        PassoArmatura p{codice, c.risul, c.datiArma, std::exchange(c.fileCombinazioni, {}),
+                        std::exchange(c.diagnostiche, {})};
+        seguito_ = c.seguito();
+        return p;
     }
 
-    CalcArmaQuzeto calcolo_;
+    const DatiCalcolo dati_;
+    std::optional<CalcArmaQuzeto::Seguito> seguito_;
 };
 
 // The socket design on the socket and bars of its input, or the check of the bar groups its

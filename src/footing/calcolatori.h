@@ -28,7 +28,8 @@ struct PassoArmatura {
 
 // The passes of the footing reinforcement calculator the design driver runs, each on the
 // bar record the driver hands it (the job's, or with the bars of the design pass before).
-// The results record carries on from pass to pass within one calculator.
+// The results record carries on from pass to pass: each pass starts from the one the pass
+// before ended with.
 class PassiArmatura {
 public:
     virtual ~PassiArmatura() = default;

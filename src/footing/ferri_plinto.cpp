@@ -30,9 +30,14 @@ double CalcArmaQuzeto::areaDiametro(double d) const
     return M_PI * d * d / 400;
 }
 
+bool CalcArmaQuzeto::gruppiTroppi(int gruppi)
+{
+    return gruppi > maxGruppi;
+}
+
 bool CalcArmaQuzeto::troppiGruppi(int gruppi)
 {
-    if (gruppi <= maxGruppi)
+    if (!gruppiTroppi(gruppi))
         return false;
     if (!risul.troppiPiegatiTaglio)
         diagnostiche.errore("ferriPiegati", 20085);
@@ -219,7 +224,7 @@ bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)
     if (std::fabs(50 * L) < 0.1 || n <= 0)
         return true;
     int m = (n + 1) / 2;
-    if (troppiGruppi(m))
+    if (gruppiTroppi(m))
         return false;
     // Groups of two bars, from the free edge, each taking an equal share of a shear
     // diagram that grows linearly to the face: the share up to q is (q/L)² of the whole.
@@ -235,7 +240,7 @@ bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)
 }
 
 bool CalcArmaQuzeto::scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2, double& diam,
-                                   int32_t& num)
+                                   int32_t& num) const
 {
     L1 = lunghezzaSbalzo(dir == 1 ? 1 : 4);
     L2 = lunghezzaSbalzo(dir == 1 ? 3 : 2);
@@ -251,23 +256,40 @@ double CalcArmaQuzeto::lunghezzaPiegati(int dir) const
     return std::max(lunghezzaSbalzo(dir == 1 ? 1 : 4), lunghezzaSbalzo(dir == 1 ? 3 : 2)) / 100;
 }
 
-void CalcArmaQuzeto::piegatiDirezioneSL(int dir, double& A, double dMin)
+PiegatiTA::Direzione CalcArmaQuzeto::piegatiDirezioneSL(int dir, double A, double dMin) const
 {
-    RisulDir& r = risulDir(dir);
+    PiegatiTA::Direzione p;
+    p.posati = true;
     double L1 = 0, L2 = 0;
-    bool dispari = scegliPiegati(dir, A, dMin, L1, L2, r.diamTaglio, r.numTaglio);
-    if (posizioniPiegati(L1, r.numTaglio, r.tabTaglio1.data(), dispari))
-        posizioniPiegati(L2, r.numTaglio, r.tabTaglio2.data(), dispari);
-    troppiGruppi((r.numTaglio + 1) / 2);
+    const bool dispari = scegliPiegati(dir, A, dMin, L1, L2, p.diam, p.num);
+    p.secondoSbalzo = posizioniPiegati(L1, p.num, p.posizioni1.data(), dispari);
+    if (p.secondoSbalzo)
+        posizioniPiegati(L2, p.num, p.posizioni2.data(), dispari);
+    return p;
 }
 
-void CalcArmaQuzeto::progettaPiegatiSL(double A1, double A2)
+PiegatiSL CalcArmaQuzeto::progettaPiegatiSL(double A1, double A2, const RisulQuz& r) const
 {
-    risul.risulDirX.numTaglio = risul.risulDirY.numTaglio = 0;
-    if (A1 > 0.1)
-        piegatiDirezioneSL(1, A1, risul.risulDirX.diamDritti);
-    if (A2 > 0.1)
-        piegatiDirezioneSL(2, A2, risul.risulDirY.diamDritti);
+    PiegatiSL p;
+    const double A[2] = {A1, A2};
+    const double dMin[2] = {r.risulDirX.diamDritti, r.risulDirY.diamDritti};
+    for (size_t k = 0; k < 2; ++k) {
+        if (!(A[k] > 0.1))
+            continue;
+        PiegatiTA::Direzione& d = p.piegati.direzioni[k];
+        d = piegatiDirezioneSL(static_cast<int>(k) + 1, A[k], dMin[k]);
+        p.troppi = p.troppi || gruppiTroppi((d.num + 1) / 2);
+    }
+    if (p.troppi && !r.troppiPiegatiTaglio)
+        diagnostiche.errore("ferriPiegati", 20085);
+    return p;
+}
+
+void PiegatiSL::scriviIn(RisulQuz& r) const
+{
+    piegati.scriviIn(r);
+    if (troppi)
+        r.troppiPiegatiTaglio = 1;
 }
 
 bool CalcArmaQuzeto::posizioniPiegatiTA(int dir, double F, const double* taglio, double L, int nBarre,
@@ -338,22 +360,35 @@ void PiegatiTA::scriviIn(RisulQuz& r) const
     }
 }
 
-void CalcArmaQuzeto::filePunzonamento(int dir, int file, double* tab1, double* tab2) const
+void CalcArmaQuzeto::filePunzonamento(int dir, int file, double dP, double* tab1, double* tab2) const
 {
-    // dPunz is in mm: 0.05 dP and 0.075 dP are half and three quarters of the depth in cm.
-    const double dP = risul.dPunz, mezzoPil = (dir == 1 ? dati.ingPilX : dati.ingPilY) / 2;
+    // dP is in mm: 0.05 dP and 0.075 dP are half and three quarters of the depth in cm.
+    const double mezzoPil = (dir == 1 ? dati.ingPilX : dati.ingPilY) / 2;
     std::fill(tab1, tab1 + 50, 0.0);
     std::fill(tab2, tab2 + 50, 0.0);
     for (int i = 0; i < std::min(file, 50); ++i)
         tab1[i] = tab2[i] = mezzoPil + 0.05 * dP + i * 0.075 * dP;
 }
 
-void CalcArmaQuzeto::posizioniPunzonamento()
+PosizioniPunz CalcArmaQuzeto::posizioniPunzonamento(const RisulQuz& r) const
 {
-    for (int dir = 1; dir <= 2; ++dir) {
-        RisulDir& r = risulDir(dir);
-        if (r.numPunzonamento != 0)
-            filePunzonamento(dir, risul.nFilePunz, r.tabPunz1.data(), r.tabPunz2.data());
+    PosizioniPunz p;
+    for (size_t k = 0; k < 2; ++k) {
+        p.posate[k] = (k == 0 ? r.risulDirX : r.risulDirY).numPunzonamento != 0;
+        if (p.posate[k])
+            filePunzonamento(static_cast<int>(k) + 1, r.nFilePunz, r.dPunz, p.tab1[k].data(), p.tab2[k].data());
+    }
+    return p;
+}
+
+void PosizioniPunz::scriviIn(RisulQuz& r) const
+{
+    for (size_t k = 0; k < 2; ++k) {
+        if (!posate[k])
+            continue;
+        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        d.tabPunz1 = tab1[k];
+        d.tabPunz2 = tab2[k];
     }
 }
 

@@ -94,7 +94,7 @@ ArmatureProgettate CalcArmaQuzeto::armatureIngrandite(const std::array<AreeDirez
 }
 
 int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, const std::vector<double> (*sle)[3],
-                                       ApproccioTabelle tabelle, int c1, int c2, bool avvisa)
+                                       ApproccioTabelle tabelle, int c1, int c2, bool avvisa, TirantiSL& tiranti)
 {
     for (int giro = 0;; ++giro) {
         double fattore[2][2] = {{1, 1}, {1, 1}};
@@ -136,6 +136,8 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             }
             if (alto) {
                 r.tiro = tirante.tirante.T;
+                tiranti.tiri[static_cast<size_t>(k)] = r.tiro;
+                tiranti.aree[static_cast<size_t>(k)] = r.areaInf;
                 curabile[k] = tirante.tirante.nodoOk;
                 fattore[k][0] = fattoreTirante(tirante.tirante, tensioneTirante(*dati.materiale, dati.normativa), r.areaInf);
             } else if (r.verPressoflessione == 0 || !(r.sicMin >= 1))

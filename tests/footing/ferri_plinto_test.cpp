@@ -2,6 +2,7 @@
 #include "data/dati_arma_quz.h"
 #include "footing/calc_arma_quzeto.h"
 #include "footing/risul_quz.h"
+#include "footing/tiranti_registrati.h"
 #include "materials/materiale.h"
 #include "platform/interfaccia_utente.h"
 
@@ -169,6 +170,48 @@ TEST(Tirante, TallFootingTie)
     EXPECT_EQ(calc.risul.risulDirX.areaSup, 0);
 }
 
+// The end of a tall footing's limit-state pass stresses the ties it is handed, not what the
+// results hold, and writes nothing until it is written once: then the results lose the
+// bent, simplified punching and shear bars a tie takes the place of.
+TEST(Tirante, ChiusuraSulTiranteConsegnato)
+{
+    // sigma = T / A: 30,000 kg on 10 cm² is 3,000 kg/cm²; a direction with no area has no
+    // stress. The tie of the previous test (N 100,000) stands for the struts and nodes.
+    Materiale m;
+    m.fck = 253.82263;
+    m.fcd = 143.8328236;
+    DatiCalcolo d = Plinto::dati(80);
+    d.materiale = &m;
+    CalcArmaQuzeto calc(d);
+    calc.risul.metodo = 1;
+    CaricoTirante c;
+    c.N = 100000;
+    c.Mfaccia = {1500000, 3000000};
+    calc.carichiTirante = {c};
+    RisulQuz& r = calc.risul;
+    r.risulDirX.tiro = 99999;
+    r.risulDirX.armTaglioRich = 5;
+    r.risulDirY.areaPunzSempl = 3;
+    r.risulDirY.tensAcciaio = 17;
+    r.forzaPunz = 7;
+    const TirantiSL tiranti{{30000, 20000}, {10, 0}};
+    const CalcArmaQuzeto::ChiusuraSL fine = calc.chiudiSLAlto(false, false, tiranti, r, calc.datiArma);
+    ASSERT_TRUE(fine.tensAcciaio[0]);
+    EXPECT_DOUBLE_EQ(*fine.tensAcciaio[0], 3000);
+    EXPECT_FALSE(fine.tensAcciaio[1]);
+    EXPECT_EQ(r.risulDirX.armTaglioRich, 5);
+    EXPECT_FALSE(tirantiDi(r));
+    fine.scriviIn(r, calc.datiArma);
+    EXPECT_DOUBLE_EQ(r.risulDirX.tensAcciaio, 3000);
+    EXPECT_EQ(r.risulDirY.tensAcciaio, 17);
+    EXPECT_EQ(r.risulDirX.armTaglioRich, 0);
+    EXPECT_EQ(r.risulDirY.areaPunzSempl, 0);
+    EXPECT_EQ(r.forzaPunz, 0);
+    const auto t = tirantiDi(r);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR((*t)[0].modello.tirante.T, 27453.603, 1e-3);
+}
+
 TEST(Piegati, FiveBarsOnAHundredCentimetreOverhang)
 {
     // Groups 2, 2, 1: q = 100 sqrt(2/5), 100 sqrt(4/5), 100 = 63.2, 89.4, 100; positions
@@ -186,34 +229,52 @@ TEST(Piegati, FiveBarsOnAHundredCentimetreOverhang)
 
 TEST(Piegati, TooManyGroupsAreRefusedOnce)
 {
+    // Overhangs of 80: positions for 98 bars (49 groups) fit, 101 (51) do not, and none
+    // are kept.
+    double P[50];
+    EXPECT_TRUE(CalcArmaQuzeto::posizioniPiegati(100, 98, P, false));
+    EXPECT_FALSE(CalcArmaQuzeto::posizioniPiegati(100, 101, P, true));
+    EXPECT_FALSE(CalcArmaQuzeto::posizioniPiegati(80, 101, P, true));
+    for (double x : P)
+        EXPECT_EQ(x, 0);
+    // A limit-state design asking for 200 cm² of phi16 bars over 200 cm: 100 bars, 50
+    // groups in both directions, told once; the results take the flag, and a pass that
+    // starts from them tells it no more.
     RegistratoreUtente ui;
     Plinto p;
-    double P[50];
-    EXPECT_TRUE(p.calc->posizioniPiegati(100, 98, P, false));   // 49 groups fit
+    p.risul.risulDirX.diamDritti = p.risul.risulDirY.diamDritti = 16;
+    p.arma.diamBarre[0] = 16;
+    p.arma.numDiamBarre = 1;
+    const PiegatiSL troppi = p.calc->progettaPiegatiSL(200, 200, p.risul);
+    EXPECT_TRUE(troppi.troppi);
+    EXPECT_EQ(troppi.piegati.direzioni[0].num, 100);
+    EXPECT_FALSE(troppi.piegati.direzioni[0].secondoSbalzo);
     EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
-    EXPECT_FALSE(p.calc->posizioniPiegati(100, 101, P, true));  // 51 groups
+    troppi.scriviIn(p.risul);
     EXPECT_EQ(p.risul.troppiPiegatiTaglio, 1);
-    EXPECT_FALSE(p.calc->posizioniPiegati(80, 101, P, true));
+    EXPECT_TRUE(p.calc->progettaPiegatiSL(200, 0, p.risul).troppi);
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(testiMostrati(p.calc->diagnostiche),
               std::vector<std::string>{"Troppi ferri piegati: aumentare l'altezza totale del quzeto"});
-    for (double x : P)
-        EXPECT_EQ(x, 0);
 }
 
 TEST(Piegati, LimitStateDesignOfBothDirections)
 {
     // 10 cm² of bent bars over 200 cm with s = 15 and at least phi16 (the straight bars):
-    // 5 phi16 = 10.05 cm²; overhangs 80 on both sides.
+    // 5 phi16 = 10.05 cm²; overhangs 80 on both sides. The results hold them once written.
     Plinto p;
     p.risul.risulDirX.diamDritti = 16;
-    p.calc->progettaPiegatiSL(10, 0.05);
+    p.risul.risulDirY.numTaglio = 3;
+    const PiegatiSL piegati = p.calc->progettaPiegatiSL(10, 0.05, p.risul);
+    EXPECT_EQ(p.risul.risulDirX.numTaglio, 0);
+    piegati.scriviIn(p.risul);
     const RisulDir& r = p.risul.risulDirX;
     EXPECT_EQ(r.numTaglio, 5);
     EXPECT_EQ(r.diamTaglio, 16);
     EXPECT_NEAR(r.tabTaglio1[1], 0.8 * 5.279, 0.01);   // scaled from the 100 cm case
     EXPECT_EQ(r.tabTaglio1, r.tabTaglio2);
     EXPECT_EQ(p.risul.risulDirY.numTaglio, 0);
+    EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
 }
 
 TEST(Piegati, AllowableStressGroupsFollowTheShearDemand)
@@ -294,7 +355,11 @@ TEST(Punzonamento, RowsAtHalfAndThreeQuartersOfTheDepth)
     p.risul.dPunz = 500;
     p.risul.nFilePunz = 3;
     p.risul.risulDirY.numPunzonamento = 4;
-    p.calc->posizioniPunzonamento();
+    p.risul.risulDirX.tabPunz1[0] = 7;
+    p.calc->posizioniPunzonamento(p.risul).scriviIn(p.risul);
+    // A direction without bars in a row keeps its positions.
+    EXPECT_EQ(p.risul.risulDirX.tabPunz1[0], 7);
+    p.risul.risulDirX.tabPunz1[0] = 0;
     EXPECT_EQ(p.risul.risulDirX.tabPunz1[0], 0);
     EXPECT_DOUBLE_EQ(p.risul.risulDirY.tabPunz1[0], 45);
     EXPECT_DOUBLE_EQ(p.risul.risulDirY.tabPunz2[2], 120);
