@@ -79,5 +79,7 @@ void scriviTaglioBidirezionale(const InviluppoTaglioBidirezionale& inv, RisulQuz
 
 std::optional<InviluppoTaglioBidirezionale> taglioBidirezionaleDi(const RisulQuz& r)
 {
-    return lista_registrata::leggi<ListaTaglioBidirezionale>(r.aggiunti);
+    if (auto inv = lista_registrata::leggi<ListaTaglioBidirezionale>(r.aggiunti))
+        return inv;
+    return lista_registrata::leggi<ListaTaglioBidirezionaleDellaVersione<2>>(r.aggiunti);
 }

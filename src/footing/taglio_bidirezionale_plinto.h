@@ -37,9 +37,12 @@ std::optional<InviluppoTaglioBidirezionale> taglioBidirezionaleDi(const RisulQuz
 
 // "TAGLIO_BIDIREZIONALE": the two-way shear of the combination that governs it, or why it
 // was not made.
-struct ListaTaglioBidirezionale {
+// Version 2 had no figures of a base in contact only in part: its runs took the column's
+// mean pressure there, which the report then printed as the reaction taken.
+template <int Versione>
+struct ListaTaglioBidirezionaleDellaVersione {
     static constexpr const char* nome = "TAGLIO_BIDIREZIONALE";
-    static constexpr std::optional<double> versione = 3;
+    static constexpr std::optional<double> versione = Versione;
     using Valore = InviluppoTaglioBidirezionale;
     template <class V, class C>
     static void campi(V& inv, C& c)
@@ -57,7 +60,9 @@ struct ListaTaglioBidirezionale {
         // The section checked, a sloped footing's, and the soil's reaction inside it.
         c(CAMPO(t.s)), c(CAMPO(t.tronco)), c(CAMPO(t.oltre)), c(CAMPO(t.reazione)), c(CAMPO(t.media));
         c(CAMPO(t.pressione)), c(CAMPO(t.pesi));
-        c(CAMPO(t.parziale)), c(CAMPO(t.pressioneContatto)), c(CAMPO(t.areaContatto)), c(CAMPO(t.acqua));
+        if constexpr (Versione >= 3)
+            c(CAMPO(t.parziale)), c(CAMPO(t.pressioneContatto)), c(CAMPO(t.areaContatto)), c(CAMPO(t.acqua));
         c(CAMPO(inv.comb)), c(CAMPO(inv.nonEseguita)), c(CAMPO(inv.id));
     }
 };
+using ListaTaglioBidirezionale = ListaTaglioBidirezionaleDellaVersione<3>;

@@ -249,3 +249,29 @@ TEST(TaglioBidirezionaleLavori, ReazioneDellaParteInContattoDentroLaSezione)
                                "Ac=473139 mm² della parte di A in contatto, qp=0.019500 N/mm² dei pesi propri, A=891136 mm²"))
         << e.riepilogo;
 }
+
+// Results of the version before the figures of a base in contact only in part: the same list
+// less those four numbers (its 40th to 43rd), led by 2. They still read, and print as their run
+// found them; a list of no known version reads as none.
+TEST(TaglioBidirezionaleLavori, RisultatiDellaVersionePrecedenteSiLeggonoAncora)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(lavoro("reazione_dentro_eccentrico_118t"), t / "l/");
+    ASSERT_TRUE(e.risultati);
+    std::vector<double> lista = e.risul.aggiunti.at("TAGLIO_BIDIREZIONALE");
+    ASSERT_EQ(lista.size(), 49u);
+    ASSERT_EQ(lista[0], 3);
+    RisulQuz vecchi = e.risul;
+    lista[0] = 2;
+    lista.erase(lista.begin() + 40, lista.begin() + 44);
+    vecchi.aggiunti["TAGLIO_BIDIREZIONALE"] = lista;
+    const auto inv = taglioBidirezionaleDi(vecchi);
+    ASSERT_TRUE(inv);
+    EXPECT_FALSE(inv->taglio.parziale);
+    EXPECT_NEAR(inv->taglio.reazione, 73340, 30);
+    EXPECT_NEAR(inv->taglio.tensione, 1.3216, 5e-5);
+    EXPECT_EQ(inv->comb, taglioBidirezionaleDi(e.risul)->comb);
+    lista[0] = 1;
+    vecchi.aggiunti["TAGLIO_BIDIREZIONALE"] = lista;
+    EXPECT_FALSE(taglioBidirezionaleDi(vecchi));
+}
