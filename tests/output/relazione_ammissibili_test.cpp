@@ -6,6 +6,7 @@
 #include "testo_documento.h"
 
 #include "footing/confronti_ammissibili.h"
+#include "foundation/normativa.h"
 #include "output/file_rtf.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,17 @@ struct Ammissibili : ::testing::Test {
     //   σc amm = 60 + (Rck - 150)/4 = 60 + 100/4 = 85 kg/cm²
     //   τc0 = 4 + (Rck - 150)/75 = 5.33 kg/cm²;  τc1 = 14 + (Rck - 150)/35 = 16.86 kg/cm²
     //   σf amm = 2600 kg/cm² (FeB44k)
-    // x: σc 70 < 85, σf -1890 within 2600, τ 12 between τc0 and τc1 (no bars asked);
+    // x: σc 70 < 85, σf -1890 within 2600, τ 4.5 < τc0 (no bars asked);
     // y: σc 90 > 85, σf -2700 beyond 2600, σf' 300 within, τ 3 < τc0.
     // The cone (FSu 150000 kg on u h = 9000 cm²): τmax = 1.5 FSu/(u h) = 25 kg/cm² > τc1.
     void SetUp() override
     {
         writer.umForzaRelazione = "kg";
+        lavoro.vari.codiceNormativa = normativa::dm1996;
         r.metodo = 0;
         r.quzetoAlto = 0;
         impostaClasse(85, 5.3333333333333339, 16.857142857142858, 2600);
-        sezione(r.risulDirX, 70, -1890, 0, 0, 12);
+        sezione(r.risulDirX, 70, -1890, 0, 0, 4.5);
         sezione(r.risulDirY, 90, -2700, 4.5, 300, 3);
         r.combPunzTA = 1;
         r.idCombPunzTA.famiglia = FamigliaCarichi::ta;
@@ -72,23 +74,24 @@ struct Ammissibili : ::testing::Test {
 };
 
 // The material changed after the run to Rck 150 (σc amm 60, τc0 4, τc1 14) and FeB22k
-// (σf amm 1200): a report that compared anew would fail x's σc and σf and pass the cone's
-// τc1 no better; the verdicts printed stay those of Rck 250 and FeB44k.
+// (σf amm 1200): a report that compared anew would fail x's σc (70 > 60) and σf (1890 >
+// 1200) and find x's τ 4.5 beyond τc0 4; the verdicts printed stay those of Rck 250 and FeB44k.
 TEST_F(Ammissibili, MaterialChangedAfterTheRunLeavesTheVerdicts)
 {
     registraConfrontiAmmissibili(r, lavoro.materiale());
     impostaClasse(60, 4, 14, 1200);
     const auto [esito, t] = scrivi();
     for (const char* riga : {
-             "       Tensioni: ¥sc =    70.00 kg/cm² < ¥sc amm = 85.00 kg/cm²",
-             "¥sf = |-1890.00|   (kg/cm²)   < ¥sf amm = 2600.00 kg/cm²",
-             "       Tensione: ¥t = T/(0.9•d•b) =    12.00 kg/cm² < ¥tc1 = 16.86 kg/cm²",
-             "       Tensioni: ¥sc =    90.00 kg/cm² > ¥sc amm = 85.00 kg/cm²",
-             "¥sf = |-2700.00|  (kg/cm²)   > ¥sf amm = 2600.00 kg/cm²",
-             "¥sf'= |  300.00|   (kg/cm²)   < ¥sf amm = 2600.00 kg/cm²",
-             "       Tensione: ¥t = T/(0.9•d•b) =     3.00 kg/cm² < ¥tc1 = 16.86 kg/cm²",
-             "       Tensione: ¥t =     3.00 kg/cm² < ¥tc0 = 5.33 kg/cm²  =>  Armatura non necessaria",
-             "       ¥tmax = 1.5•FSu/(u•h) =    25.00 kg/cm² > ¥tc1 = 16.86 kg/cm²",
+             "       Tensioni: sc =    70.00 Kg/cm² < sc amm = 85.00 Kg/cm²",
+             "sf = |-1890.00|   (Kg/cm²)   < sf amm = 2600.00 Kg/cm²",
+             "       Tensione: t = T/(0.9•d•b) =     4.50 Kg/cm² < tc1 = 16.86 Kg/cm²",
+             "       Tensione: t =     4.50 Kg/cm² < tc0 = 5.33 Kg/cm²  =>  Armatura non necessaria",
+             "       Tensioni: sc =    90.00 Kg/cm² > sc amm = 85.00 Kg/cm²\n *** VERIFICA NEGATIVA ***",
+             "sf = |-2700.00|  (Kg/cm²)   > sf amm = 2600.00 Kg/cm²\n *** VERIFICA NEGATIVA ***",
+             "sf'= |  300.00|   (Kg/cm²)   < sf amm = 2600.00 Kg/cm²",
+             "       Tensione: t = T/(0.9•d•b) =     3.00 Kg/cm² < tc1 = 16.86 Kg/cm²",
+             "       Tensione: t =     3.00 Kg/cm² < tc0 = 5.33 Kg/cm²  =>  Armatura non necessaria",
+             "       tmax = 1.5•FSu/(u•h) =    25.00 Kg/cm² > tc1 = 16.86 Kg/cm²\n *** VERIFICA NEGATIVA ***",
          })
         EXPECT_NE(t.find(riga), std::string::npos) << riga << "\n" << t;
     for (const char* riga : {"amm = 60.00", "amm = 1200.00", "¥tc1 = 14.00", "¥tc0 = 4.00"})
@@ -139,7 +142,7 @@ TEST_F(Ammissibili, EarlierResultsSayTheComparisonsWereNotRecorded)
         ++n;
     EXPECT_EQ(n, 3u) << t;
     EXPECT_EQ(nonEseguite, 3);
-    for (const char* parola : {"amm =", "¥tc1", "VERIFICA"})
+    for (const char* parola : {"amm =", "tc1", "VERIFICA"})
         EXPECT_EQ(t.find(parola), std::string::npos) << parola << "\n" << t;
     EXPECT_EQ(esito, 0) << t;
 }
