@@ -51,7 +51,7 @@ struct Ammissibili : ::testing::Test {
     }
     static void sezione(RisulDir& d, double sc, double sf, double areaSup, double sfc, double tau)
     {
-        d.idCombFlessione = {ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::ta, 1};
+        d.idCombFlessione.famiglia = FamigliaCarichi::ta;
         d.tensCls = sc;
         d.tensAcciaio = sf;
         d.areaSup = areaSup;
