@@ -29,6 +29,12 @@ const char* titoloDirezione(int dir)
                     : "- Verifiche per la sezione ortogonale all'asse y (Azioni al filo del pilastro):";
 }
 
+// The comparisons a section's report prints were all made: σf, and for a low footing σc and τ.
+bool sezioneRegistrata(const ConfrontiSezioneTA& s, bool bassa)
+{
+    return s.acciaio.fatta && (!bassa || (s.cls.fatta && s.taglio.fatta && s.taglioSenzaArmatura.fatta));
+}
+
 }  // namespace
 
 int OutQuzetRtf::scriviArmaturaCono(FileRtf* doc, const RisulQuz& r)
@@ -155,8 +161,9 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         if (r.quzetoAlto != 0 && scriviPuntoniTirante(doc, r, i + 1, *m, MetodoCalcolo::tensioniAmmissibili))
             e = 1;
         scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi, arma.ferriL ? arma.diamFerriL : 0);
-        // The stresses against the limits as the check compared them.
-        if (!confronti) {
+        // The stresses against the limits as the check compared them; none recorded (results of
+        // an earlier version) is no verdict.
+        if (!confronti || !sezioneRegistrata(confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0)) {
             nonEseguita(doc, 1, caricaTesto(21928));
             if (scriviSbalzoNegativo(doc, m, d))
                 e = 1;
@@ -252,7 +259,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         // The stress is 1.5 times the punching force over the lateral surface of the cone.
         doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): FSu = %.2f %s; superficie laterale u•h = %.2f cm²", et,
                              fr(r.forzaPunz), fr.u, r.superficiePunz);
-        if (!confronti) {
+        if (!confronti || !confronti->cono.fatta || !confronti->conoSenzaArmatura.fatta) {
             nonEseguita(doc, 1, caricaTesto(21928));
         } else if (!confronti->cono.ok) {
             doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s > ¥tc1 = %.2f %s", T(confronti->cono.valore),
