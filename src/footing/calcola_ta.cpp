@@ -5,6 +5,7 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/confronti_ammissibili.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_taglio.h"
 #include "footing/equilibrio_registrato.h"
@@ -496,6 +497,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
 {
     passoVerifica = !progetto;
     risul.metodo = 0;
+    // The comparisons are recorded where the pass ends; none is left from an earlier one.
+    risul.aggiunti.erase(ListaAmmissibili::nome);
     iniziaAzioniFacce();
     if (dati.formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
@@ -554,6 +557,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // A tall footing checks no cone and no face section: an earlier pass's comparisons go.
         registraConfrontiCono(risul, datiArma);
         registraConfrontiTaglio(risul, datiArma, false);
+        registraConfrontiAmmissibili(risul, *dati.materiale);
         return verificaSbalziNegativi() ? 0 : -1;
     }
     const std::array<DomandaPiegatiTA, 2> domanda = {
@@ -569,6 +573,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     // the report prints them; the shear counts the bent shear bars alone.
     registraConfrontiCono(risul, datiArma);
     registraConfrontiTaglio(risul, datiArma, false);
+    // The stresses against the limits of the material the pass ran with.
+    registraConfrontiAmmissibili(risul, *dati.materiale);
     return verificaSbalziNegativi() ? 0 : -1;
 }
 

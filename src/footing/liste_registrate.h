@@ -6,6 +6,7 @@
 // field is never moved nor dropped; a change of layout is a new version, which the readers of
 // the older one refuse as not recorded. A new list joins DescrizioniListe.
 #include "footing/aree_richieste.h"
+#include "footing/confronti_ammissibili.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
 #include "footing/confronti_taglio.h"
@@ -29,7 +30,7 @@ using DescrizioniListe =
     std::tuple<ListaLettureBeta, ListaAreeRichieste, ListaTiranti, ListaAncoraggi, ListaRegoleEstere, ListaSviluppi,
                ListaOltreFilo, ListaPuntoniNodi, ListaTaglioBidirezionale, ListaRibaltamento, ListaRecord,
                ListaArmaturaPunz, ListaArmaturaCono, ListaArmaturaTaglio, ListaEquilibrio,
-               ListaGruppiVuoti>;
+               ListaGruppiVuoti, ListaAmmissibili>;
 
 // Whether a list named n is one D describes: D's own name, or one it lends (u1's readings,
 // the count of each per-combination file under the file's name).

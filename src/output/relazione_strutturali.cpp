@@ -2,6 +2,7 @@
 // the column faces, by allowable stresses and by limit states.
 #include "data/dati_arma_quz.h"
 #include "data/dati_vari.h"
+#include "footing/confronti_ammissibili.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_taglio.h"
 #include "foundation/globali.h"
@@ -26,6 +27,12 @@ const char* titoloDirezione(int dir)
 {
     return dir == 0 ? "- Verifiche per la sezione ortogonale all'asse x (Azioni al filo del pilastro):"
                     : "- Verifiche per la sezione ortogonale all'asse y (Azioni al filo del pilastro):";
+}
+
+// The comparisons a section's report prints were all made: σf, and for a low footing σc and τ.
+bool sezioneRegistrata(const ConfrontiSezioneTA& s, bool bassa)
+{
+    return s.acciaio.fatta && (!bassa || (s.cls.fatta && s.taglio.fatta && s.taglioSenzaArmatura.fatta));
 }
 
 }  // namespace
@@ -136,6 +143,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
     int esiti[2] = {};
     const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
     const ArmaturaDirezione* layout[] = {&arma.armaturaX, &arma.armaturaY};
+    const std::optional<ConfrontiAmmissibili> confronti = confrontiAmmissibiliDi(r);
     for (int i = 0; i < 2; ++i) {
         const RisulDir& d = *dir[i];
         int& e = esiti[i];
@@ -153,35 +161,42 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         if (r.quzetoAlto != 0 && scriviPuntoniTirante(doc, r, i + 1, *m, MetodoCalcolo::tensioniAmmissibili))
             e = 1;
         scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi, arma.ferriL ? arma.diamFerriL : 0);
+        // The stresses against the limits as the check compared them; none recorded (results of
+        // an earlier version) is no verdict.
+        if (!confronti || !sezioneRegistrata(confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0)) {
+            nonEseguita(doc, 1, caricaTesto(21928));
+            if (scriviSbalzoNegativo(doc, m, d))
+                e = 1;
+            continue;
+        }
+        const ConfrontiSezioneTA& s = confronti->sezioni[static_cast<size_t>(i)];
         if (r.quzetoAlto == 0) {
-            const bool oltre = d.tensCls > m->tensAmmCls;
-            doc->scriviParagrafo(1, oltre ? "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s"
-                                          : "       Tensioni: ¥sc = %8.2f %s < ¥sc amm = %.2f %s",
-                                 T(d.tensCls), umTensione, T(m->tensAmmCls), umTensione);
-            if (oltre) {
+            doc->scriviParagrafo(1, s.cls.ok ? "       Tensioni: ¥sc = %8.2f %s < ¥sc amm = %.2f %s"
+                                             : "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s",
+                                 T(s.cls.valore), umTensione, T(s.cls.limite), umTensione);
+            if (!s.cls.ok) {
                 negativa(doc, 1);
                 e = 1;
             }
         }
-        if (std::abs(d.tensAcciaio) > m->tensAmmAcc) {
-            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm = %.2f %s", T(d.tensAcciaio),
-                                 umTensione, T(m->tensAmmAcc), umTensione);
+        if (!s.acciaio.ok) {
+            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm = %.2f %s",
+                                 T(s.acciaio.valore), umTensione, T(s.acciaio.limite), umTensione);
             negativa(doc, 1);
             e = 1;
         } else {
-            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s", T(d.tensAcciaio),
-                                 umTensione, T(m->tensAmmAcc), umTensione);
+            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
+                                 T(s.acciaio.valore), umTensione, T(s.acciaio.limite), umTensione);
         }
         if (scriviSbalzoNegativo(doc, m, d))
             e = 1;
         if (r.quzetoAlto != 0)
             continue;
-        if (d.areaSup > 0.1 && d.tensAcciaioCompr > 0) {
-            const bool oltre = std::abs(d.tensAcciaioCompr) > m->tensAmmAcc;
-            doc->scriviParagrafo(1, oltre ? "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s"
-                                          : "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
-                                 T(d.tensAcciaioCompr), umTensione, T(m->tensAmmAcc), umTensione);
-            if (oltre) {
+        if (s.acciaioCompr.fatta) {
+            doc->scriviParagrafo(1, s.acciaioCompr.ok ? "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s"
+                                                      : "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s",
+                                 T(s.acciaioCompr.valore), umTensione, T(s.acciaioCompr.limite), umTensione);
+            if (!s.acciaioCompr.ok) {
                 negativa(doc, 1);
                 e = 1;
             }
@@ -191,15 +206,15 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         // The stress is the shear over 0.9 d b of the face section.
         doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %s; d=%.2f cm; b=%.2f cm", etT, fr(d.taglioFiloMax),
                              fr.u, d.altezzaUtileTaglio, d.bwTaglio);
-        if (d.tensTaglio > m->tauC1) {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s > ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione,
-                                 T(m->tauC1), umTensione);
+        if (!s.taglio.ok) {
+            doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s > ¥tc1 = %.2f %s", T(s.taglio.valore),
+                                 umTensione, T(s.taglio.limite), umTensione);
             negativa(doc, 1);
             e = 1;
             continue;
         }
-        doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s < ¥tc1 = %.2f %s", T(d.tensTaglio), umTensione,
-                             T(m->tauC1), umTensione);
+        doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s < ¥tc1 = %.2f %s", T(s.taglio.valore), umTensione,
+                             T(s.taglio.limite), umTensione);
         // The bent bars carry the shear or the punching, whichever needs more (the design
         // lays them for the larger): when they did not fit, neither is carried.
         if (std::max(d.armTaglioRich, d.areaPunzSempl) > 0.1 && r.troppiPiegatiTaglio) {
@@ -209,12 +224,12 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         } else if (d.armTaglioRich > 0.1) {
             doc->scriviParagrafo(1, "       Armature necessaria: AfpNec = %8.2f cm²", d.armTaglioRich);
             // The bent bars against AfpNec, as the check compared them.
-            const std::optional<ConfrontiTaglio> confronti = confrontiTaglioDi(r);
-            if (!confronti) {
+            const std::optional<ConfrontiTaglio> piegati = confrontiTaglioDi(r);
+            if (!piegati) {
                 nonEseguita(doc, 1, caricaTesto(21927));
                 continue;
             }
-            const ConfrontoTaglio& c = (*confronti)[static_cast<size_t>(i)];
+            const ConfrontoTaglio& c = (*piegati)[static_cast<size_t>(i)];
             const double ins = c.inserita;
             if (!c.ok) {
                 doc->setStileAvviso();
@@ -230,7 +245,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             }
         } else {
             doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
-                                 T(d.tensTaglio), umTensione, T(m->tauC0), umTensione);
+                                 T(s.taglioSenzaArmatura.valore), umTensione, T(s.taglioSenzaArmatura.limite), umTensione);
         }
     }
     std::string et;
@@ -244,19 +259,22 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         // The stress is 1.5 times the punching force over the lateral surface of the cone.
         doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): FSu = %.2f %s; superficie laterale u•h = %.2f cm²", et,
                              fr(r.forzaPunz), fr.u, r.superficiePunz);
-        if (r.tauPunzMax > m->tauC1) {
-            doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s > ¥tc1 = %.2f %s", T(r.tauPunzMax), umTensione,
-                                 T(m->tauC1), umTensione);
+        if (!confronti || !confronti->cono.fatta || !confronti->conoSenzaArmatura.fatta) {
+            nonEseguita(doc, 1, caricaTesto(21928));
+        } else if (!confronti->cono.ok) {
+            doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s > ¥tc1 = %.2f %s", T(confronti->cono.valore),
+                                 umTensione, T(confronti->cono.limite), umTensione);
             negativa(doc, 1);
             punz = 1;
         } else {
-            doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s < ¥tc1 = %.2f %s", T(r.tauPunzMax), umTensione,
-                                 T(m->tauC1), umTensione);
-            if (r.tauPunzMax > m->tauC0)
+            const ConfrontoTensione& c0 = confronti->conoSenzaArmatura;
+            doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s < ¥tc1 = %.2f %s", T(confronti->cono.valore),
+                                 umTensione, T(confronti->cono.limite), umTensione);
+            if (!c0.ok)
                 punz = scriviArmaturaCono(doc, r);
             else
                 doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
-                                     T(r.tauPunzMax), umTensione, T(m->tauC0), umTensione);
+                                     T(c0.valore), umTensione, T(c0.limite), umTensione);
         }
     }
     return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;

@@ -106,6 +106,11 @@ RisulAggiunti posteriori()
     // Version; then x and y: bent shear bars and their diameter, rows of punching bars, bars
     // a row and their diameter, the area laid, the area asked, ok.
     l["ARMATURA_TAGLIO"] = {1, 12, 16, 3, 2, 10, 28.84, 27.5, 1, 6, 10, 0, 0, 10, 4.71, 5.25, 0};
+    // Version; then x and y: σc, σf, σf', τ against τc1, τ against τc0; then the cone's τmax
+    // against τc1 and τc0; each made, the stress, the limit, ok.
+    l["AMMISSIBILI"] = {1,  1, 61.5, 85, 1,  1, -1890, 2200, 1,  0, 0, 0, 0,  1, 7.1, 14, 1,  1, 7.1, 5.333, 0,
+                        1,  48, 85, 1,  1, -2300, 2200, 0,  1, 310, 2200, 1,  1, 3.2, 14, 1,  1, 3.2, 5.333, 1,
+                        1, 9.4, 14, 1,  1, 9.4, 5.333, 0};
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include "lavoro_relazione.h"
 #include "testo_documento.h"
 
+#include "footing/confronti_ammissibili.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
@@ -23,6 +24,9 @@ struct Bicchiere : ::testing::Test {
     {
         metodoCalcolo = m;
         risultati.metodo = numeroMetodoCalcolo(m);
+        // An allowable-stress run records its stresses against the material's limits.
+        if (m == MetodoCalcolo::tensioniAmmissibili)
+            registraConfrontiAmmissibili(risultati, lavoro.materiale());
         lavoro.scriviRisultati(risultati);
     }
     void SetUp() override

@@ -6,6 +6,7 @@
 #include "lavoro_relazione.h"
 #include "testo_documento.h"
 
+#include "footing/confronti_ammissibili.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
 #include "output/file_rtf.h"
@@ -36,8 +37,11 @@ struct ConoPunzonamento : ::testing::Test {
     // stresses), as the report writes them.
     Scritto scrivi()
     {
-        writer.risultati = r;
         const Materiale& m = lavoro.materiale();
+        // The allowable-stress pass records its comparisons, as the calculation does.
+        if (r.metodo == 0)
+            registraConfrontiAmmissibili(r, m);
+        writer.risultati = r;
         VistaRelazione vista;
         FileRtf doc{&vista, "x.rtf", 1, 1000, false, 47};
         Scritto s;

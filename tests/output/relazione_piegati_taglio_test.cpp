@@ -5,6 +5,7 @@
 #include "lavoro_relazione.h"
 #include "testo_documento.h"
 
+#include "footing/confronti_ammissibili.h"
 #include "footing/confronti_taglio.h"
 #include "foundation/normativa.h"
 #include "output/file_rtf.h"
@@ -50,6 +51,12 @@ struct PiegatiTaglio : ::testing::TestWithParam<Caso> {
         a.diamPunzonamento = 10;
         lavoro.arma.numFilePunz = 3;
     }
+    // The allowable-stress pass records its stress comparisons beside the bars'.
+    void registraTensioni()
+    {
+        if (r.metodo == 0)
+            registraConfrontiAmmissibili(r, lavoro.materiale());
+    }
     std::pair<int, std::string> scrivi(int* nonEseguite = nullptr)
     {
         writer.risultati = r;
@@ -69,6 +76,7 @@ TEST_P(PiegatiTaglio, BarsChangedAfterTheRunLeaveTheVerdict)
 {
     const Caso& c = GetParam();
     registraConfrontiTaglio(r, lavoro.arma, c.conPunzonamento);
+    registraTensioni();
     lavoro.arma.armaturaX.numTaglio = 20;
     lavoro.arma.armaturaX.diamTaglio = 20;
     lavoro.arma.armaturaX.numPunzonamento = 0;
@@ -81,6 +89,7 @@ TEST_P(PiegatiTaglio, BarsChangedAfterTheRunLeaveTheVerdict)
 TEST_P(PiegatiTaglio, EarlierResultsSayTheComparisonWasNotRecorded)
 {
     int nonEseguite = 0;
+    registraTensioni();
     const auto [esito, t] = scrivi(&nonEseguite);
     EXPECT_NE(t.find("Confronto dell'armatura a taglio inserita con quella necessaria non riportato: i risultati sono "
                      "di una versione precedente"),

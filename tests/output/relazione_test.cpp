@@ -5,6 +5,7 @@
 #include "testo_documento.h"
 
 #include "common/fixtures.h"
+#include "footing/confronti_ammissibili.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_taglio.h"
 #include "editor/celle_unite.h"
@@ -305,6 +306,7 @@ TEST_F(Relazione, AllowableStressPunchingCountsThePunchingBarsEnteredBesideTheBe
     lavoro.arma.numFilePunz = 2;
     // The check compares the bars it ran with, as the calculation records it.
     registraConfrontiCono(r, lavoro.arma);
+    registraConfrontiAmmissibili(r, m);
     lavoro.scriviRisultati(r);
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "AfpIns (2Ø12 + 4Ø14) = 8.42  >  Afpx")) << t;

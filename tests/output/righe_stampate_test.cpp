@@ -3,6 +3,7 @@
 #include "lavoro_relazione.h"
 #include "testo_documento.h"
 
+#include "footing/confronti_ammissibili.h"
 #include "footing/confronti_taglio.h"
 #include "foundation/globali.h"
 #include "foundation/testi.h"
@@ -194,6 +195,8 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
         d->idCombRibaltamento = {ApproccioGeotecnico::nessuno, -1, FamigliaCarichi::ta};
         d->tensAcciaio = -1200;
     }
+    // The stresses against the material's limits, as the calculation records them.
+    registraConfrontiAmmissibili(r, lavoro.materiale());
     std::string t = scrivi();
     // No cone within the base: the check is not needed, and no figure is printed.
     EXPECT_TRUE(contiene(t, "Il cono a 45° dal pilastro esce dalla base su ogni lato")) << t;
@@ -212,6 +215,7 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     r.combPunzTA = 1;
     r.idCombPunzTA.famiglia = FamigliaCarichi::ta;
     r.risulDirX.tensCls = 40;
+    registraConfrontiAmmissibili(r, lavoro.materiale());
     t = scrivi();
     EXPECT_TRUE(contiene(t, formatta("σc =    40.00 Kg/cm² < σc amm = %.2f Kg/cm²", m.tensAmmCls))) << t;
     // The punching stress with the force and the surface it comes from: 1.5 FSu / (u h).
@@ -353,6 +357,7 @@ TEST_F(Righe, TooManyBentBarsForThePunchingFailTheAllowableStressChecks)
     d.armTaglioRich = 0;
     d.areaPunzSempl = 5;
     d.tensTaglio = 1;
+    registraConfrontiAmmissibili(r, lavoro.materiale());
     const std::string t = scrivi();
     EXPECT_TRUE(contiene(t, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******")) << t;
     EXPECT_TRUE(contiene(t, "VERIFICHE NON TUTTE POSITIVE")) << t;

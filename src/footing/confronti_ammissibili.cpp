@@ -1,0 +1,61 @@
+// The allowable-stress comparisons of the sections and the cone: see confronti_ammissibili.h.
+#include "footing/confronti_ammissibili.h"
+
+#include "footing/risul_quz.h"
+#include "materials/materiale.h"
+
+#include <cmath>
+
+namespace {
+
+// The stress v against the limit l: within when it does not exceed it.
+ConfrontoTensione confronta(bool fatta, double v, double l, double misura)
+{
+    if (!fatta)
+        return {};
+    return {true, v, l, !(misura > l)};
+}
+
+ConfrontiSezioneTA confrontaSezione(const RisulDir& d, const Materiale& m, bool bassa)
+{
+    ConfrontiSezioneTA s;
+    s.cls = confronta(bassa, d.tensCls, m.tensAmmCls, d.tensCls);
+    // The steel's stress compares by its size, tension or compression.
+    s.acciaio = confronta(true, d.tensAcciaio, m.tensAmmAcc, std::abs(d.tensAcciaio));
+    s.acciaioCompr = confronta(bassa && d.areaSup > 0.1 && d.tensAcciaioCompr > 0, d.tensAcciaioCompr, m.tensAmmAcc,
+                               std::abs(d.tensAcciaioCompr));
+    // τ = V/(0.9 d b) beyond τc1 fails; up to τc0 the concrete alone carries it.
+    s.taglio = confronta(bassa, d.tensTaglio, m.tauC1, d.tensTaglio);
+    s.taglioSenzaArmatura = confronta(bassa, d.tensTaglio, m.tauC0, d.tensTaglio);
+    return s;
+}
+
+// A combination checked the cone: it pressed a cone whose foot stays within the base.
+bool conoVerificato(const RisulQuz& r)
+{
+    return r.combPunzTA != 0 && r.superficiePunz > 0 && r.forzaPunz > 0;
+}
+
+}  // namespace
+
+ConfrontiAmmissibili confrontaAmmissibili(const RisulQuz& r, const Materiale& m)
+{
+    const bool bassa = r.quzetoAlto == 0;
+    ConfrontiAmmissibili c;
+    c.sezioni = {confrontaSezione(r.risulDirX, m, bassa), confrontaSezione(r.risulDirY, m, bassa)};
+    // τmax = 1.5 FSu/(u h) on the cone's lateral surface.
+    const bool cono = conoVerificato(r);
+    c.cono = confronta(cono, r.tauPunzMax, m.tauC1, r.tauPunzMax);
+    c.conoSenzaArmatura = confronta(cono, r.tauPunzMax, m.tauC0, r.tauPunzMax);
+    return c;
+}
+
+void registraConfrontiAmmissibili(RisulQuz& r, const Materiale& m)
+{
+    lista_registrata::scrivi<ListaAmmissibili>(r.aggiunti, confrontaAmmissibili(r, m));
+}
+
+std::optional<ConfrontiAmmissibili> confrontiAmmissibiliDi(const RisulQuz& r)
+{
+    return lista_registrata::leggi<ListaAmmissibili>(r.aggiunti);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The allowable-stress checks of the two face sections and of the 45-degree cone: each stress
+// against the limit of the material the check ran with (σc against σc amm, |σf| and |σf'|
+// against σf amm, the shear τ against τc1 and τc0, the cone's τmax against τc1 and τc0). The
+// check records each comparison beside its results, the list "AMMISSIBILI" of
+// RisulQuz::aggiunti, led by its version; the report prints them as they were made, whatever
+// the material became after the run. Results of an earlier version hold none.
+// Stresses daN/cm².
+#include "footing/lista_registrata.h"
+
+#include <array>
+#include <optional>
+
+class Materiale;
+class RisulQuz;
+
+// One stress against its limit: made (fatta) or not, and whether it stays within (ok; equal
+// passes). For τc0 and the cone's τc0 ok is "no bars needed".
+struct ConfrontoTensione {
+    bool fatta = false;
+    double valore = 0, limite = 0;
+    bool ok = false;
+};
+
+// One face section: σc, σf, σf', τ against τc1, τ against τc0.
+struct ConfrontiSezioneTA {
+    ConfrontoTensione cls, acciaio, acciaioCompr, taglio, taglioSenzaArmatura;
+};
+
+// The sections of x ([0]) and y ([1]), and the cone's τmax against τc1 and τc0.
+struct ConfrontiAmmissibili {
+    std::array<ConfrontiSezioneTA, 2> sezioni;
+    ConfrontoTensione cono, conoSenzaArmatura;
+};
+
+// "AMMISSIBILI": the comparisons of x, of y, then of the cone, led by their version.
+struct ListaAmmissibili {
+    static constexpr const char* nome = "AMMISSIBILI";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = ConfrontiAmmissibili;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        const auto confronto = [&c](auto& t) { c(CAMPO(t.fatta)), c(CAMPO(t.valore)), c(CAMPO(t.limite)), c(CAMPO(t.ok)); };
+        for (auto& s : v.sezioni) {
+            confronto(s.cls);
+            confronto(s.acciaio);
+            confronto(s.acciaioCompr);
+            confronto(s.taglio);
+            confronto(s.taglioSenzaArmatura);
+        }
+        confronto(v.cono);
+        confronto(v.conoSenzaArmatura);
+    }
+};
+
+// The stresses of the results r against the limits of the material m, the comparisons the
+// report prints: a tall footing's sections compare the steel of the tie alone; σf' where the
+// section has top bars in compression; the cone where a combination checked it.
+ConfrontiAmmissibili confrontaAmmissibili(const RisulQuz& r, const Materiale& m);
+
+// Those comparisons into the results' lists.
+void registraConfrontiAmmissibili(RisulQuz& r, const Materiale& m);
+// The comparisons the results hold; none where they hold none (results of an earlier
+// version) or hold them damaged.
+std::optional<ConfrontiAmmissibili> confrontiAmmissibiliDi(const RisulQuz& r);
