@@ -7,6 +7,7 @@
 #include "foundation/stessi_bit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -42,12 +43,47 @@ void resistenza(double a, DatiPerimPunz& b, RisulPunz& r)
 // EN 1992-1-1 6.4.4(2): the soil's net reaction under the area the perimeter encloses in
 // the base; where the base lifts in part, the grains' on the part of that area in contact
 // (the region cut by the base where the grains press).
+// The box that holds the region's part in the base: the region's box (an arc's whole
+// circle's) within the base's.
+std::array<double, 4> scatolaInBase(const Tratti& regione, const Punti& base)
+{
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const TrattoPerimetro& t : regione) {
+        const double r = t.r > 0 ? t.r : 0;
+        const double xa = t.r > 0 ? t.xc : std::min(t.x1, t.x2), xb = t.r > 0 ? t.xc : std::max(t.x1, t.x2);
+        const double ya = t.r > 0 ? t.yc : std::min(t.y1, t.y2), yb = t.r > 0 ? t.yc : std::max(t.y1, t.y2);
+        x0 = std::min(x0, xa - r), x1 = std::max(x1, xb + r), y0 = std::min(y0, ya - r), y1 = std::max(y1, yb + r);
+    }
+    const auto [bx0, bx1] = std::minmax_element(base.x.begin(), base.x.end());
+    const auto [by0, by1] = std::minmax_element(base.y.begin(), base.y.end());
+    return {std::max(x0, *bx0), std::min(x1, *bx1), std::max(y0, *by0), std::min(y1, *by1)};
+}
+
+// Where the line the grains lift along misses the region's part in the base, that part is
+// wholly in contact or wholly lifted: the plane, linear, has the same sign at the four
+// corners of a box that holds it, and no region needs cutting (the cut is the costly step).
+bool tuttaDaUnLato(const ReazioneTerreno& t, const GeometriaPerimetro& g, const Punti& base, ParteInContatto& c)
+{
+    if (g.regione.empty() || base.n() == 0)
+        return false;
+    const auto s = scatolaInBase(g.regione, base);
+    int premono = 0, sollevati = 0;
+    for (double x : {s[0], s[1]})
+        for (double y : {s[2], s[3]})
+            (t.grani(x, y) >= 0 ? premono : sollevati)++;
+    if (premono == 4)
+        c = {g.area, g.baricentro[0], g.baricentro[1]};
+    return premono == 4 || sollevati == 4;
+}
+
 double reazioneDentro(const DatiPerimPunz& b, const GeometriaPerimetro& g)
 {
     const ReazioneTerreno& t = b.reazione;
     if (!t.parziale)
         return t.dentro(g.area, g.baricentro[0], g.baricentro[1]);
     ParteInContatto c;
+    if (tuttaDaUnLato(t, g, b.base, c))
+        return t.dentroParziale(g.area, c);
     const Punti contatto = t.inContatto(b.base);
     if (contatto.n() > 0 && !g.regione.empty())
         areaComune(g.regione, contatto, c.area, c.x, c.y);
