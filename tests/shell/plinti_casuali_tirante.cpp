@@ -245,7 +245,19 @@ double tiroServizio(const PlintoCasuale& p, int k, const Modello& m, const Plint
     if (!c || !(m.luce > 0.1))
         return 0;
     const Direzione dir = direzione(p, k);
-    return std::max(dir.momento(dir.di(*c, k), m, c->N), Mf) / m.z;
+    const Ripartizione rip = dir.di(*c, k);
+    // A strut whose foot the face moment (or its own run) puts out of its half has no model:
+    // the tie on the safe side, max(R x, N l / 8, M'), as for an ultimate combination.
+    const double meta[2] = {dir.meno, dir.piu};
+    bool fuori = false;
+    for (size_t i = 0; rip.fatto && i < 2; ++i) {
+        const Lato& l = rip.lati[i];
+        const double piede = l.p + (Mf > rip.Rx ? Mf / l.R : l.x);
+        fuori = fuori || !(piede > 0 && piede < meta[i]);
+    }
+    if (fuori)
+        return std::max({rip.Rx, m.luce * c->N / 8, Mf}) / m.z;
+    return std::max(dir.momento(rip, m, c->N), Mf) / m.z;
 }
 
 // The width the tie of force T opens, and its effective area's uncracked stress.
