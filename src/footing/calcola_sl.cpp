@@ -546,18 +546,9 @@ void CalcArmaQuzeto::ChiusuraSL::scriviIn(RisulQuz& r, DatiArmaQuz& arma) const
     }
     if (ancoraggi)
         scriviAncoraggi(*ancoraggi, r);
-    if (confronti)
-        lista_registrata::scrivi<ListaArmaturaPunz>(r.aggiunti, *confronti);
-    else
-        r.aggiunti.erase(ListaArmaturaPunz::nome);
-    if (confrontiCono)
-        lista_registrata::scrivi<ListaArmaturaCono>(r.aggiunti, *confrontiCono);
-    else
-        r.aggiunti.erase(ListaArmaturaCono::nome);
-    if (confrontiTaglio)
-        lista_registrata::scrivi<ListaArmaturaTaglio>(r.aggiunti, *confrontiTaglio);
-    else
-        r.aggiunti.erase(ListaArmaturaTaglio::nome);
+    lista_registrata::scriviOCancella<ListaArmaturaPunz>(r.aggiunti, confronti);
+    lista_registrata::scriviOCancella<ListaArmaturaCono>(r.aggiunti, confrontiCono);
+    lista_registrata::scriviOCancella<ListaArmaturaTaglio>(r.aggiunti, confrontiTaglio);
     if (regole)
         regole->scriviIn(r);
     arma.ancorDritti = ancorDritti;

@@ -1,6 +1,7 @@
 // The allowable-stress comparisons of the sections and the cone: see confronti_ammissibili.h.
 #include "footing/confronti_ammissibili.h"
 
+#include "footing/confronti_cono.h"
 #include "footing/risul_quz.h"
 #include "materials/materiale.h"
 
@@ -28,12 +29,6 @@ ConfrontiSezioneTA confrontaSezione(const RisulDir& d, const Materiale& m, bool 
     s.taglio = confronta(bassa, d.tensTaglio, m.tauC1, d.tensTaglio);
     s.taglioSenzaArmatura = confronta(bassa, d.tensTaglio, m.tauC0, d.tensTaglio);
     return s;
-}
-
-// A combination checked the cone: it pressed a cone whose foot stays within the base.
-bool conoVerificato(const RisulQuz& r)
-{
-    return r.combPunzTA != 0 && r.superficiePunz > 0 && r.forzaPunz > 0;
 }
 
 }  // namespace

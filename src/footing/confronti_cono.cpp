@@ -6,20 +6,15 @@
 
 #include <numbers>
 
-namespace {
-
 double areaBarre(int n, double diametro)
 {
     return n * std::numbers::pi * diametro * diametro / 400;
 }
 
-// A combination checked the cone: it pressed a cone whose foot stays within the base.
 bool conoVerificato(const RisulQuz& r)
 {
     return r.combPunzTA != 0 && r.superficiePunz > 0 && r.forzaPunz > 0;
 }
-
-}  // namespace
 
 std::optional<ConfrontiCono> confrontaArmaturaCono(const RisulQuz& r, const DatiArmaQuz& arma)
 {
@@ -45,10 +40,7 @@ std::optional<ConfrontiCono> confrontaArmaturaCono(const RisulQuz& r, const Dati
 void registraConfrontiCono(RisulQuz& r, const DatiArmaQuz& arma)
 {
     const std::optional<ConfrontiCono> c = confrontaArmaturaCono(r, arma);
-    if (c)
-        lista_registrata::scrivi<ListaArmaturaCono>(r.aggiunti, *c);
-    else
-        r.aggiunti.erase(ListaArmaturaCono::nome);
+    lista_registrata::scriviOCancella<ListaArmaturaCono>(r.aggiunti, c);
 }
 
 std::optional<ConfrontiCono> confrontiConoDi(const RisulQuz& r)

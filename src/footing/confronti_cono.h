@@ -44,6 +44,13 @@ struct ListaArmaturaCono {
 
 // The comparisons of the bars arma with the areas the results r ask for; none where no
 // combination checked the cone (no column pressing a cone within the base).
+// The area of n bars of the diameter (cm², diameter in mm).
+double areaBarre(int n, double diametro);
+// A combination checked the cone: it pressed a cone whose foot stays within the base.
+// Results of an earlier version folded in the combinations whose cone left the base (no
+// surface) or whose column pulled (no force): those checked nothing.
+bool conoVerificato(const RisulQuz& r);
+
 std::optional<ConfrontiCono> confrontaArmaturaCono(const RisulQuz& r, const DatiArmaQuz& arma);
 
 // Those comparisons into the results' lists, where they are made; the list goes otherwise.

@@ -8,15 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-double areaBarre(int n, double diametro)
-{
-    return n * std::numbers::pi * diametro * diametro / 400;
-}
-
-}  // namespace
-
 bool ConfrontiArmaturaPunz::tutteOk() const
 {
     return areaOk && fileOk && diametroFatto && diametroOk && barreOk[0] && barreOk[1];
@@ -56,10 +47,7 @@ std::optional<ConfrontiArmaturaPunz> confrontaArmaturaPunz(const RisulQuz& r, co
 void registraConfrontiPunz(RisulQuz& r, const DatiArmaQuz& arma)
 {
     const std::optional<ConfrontiArmaturaPunz> c = confrontaArmaturaPunz(r, arma);
-    if (c)
-        lista_registrata::scrivi<ListaArmaturaPunz>(r.aggiunti, *c);
-    else
-        r.aggiunti.erase(ListaArmaturaPunz::nome);
+    lista_registrata::scriviOCancella<ListaArmaturaPunz>(r.aggiunti, c);
     registraConfrontiCono(r, arma);
 }
 

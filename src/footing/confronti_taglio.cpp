@@ -2,16 +2,10 @@
 #include "footing/confronti_taglio.h"
 
 #include "data/dati_arma_quz.h"
+#include "footing/confronti_cono.h"
 #include "footing/risul_quz.h"
 
-#include <numbers>
-
 namespace {
-
-double areaBarre(int n, double diametro)
-{
-    return n * std::numbers::pi * diametro * diametro / 400;
-}
 
 // The area below which a face section needs no bent bar.
 constexpr double areaTrascurabile = 0.1;
@@ -46,10 +40,7 @@ std::optional<ConfrontiTaglio> confrontaArmaturaTaglio(const RisulQuz& r, const 
 void registraConfrontiTaglio(RisulQuz& r, const DatiArmaQuz& arma, bool conPunzonamento)
 {
     const std::optional<ConfrontiTaglio> c = confrontaArmaturaTaglio(r, arma, conPunzonamento);
-    if (c)
-        lista_registrata::scrivi<ListaArmaturaTaglio>(r.aggiunti, *c);
-    else
-        r.aggiunti.erase(ListaArmaturaTaglio::nome);
+    lista_registrata::scriviOCancella<ListaArmaturaTaglio>(r.aggiunti, c);
 }
 
 std::optional<ConfrontiTaglio> confrontiTaglioDi(const RisulQuz& r)

@@ -221,6 +221,16 @@ void scrivi(RisulAggiunti& a, const typename D::Valore& v, const std::string& no
     a[nome] = numeri<D>(v);
 }
 
+// The list where there is a value, and none left from an earlier pass where there is not.
+template <class D>
+void scriviOCancella(RisulAggiunti& a, const std::optional<typename D::Valore>& v)
+{
+    if (v)
+        scrivi<D>(a, *v);
+    else
+        a.erase(D::nome);
+}
+
 // The value of the list of a run's lists; none where the run has none, or not such a one.
 template <class D>
 std::optional<typename D::Valore> leggi(const RisulAggiunti& a, const std::string& nome = D::nome)

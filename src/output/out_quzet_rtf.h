@@ -169,7 +169,6 @@ public:
     bool scriviPilastroNonComprime(FileRtf* doc);
     // Whether a combination checked the simplified punching cone (D.M. 1996 and allowable
     // stresses).
-    static bool conoVerificato(const RisulQuz& r);
     // The simplified check that no combination made, under its heading (righe line breaks
     // before it): why, with no figure.
     void scriviConoNonVerificato(FileRtf* doc, const RisulQuz& r, int righe);

@@ -18,13 +18,6 @@ bool OutQuzetRtf::scriviPilastroNonComprime(FileRtf* doc)
     return true;
 }
 
-bool OutQuzetRtf::conoVerificato(const RisulQuz& r)
-{
-    // Results of an earlier version folded in the combinations whose cone left the base
-    // (no surface) or whose column pulled (no force): those checked nothing.
-    return r.combPunzTA != 0 && r.superficiePunz > 0 && r.forzaPunz > 0;
-}
-
 void OutQuzetRtf::scriviConoNonVerificato(FileRtf* doc, const RisulQuz& r, int righe)
 {
     doc->scriviParagrafo(righe, "- Verifica al punzonamento (cono a 45° dal pilastro):");
