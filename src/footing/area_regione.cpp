@@ -4,10 +4,12 @@
 // part inside the polygon and the polygon's part inside the perimeter, each run the way
 // that keeps the region on its left.
 #include "footing/tratti_perimetro.h"
+#include "footing/integrali_green.h"
 #include "footing/regioni_tratti.h"
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 constexpr double pi = std::numbers::pi;
@@ -19,44 +21,6 @@ constexpr double passoInterno = 1e-3;
 bool arco(const TrattoPerimetro& t)
 {
     return t.r > 0;
-}
-
-// Twice the signed area and the doubled first moments swept along a stretch (Green's
-// theorem: A = 1/2 ∮ x dy - y dx, ∫x dA = 1/2 ∮ x² dy, ∫y dA = -1/2 ∮ y² dx; positive
-// anticlockwise).
-struct Integrali {
-    double a = 0, mx = 0, my = 0;
-
-    void aggiungi(const Integrali& g, double verso = 1)
-    {
-        a += verso * g.a, mx += verso * g.mx, my += verso * g.my;
-    }
-};
-
-Integrali green(const TrattoPerimetro& t)
-{
-    Integrali g;
-    if (!arco(t)) {
-        g.a = t.x1 * t.y2 - t.x2 * t.y1;
-        g.mx = (t.y2 - t.y1) * (t.x1 * t.x1 + t.x1 * t.x2 + t.x2 * t.x2) / 3;
-        g.my = -(t.x2 - t.x1) * (t.y1 * t.y1 + t.y1 * t.y2 + t.y2 * t.y2) / 3;
-        return g;
-    }
-    // x = xc + r cos, y = yc + r sin.
-    const double xc = t.xc, yc = t.yc, r = t.r;
-    auto fa = [&](double q) { return r * xc * std::sin(q) - r * yc * std::cos(q) + r * r * q; };
-    auto fx = [&](double q) {
-        double s = std::sin(q);
-        return r * (xc * xc * s + 2 * xc * r * (q / 2 + std::sin(2 * q) / 4) + r * r * (s - s * s * s / 3));
-    };
-    auto fy = [&](double q) {
-        double c = std::cos(q);
-        return -r * (-yc * yc * c + 2 * yc * r * (q / 2 - std::sin(2 * q) / 4) + r * r * (c * c * c / 3 - c));
-    };
-    g.a = fa(t.t2) - fa(t.t1);
-    g.mx = fx(t.t2) - fx(t.t1);
-    g.my = -(fy(t.t2) - fy(t.t1));
-    return g;
 }
 
 Integrali sommaGreen(const Tratti& contorno)
@@ -177,8 +141,9 @@ void puntoAccanto(const TrattoPerimetro& t, double verso, double& x, double& y)
 // altro, each run the region's way (verso: 1 when contorno runs anticlockwise, else -1). A
 // part along altro counts when condivise is set and its own region lies inside altro's
 // beside it: the two regions' shared outline is then counted once, from one of them.
+template <class F>
 void partiDentro(const Tratti& contorno, double verso, const Tratti& altro, bool condivise,
-                 Integrali& g)
+                 F&& tieni)
 {
     std::vector<double> s;
     for (const TrattoPerimetro& t : contorno) {
@@ -194,7 +159,7 @@ void partiDentro(const Tratti& contorno, double verso, const Tratti& altro, bool
                 d = dove(altro, x, y);
             }
             if (d == Dove::dentro)
-                g.aggiungi(green(p), verso);
+                tieni(p, verso);
         });
     }
 }
@@ -230,6 +195,13 @@ bool quasiParalleli(const TrattoPerimetro& t, const TrattoPerimetro& lato, doubl
                                     distanza(t, lato.x1, lato.y1), distanza(t, lato.x2, lato.y2)});
     return vicino <= margine + 1e-3 * std::max(la, lb);
 }
+// The stretch run the other way.
+TrattoPerimetro rovescio(TrattoPerimetro t)
+{
+    std::swap(t.x1, t.x2), std::swap(t.y1, t.y2), std::swap(t.t1, t.t2);
+    return t;
+}
+
 } // namespace
 
 int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG)
@@ -251,8 +223,9 @@ int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& are
     if (perimetro.empty() || base.size() < 3)
         return 0;
     Integrali g;
-    partiDentro(perimetro, versoDi(perimetro), base, true, g);
-    partiDentro(base, versoDi(base), perimetro, false, g);
+    auto somma = [&](const TrattoPerimetro& p, double verso) { g.aggiungi(green(p), verso); };
+    partiDentro(perimetro, versoDi(perimetro), base, true, somma);
+    partiDentro(base, versoDi(base), perimetro, false, somma);
     if (!daIntegrali(g, area, xG, yG))
         return 0;
     // To a square micrometre, for the reason the centroid is rounded.
@@ -272,4 +245,16 @@ bool contorniNetti(const Tratti& perimetro, const Punti& poligono, double margin
         }
     }
     return true;
+}
+
+Tratti contornoComune(const Tratti& perimetro, const Punti& poligono)
+{
+    Tratti c;
+    const Tratti base = lati(poligono);
+    if (perimetro.empty() || base.size() < 3)
+        return c;
+    auto tieni = [&](const TrattoPerimetro& p, double verso) { c.push_back(verso > 0 ? p : rovescio(p)); };
+    partiDentro(perimetro, versoDi(perimetro), base, true, tieni);
+    partiDentro(base, versoDi(base), perimetro, false, tieni);
+    return c;
 }

@@ -2,6 +2,7 @@
 // What a control perimeter at a distance a from the column is for a given column, base
 // and depth, whatever the loads: its outline, its part inside the base, its lengths, the
 // area it encloses and its centroid. Millimetres.
+#include "footing/area_nel_semipiano.h"
 #include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
 #include "footing/tratti_perimetro.h"
@@ -23,6 +24,9 @@ struct GeometriaPerimetro {
     // The outline round that area before the base cuts it: the soil under a base that lifts
     // in part is worked on it.
     Tratti regione;
+    // The outline of its part in the base, once worked for a base that lifts in part; empty
+    // where it does not give that part's figures (the sampled ones were taken).
+    std::optional<ContornoIntegrato> regioneInBase;
     // W about the axes along x and along y through the centroid, once computed.
     std::array<std::optional<double>, 2> wAssi;
     // u0 of a column off its near edges: the lengths it weighs; none where u0 is one length.

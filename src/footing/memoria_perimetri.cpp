@@ -130,7 +130,7 @@ void FormaPunzonamento::applicaA(DatiPerimPunz& b)
     if (ruotata) {
         ruotaPuntiInversa(1, &b.mEdY, &b.mEdX, 0, 0, rotazione, &b.mEdY, &b.mEdX);
         // The soil's plane is read back in the base's frame: by this turn too.
-        b.reazione.rot += rotazione;
+        b.reazione.ruota(b.reazione.rot + rotazione);
     }
     b.forma = this;
     b.perimetri = &perimetri;

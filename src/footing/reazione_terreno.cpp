@@ -16,10 +16,17 @@ double pianoNellaBase(const ReazioneTerreno& r, double xb, double yb)
 // turn, baseNelPilastro), from its corner (-As, -Bg).
 double pianoNelPilastro(const ReazioneTerreno& r, double x, double y)
 {
-    const double c = std::cos(r.rot), s = std::sin(r.rot);
+    const double c = r.cosRot, s = r.sinRot;
     return pianoNellaBase(r, x * c - y * s + r.As, x * s + y * c + r.Bg);
 }
 } // namespace
+
+void ReazioneTerreno::ruota(double angolo)
+{
+    rot = angolo;
+    cosRot = std::cos(angolo);
+    sinRot = std::sin(angolo);
+}
 
 double ReazioneTerreno::pressione(double x, double y) const
 {
@@ -31,6 +38,16 @@ double ReazioneTerreno::pressione(double x, double y) const
 double ReazioneTerreno::grani(double x, double y) const
 {
     return pianoNelPilastro(*this, x, y) - acqua;
+}
+
+void ReazioneTerreno::pianoDeiGrani(double& g0, double& gx, double& gy) const
+{
+    // pianoNelPilastro's turn taken into the slopes along the base's sides.
+    const double c = cosRot, s = sinRot;
+    const double kx = Lx > 0 ? (s10 - s00) / Lx : 0, ky = Ly > 0 ? (s01 - s00) / Ly : 0;
+    g0 = grani(0, 0);
+    gx = kx * c + ky * s;
+    gy = ky * c - kx * s;
 }
 
 Punti ReazioneTerreno::inContatto(const Punti& poligono) const
@@ -81,7 +98,7 @@ double ReazioneTerreno::dentroParziale(double area, const ParteInContatto& c) co
 ReazioneTerreno reazioneTerreno(const Dimensioni& D, double rot, double N, const PianoTerreno* piano)
 {
     ReazioneTerreno r;
-    r.rot = rot;
+    r.ruota(rot);
     r.As = 10 * D.As;
     r.Bg = 10 * D.Bg;
     r.Lx = 10 * (D.As + D.Ad);

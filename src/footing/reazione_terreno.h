@@ -32,7 +32,7 @@ struct ReazioneTerreno {
     // The plane is known: else the column's mean pressure alone.
     bool piano = false;
     // The base frame (mm): x from -As to Lx - As, y from -Bg to Ly - Bg about the column's
-    // axis, turned by rot (radians) into the column's frame.
+    // axis, turned by rot (radians, set with ruota) into the column's frame.
     double rot = 0, As = 0, Bg = 0, Lx = 0, Ly = 0;
     // The plane's pressures at (-As, -Bg), (-As, Ly - Bg) and (Lx - As, -Bg) (MPa), the
     // fourth corner's following from them.
@@ -43,12 +43,18 @@ struct ReazioneTerreno {
     // worked on its part in contact (dentroParziale).
     bool parziale = false;
     double acqua = 0;   // the water's pressure, among the plane's (MPa)
+    // rot's cosine and sine, worked once by ruota: the plane is read millions of times a run.
+    double cosRot = 1, sinRot = 0;
+
+    void ruota(double angolo);
 
     // The plane's pressure at a point of the column's frame: where the grains' plane pulls,
     // the water's alone.
     double pressione(double x, double y) const;
     // The grains' plane at a point, not cut where it pulls (MPa).
     double grani(double x, double y) const;
+    // The grains' plane as g0 + gx x + gy y in the column's frame (MPa, mm).
+    void pianoDeiGrani(double& g0, double& gx, double& gy) const;
     // The part of a closed polygon of the column's frame where the grains press: the
     // polygon cut by the line where their plane is nought.
     Punti inContatto(const Punti& poligono) const;

@@ -35,16 +35,6 @@ TrattoPerimetro arcoDa(double xc, double yc, double r, double t1, double t2)
     return t;
 }
 
-// The fraction of an arc at angle theta, when it lies strictly inside the arc (of less
-// than a whole turn).
-void angoloSullArco(const TrattoPerimetro& t, double theta, std::vector<double>& s)
-{
-    double lo = std::min(t.t1, t.t2), hi = std::max(t.t1, t.t2);
-    theta -= 2 * pi * std::floor((theta - lo) / (2 * pi));
-    if (theta > lo && theta < hi)
-        s.push_back((theta - t.t1) / (t.t2 - t.t1));
-}
-
 // Unit normal and offset of the line through two points: e = nx x + ny y - c.
 bool retta(double x1, double y1, double x2, double y2, double& nx, double& ny, double& c)
 {
@@ -106,6 +96,14 @@ TrattoPerimetro parteTratto(const TrattoPerimetro& t, double s1, double s2)
     puntoTratto(t, s1, xa, ya);
     puntoTratto(t, s2, xb, yb);
     return segmento(xa, ya, xb, yb);
+}
+
+void angoloSullArco(const TrattoPerimetro& t, double theta, std::vector<double>& s)
+{
+    double lo = std::min(t.t1, t.t2), hi = std::max(t.t1, t.t2);
+    theta -= 2 * pi * std::floor((theta - lo) / (2 * pi));
+    if (theta > lo && theta < hi)
+        s.push_back((theta - t.t1) / (t.t2 - t.t1));
 }
 
 void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, double y2,

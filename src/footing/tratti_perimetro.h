@@ -21,6 +21,9 @@ using Tratti = std::vector<TrattoPerimetro>;
 // The point at fraction s along the stretch, and the part of it between two fractions.
 void puntoTratto(const TrattoPerimetro& t, double s, double& x, double& y);
 TrattoPerimetro parteTratto(const TrattoPerimetro& t, double s1, double s2);
+// Adds the fraction of the arc t at angle theta, when it lies strictly inside the arc (of
+// less than a whole turn).
+void angoloSullArco(const TrattoPerimetro& t, double theta, std::vector<double>& s);
 // Fractions of stretch t where it crosses the line through the two points.
 void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, double y2,
                 std::vector<double>& s);
@@ -58,6 +61,9 @@ int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG);
 // the polygon's part inside the perimeter:
 int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                      double& yG);
+// The outline of that region, its stretches run anticlockwise; the integrals over it are
+// areaComuneEsatta's.
+Tratti contornoComune(const Tratti& perimetro, const Punti& poligono);
 // Whether the perimeter and the polygon meet cleanly: no corner of either within margine of
 // the other's outline, no arc near tangent to a side's line, no straight stretch near
 // parallel to a side it comes near. Then the closed form takes every piece of either

@@ -76,16 +76,46 @@ bool tuttaDaUnLato(const ReazioneTerreno& t, const GeometriaPerimetro& g, const 
     return premono == 4 || sollevati == 4;
 }
 
-double reazioneDentro(const DatiPerimPunz& b, const GeometriaPerimetro& g)
+// The outline of the region's part in the base, worked once a perimeter: kept where its
+// figures are the perimeter's own (to rounding), else empty.
+const ContornoIntegrato& regioneInBase(const Punti& base, GeometriaPerimetro& g)
+{
+    if (g.regioneInBase)
+        return *g.regioneInBase;
+    ContornoIntegrato c = integra(contornoComune(g.regione, base));
+    Integrali somma;
+    for (const TrattoIntegrato& s : c)
+        somma.aggiungi(s.g);
+    const double area = somma.a / 2;
+    const bool suo = std::fabs(area - g.area) <= 1e-6 * g.area && area > 0 &&
+                     std::hypot(somma.mx / somma.a - g.baricentro[0], somma.my / somma.a - g.baricentro[1]) <= 1e-3;
+    return *(g.regioneInBase = suo ? std::move(c) : ContornoIntegrato{});
+}
+
+double reazioneDentro(const DatiPerimPunz& b, GeometriaPerimetro& g)
 {
     const ReazioneTerreno& t = b.reazione;
     if (!t.parziale)
         return t.dentro(g.area, g.baricentro[0], g.baricentro[1]);
-    ParteInContatto c;
-    if (tuttaDaUnLato(t, g, b.base, c))
+    // The grains press at least their plane's integral over the whole region, which counts
+    // where the plane pulls too: where that alone reaches the mean, the mean caps the
+    // reaction whatever part lifts, and no part need be found.
+    ParteInContatto c{g.area, g.baricentro[0], g.baricentro[1]};
+    if (t.allaMedia(g.area, c))
         return t.dentroParziale(g.area, c);
+    c = {};
+    if (tuttaDaUnLato(t, g, b.base, c) || g.regione.empty())
+        return t.dentroParziale(g.area, c);
+    // The part in the base cut by the line the grains lift along: the part in the base is
+    // the perimeter's, so only the line's cut is worked each combination.
+    if (const ContornoIntegrato& inBase = regioneInBase(b.base, g); !inBase.empty()) {
+        double g0, gx, gy;
+        t.pianoDeiGrani(g0, gx, gy);
+        areaNelSemipiano(inBase, g0, gx, gy, c.area, c.x, c.y);
+        return t.dentroParziale(g.area, c);
+    }
     const Punti contatto = t.inContatto(b.base);
-    if (contatto.n() > 0 && !g.regione.empty())
+    if (contatto.n() > 0)
         areaComune(g.regione, contatto, c.area, c.x, c.y);
     return t.dentroParziale(g.area, c);
 }

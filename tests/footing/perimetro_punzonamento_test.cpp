@@ -1,4 +1,5 @@
 #include "footing/perimetro_punzonamento.h"
+#include "footing/area_nel_semipiano.h"
 #include "footing/tratti_perimetro.h"
 #include "foundation/diagnostica.h"
 #include "platform/interfaccia_utente.h"
@@ -465,4 +466,104 @@ TEST(PerimetroPunz, CentroidAndSignOfTheArea)
     EXPECT_NEAR(xG, 50, 1e-9);
     Punti vuoto;
     EXPECT_EQ(baricentroPoligono(vuoto, xG, yG, area), 0);
+}
+
+// The plane g = k (n·(p - q) - c) in the form g0 + gx x + gy y, n at angle theta: positive
+// beyond the line at c from q along n.
+struct Retta {
+    double g0, gx, gy;
+
+    Retta(double theta, double xq, double yq, double c, double k = 1)
+        : g0(-k * (std::cos(theta) * xq + std::sin(theta) * yq + c)), gx(k * std::cos(theta)),
+          gy(k * std::sin(theta))
+    {
+    }
+};
+
+// A region's part beyond a line that misses it is the whole region or nothing, whatever the
+// line's slope: the regions worked by hand above, their outlines in the base, lines far off.
+TEST(PerimetroPunz, ALineMissingTheRegionLeavesItWholeOrNothing)
+{
+    for (const RegioneAttesa& c : regioniAttese()) {
+        if (!(c.area > 0))
+            continue;
+        SCOPED_TRACE(c.nome);
+        const ContornoIntegrato contorno = integra(contornoComune(c.perimetro, c.base));
+        for (double theta : {0.0, 0.4, 2.2, 4.0}) {
+            SCOPED_TRACE(theta);
+            double area = -1, xG = -1, yG = -1;
+            const Retta fuori(theta, 0, 0, -1e4, 0.003);
+            ASSERT_EQ(areaNelSemipiano(contorno, fuori.g0, fuori.gx, fuori.gy, area, xG, yG), 1);
+            EXPECT_NEAR(area, c.area, 1e-9 * c.area);
+            EXPECT_NEAR(xG, c.xG, 1e-6);
+            EXPECT_NEAR(yG, c.yG, 1e-6);
+            const Retta oltre(theta, 0, 0, 1e4, 0.003);
+            EXPECT_EQ(areaNelSemipiano(contorno, oltre.g0, oltre.gx, oltre.gy, area, xG, yG), 0);
+            EXPECT_EQ(area, 0);
+        }
+    }
+}
+
+// The circle of 500 round (120, -80) (a circular column of 200, a = 300), cut by chords at
+// c from its centre at several slopes: the segment beyond the chord has the area r² (theta -
+// sin theta) / 2 with theta = 2 acos(c / r), its centroid 4 r sin³(theta / 2) / (3 (theta -
+// sin theta)) from the centre along the chord's normal.
+TEST(PerimetroPunz, TheCirclesSegmentBeyondAnyChord)
+{
+    const ContornoIntegrato cerchio = integra(trattiContorno(contornoCircolare(300, 120, -80, 200)));
+    // At 5 pi / 4 and c = -499 the sliver left out lies in the middle of a quarter arc
+    // whose ends are both kept.
+    for (double theta : {0.3, 1.9, 3.5, 5.2, 5 * pi / 4}) {
+        for (double c : {-499.0, -350.0, 0.0, 250.0, 499.0}) {
+            SCOPED_TRACE(testing::Message() << theta << " " << c);
+            const Segmento s(500, c);
+            const Retta r(theta, 120, -80, c, 0.02);
+            double area, xG, yG;
+            ASSERT_EQ(areaNelSemipiano(cerchio, r.g0, r.gx, r.gy, area, xG, yG), 1);
+            // The area is rounded to the square micrometre.
+            EXPECT_NEAR(area, s.area, 1e-9 * s.area + 5e-7);
+            EXPECT_NEAR(xG, 120 + s.distanza * std::cos(theta), 1e-6);
+            EXPECT_NEAR(yG, -80 + s.distanza * std::sin(theta), 1e-6);
+        }
+    }
+}
+
+// A region that is not convex: the U of 300 x 300 less the notch 100 < x < 200, y > 100
+// (70,000 mm²). Above y = 150 it is two pieces, 100 x 150 each round (50, 225) and (250,
+// 225): 30,000 mm² round (150, 225); beyond x = 250 one strip 50 x 300 round (275, 150);
+// below the line y = x the triangle of 300 less the notch's part 100 < x < 200, 100 < y < x
+// (5,000 mm², round (166.67, 133.33)): 40,000 mm², centroid (x: (45,000 x 200 - 5,000 x
+// 166.67) / 40,000 = 204.17; y: (45,000 x 100 - 5,000 x 133.33) / 40,000 = 95.83); the
+// line runs through three corners. The whole: (150, (90,000 x 150 - 20,000 x 200) / 70,000).
+TEST(PerimetroPunz, ARegionThatIsNotConvexCutIntoTwo)
+{
+    const double u[][2] = {{0, 0}, {300, 0}, {300, 300}, {200, 300}, {200, 100}, {100, 100}, {100, 300}, {0, 300}};
+    Tratti lati;
+    for (int i = 0; i < 8; ++i) {
+        TrattoPerimetro t;
+        t.x1 = u[i][0], t.y1 = u[i][1], t.x2 = u[(i + 1) % 8][0], t.y2 = u[(i + 1) % 8][1];
+        lati.push_back(t);
+    }
+    const ContornoIntegrato contorno = integra(lati);
+    struct Caso {
+        const char* nome;
+        Retta retta;
+        double area, xG, yG;
+    } casi[] = {
+        {"above y = 150", Retta(pi / 2, 0, 150, 0), 30000, 150, 225},
+        {"beyond x = 250", Retta(0, 250, 0, 0, 7), 15000, 275, 150},
+        {"below y = x", Retta(-pi / 4, 0, 0, 0), 40000, (45000 * 200 - 5000 * 500.0 / 3) / 40000,
+         (45000 * 100 - 5000 * 400.0 / 3) / 40000},
+        {"the whole", Retta(1, 0, 0, -1000), 70000, 150, (90000 * 150 - 20000 * 200.0) / 70000},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        double area, xG, yG;
+        ASSERT_EQ(areaNelSemipiano(contorno, c.retta.g0, c.retta.gx, c.retta.gy, area, xG, yG), 1);
+        EXPECT_NEAR(area, c.area, 1e-6);
+        EXPECT_NEAR(xG, c.xG, 1e-6);
+        EXPECT_NEAR(yG, c.yG, 1e-6);
+    }
+    double area, xG, yG;
+    EXPECT_EQ(areaNelSemipiano(contorno, 1, 0, 0, area, xG, yG), 0);
 }

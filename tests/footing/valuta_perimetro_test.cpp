@@ -799,4 +799,14 @@ TEST(ValutaPerimetro, ReazioneDellaParteInContattoDentroIlPerimetro)
         EXPECT_NEAR(b.perimetro.area, area, 1);
         EXPECT_NEAR(b.perimetro.vEdRid, 1e6 - 276116.7, 0.5);
     }
+    // The mean caps it: 276,116.7 N over A is 0.080020 MPa. The plane over the whole region,
+    // where it pulls too, gives 0.098765 - 0.02 = 0.078765, less than the part in contact's:
+    // a mean of 0.05 is under both, one of 0.0795 between them, one of 0.0805 over both.
+    for (double media : {0.05, 0.0795, 0.0805}) {
+        SCOPED_TRACE(media);
+        DatiPerimPunz b = blocco(400, 3000);
+        b.reazione = {true, 0, 1500, 1500, 3000, 3000, -q / 3, -q / 3, q, 0.02, media, true, 0};
+        ASSERT_EQ(valutaPerimetro(800, b), 1);
+        EXPECT_NEAR(b.perimetro.vEdRid, 1e6 - std::min(media * area, 276116.7), 0.5);
+    }
 }
