@@ -558,7 +558,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         registraConfrontiCono(risul, datiArma);
         registraConfrontiTaglio(risul, datiArma, false);
         registraConfrontiAmmissibili(risul, *dati.materiale);
-        return verificaSbalziNegativi() ? 0 : -1;
+        const bool sbalzi = verificaSbalziNegativi();
+        registraConfrontiSbalzi(risul, *dati.materiale);
+        return sbalzi ? 0 : -1;
     }
     const std::array<DomandaPiegatiTA, 2> domanda = {
         {{std::max(rx.armTaglioRich, rx.areaPunzSempl), rx.forzaPiegati, rx.diamDritti, direzioni[0].strisce.data()},
@@ -575,7 +577,9 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     registraConfrontiTaglio(risul, datiArma, false);
     // The stresses against the limits of the material the pass ran with.
     registraConfrontiAmmissibili(risul, *dati.materiale);
-    return verificaSbalziNegativi() ? 0 : -1;
+    const bool sbalzi = verificaSbalziNegativi();
+    registraConfrontiSbalzi(risul, *dati.materiale);
+    return sbalzi ? 0 : -1;
 }
 
 std::array<AreeDirezione, 2> CalcArmaQuzeto::areeDaArchivio() const

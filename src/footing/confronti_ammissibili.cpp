@@ -45,9 +45,33 @@ ConfrontiAmmissibili confrontaAmmissibili(const RisulQuz& r, const Materiale& m)
     return c;
 }
 
+ConfrontiSbalzi confrontaSbalzi(const RisulQuz& r, const Materiale& m)
+{
+    ConfrontiSbalzi c;
+    for (size_t k = 0; k < 2; ++k) {
+        const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+        // Checked with its top bars: it passed or they fell short.
+        const bool fatta = d.esitoNegativo == RisulDir::negativoVerificato ||
+                           d.esitoNegativo == RisulDir::armaturaSuperioreInsufficiente;
+        c[k].cls = confronta(fatta, d.tensClsNegativo, m.tensAmmCls, d.tensClsNegativo);
+        c[k].acciaio = confronta(fatta, d.sicNegativo, m.tensAmmAcc, std::abs(d.sicNegativo));
+    }
+    return c;
+}
+
 void registraConfrontiAmmissibili(RisulQuz& r, const Materiale& m)
 {
     lista_registrata::scrivi<ListaAmmissibili>(r.aggiunti, confrontaAmmissibili(r, m));
+}
+
+void registraConfrontiSbalzi(RisulQuz& r, const Materiale& m)
+{
+    lista_registrata::scrivi<ListaSbalziAmmissibili>(r.aggiunti, confrontaSbalzi(r, m));
+}
+
+std::optional<ConfrontiSbalzi> confrontiSbalziDi(const RisulQuz& r)
+{
+    return lista_registrata::leggi<ListaSbalziAmmissibili>(r.aggiunti);
 }
 
 std::optional<ConfrontiAmmissibili> confrontiAmmissibiliDi(const RisulQuz& r)

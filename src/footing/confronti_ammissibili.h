@@ -54,13 +54,43 @@ struct ListaAmmissibili {
     }
 };
 
+// An overhang that hogs, checked with its top bars: σc against σc amm and |σf| against
+// σf amm, for x ([0]) and y ([1]); not made where no overhang hogs or has no top bars.
+struct ConfrontiSbalzo {
+    ConfrontoTensione cls, acciaio;
+};
+using ConfrontiSbalzi = std::array<ConfrontiSbalzo, 2>;
+
+// "SBALZI_AMMISSIBILI": the comparisons of x, then of y, led by their version.
+struct ListaSbalziAmmissibili {
+    static constexpr const char* nome = "SBALZI_AMMISSIBILI";
+    static constexpr std::optional<double> versione = 1;
+    using Valore = ConfrontiSbalzi;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        const auto confronto = [&c](auto& t) { c(CAMPO(t.fatta)), c(CAMPO(t.valore)), c(CAMPO(t.limite)), c(CAMPO(t.ok)); };
+        for (auto& s : v) {
+            confronto(s.cls);
+            confronto(s.acciaio);
+        }
+    }
+};
+
 // The stresses of the results r against the limits of the material m, the comparisons the
 // report prints: a tall footing's sections compare the steel of the tie alone; σf' where the
 // section has top bars in compression; the cone where a combination checked it.
 ConfrontiAmmissibili confrontaAmmissibili(const RisulQuz& r, const Materiale& m);
 
-// Those comparisons into the results' lists.
+// The hogging overhangs' stresses of the results r against the limits of m, as the check
+// compared them.
+ConfrontiSbalzi confrontaSbalzi(const RisulQuz& r, const Materiale& m);
+
+// Those comparisons into the results' lists: the sections' and the cone's, then the
+// overhangs' once their check has run.
 void registraConfrontiAmmissibili(RisulQuz& r, const Materiale& m);
+void registraConfrontiSbalzi(RisulQuz& r, const Materiale& m);
 // The comparisons the results hold; none where they hold none (results of an earlier
 // version) or hold them damaged.
 std::optional<ConfrontiAmmissibili> confrontiAmmissibiliDi(const RisulQuz& r);
+std::optional<ConfrontiSbalzi> confrontiSbalziDi(const RisulQuz& r);

@@ -30,7 +30,7 @@ using DescrizioniListe =
     std::tuple<ListaLettureBeta, ListaAreeRichieste, ListaTiranti, ListaAncoraggi, ListaRegoleEstere, ListaSviluppi,
                ListaOltreFilo, ListaPuntoniNodi, ListaTaglioBidirezionale, ListaRibaltamento, ListaRecord,
                ListaArmaturaPunz, ListaArmaturaCono, ListaArmaturaTaglio, ListaEquilibrio,
-               ListaGruppiVuoti, ListaAmmissibili>;
+               ListaGruppiVuoti, ListaAmmissibili, ListaSbalziAmmissibili>;
 
 // Whether a list named n is one D describes: D's own name, or one it lends (u1's readings,
 // the count of each per-combination file under the file's name).

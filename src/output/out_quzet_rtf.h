@@ -135,7 +135,7 @@ public:
     int scriviVerificheTA(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
     // The hogging overhang of a direction checked on its top bars; 1 when it failed or
     // could not be checked.
-    int scriviSbalzoNegativo(FileRtf* doc, const Materiale* materiale, const RisulDir& d);
+    int scriviSbalzoNegativo(FileRtf* doc, const RisulQuz& r, int direzione);
     int scriviVerificheSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
     int scriviDirezioneSL(FileRtf* doc, const Materiale* materiale, const RisulQuz& r, const RisulDir& d,
                           const ArmaturaDirezione& a, int direzione);

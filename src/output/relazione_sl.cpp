@@ -311,7 +311,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
             esito = 1;
         if (estera && regoleEstereRegistrate(doc, r, direzione, a.diamDritti, false))
             esito = 1;
-        if (scriviSbalzoNegativo(doc, m, d) && esito == 0)
+        if (scriviSbalzoNegativo(doc, r, direzione) && esito == 0)
             esito = 1;
         if (sle && scriviVerificheSLE(doc, d, m, direzione, true) && esito == 0)
             esito = 1;
@@ -342,7 +342,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         esito = 1;
     if (estera && righe_estere::sviluppoOltreFilo(doc, r, direzione + 1, codice))
         esito = 1;
-    if (scriviSbalzoNegativo(doc, m, d))
+    if (scriviSbalzoNegativo(doc, r, direzione))
         esito = 1;
     std::string etT;
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);

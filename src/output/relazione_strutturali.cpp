@@ -99,8 +99,9 @@ void scriviArmaturaInserita(FileRtf* doc, const ArmaturaDirezione& a, bool staff
         doc->scriviParagrafo(1, "       Ferri a L inferiori perimetrali: 2Ø%.0f (non computati in Af)", diamFerriL);
 }
 
-int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const Materiale* m, const RisulDir& d)
+int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const RisulQuz& r, int direzione)
 {
+    const RisulDir& d = direzione == 0 ? r.risulDirX : r.risulDirY;
     if (d.esitoNegativo == RisulDir::nessunNegativo)
         return 0;
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
@@ -115,14 +116,20 @@ int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const Materiale* m, const Ri
     }
     const bool ok = d.esitoNegativo == RisulDir::negativoVerificato;
     if (metodoRisultati() == MetodoCalcolo::tensioniAmmissibili) {
-        doc->scriviParagrafo(1, ok || d.tensClsNegativo <= m->tensAmmCls
-                                    ? "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s < ¥sc amm = %.2f %s"
-                                    : "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s > ¥sc amm = %.2f %s",
-                             d.areaSup, T(d.tensClsNegativo), umTensione, T(m->tensAmmCls), umTensione);
-        doc->scriviParagrafo(1, std::abs(d.sicNegativo) <= m->tensAmmAcc
-                                    ? "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s  => "
-                                    : "                                   ¥sf = |%8.2f|   (%s)   > ¥sf amm = %.2f %s",
-                             T(d.sicNegativo), umTensione, T(m->tensAmmAcc), umTensione);
+        // The stresses against the limits as the check compared them; none recorded (results
+        // of an earlier version) prints no limit, the check's verdict stands.
+        const std::optional<ConfrontiSbalzi> confronti = confrontiSbalziDi(r);
+        const ConfrontiSbalzo* c = confronti ? &(*confronti)[static_cast<size_t>(direzione)] : nullptr;
+        if (!c || !c->cls.fatta || !c->acciaio.fatta) {
+            nonEseguita(doc, 1, caricaTesto(21928));
+        } else {
+            doc->scriviParagrafo(1, c->cls.ok ? "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s < ¥sc amm = %.2f %s"
+                                              : "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s > ¥sc amm = %.2f %s",
+                                 d.areaSup, T(c->cls.valore), umTensione, T(c->cls.limite), umTensione);
+            doc->scriviParagrafo(1, c->acciaio.ok ? "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s  => "
+                                                  : "                                   ¥sf = |%8.2f|   (%s)   > ¥sf amm = %.2f %s",
+                                 T(c->acciaio.valore), umTensione, T(c->acciaio.limite), umTensione);
+        }
     } else {
         doc->scriviParagrafo(1, ok ? "   Armatura superiore (Af'=%.2f cm²): Coeff. sicurezza: %.4f > 1 ;   => "
                                    : "   Armatura superiore (Af'=%.2f cm²): Coeff. sicurezza: %.4f < 1 ;   ",
@@ -165,7 +172,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
         // an earlier version) is no verdict.
         if (!confronti || !sezioneRegistrata(confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0)) {
             nonEseguita(doc, 1, caricaTesto(21928));
-            if (scriviSbalzoNegativo(doc, m, d))
+            if (scriviSbalzoNegativo(doc, r, i))
                 e = 1;
             continue;
         }
@@ -188,7 +195,7 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
                                  T(s.acciaio.valore), umTensione, T(s.acciaio.limite), umTensione);
         }
-        if (scriviSbalzoNegativo(doc, m, d))
+        if (scriviSbalzoNegativo(doc, r, i))
             e = 1;
         if (r.quzetoAlto != 0)
             continue;

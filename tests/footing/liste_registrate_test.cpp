@@ -111,6 +111,9 @@ RisulAggiunti posteriori()
     l["AMMISSIBILI"] = {1,  1, 61.5, 85, 1,  1, -1890, 2200, 1,  0, 0, 0, 0,  1, 7.1, 14, 1,  1, 7.1, 5.333, 0,
                         1,  48, 85, 1,  1, -2300, 2200, 0,  1, 310, 2200, 1,  1, 3.2, 14, 1,  1, 3.2, 5.333, 1,
                         1, 9.4, 14, 1,  1, 9.4, 5.333, 0};
+    // Version; then x and y's hogging overhang: σc and σf, each made, the stress, the limit,
+    // ok.
+    l["SBALZI_AMMISSIBILI"] = {1,  1, 40, 85, 1,  1, -2000, 2600, 1,  0, 0, 0, 0,  0, 0, 0, 0};
     return l;
 }
 

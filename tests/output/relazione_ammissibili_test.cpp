@@ -100,6 +100,50 @@ TEST_F(Ammissibili, MaterialChangedAfterTheRunLeavesTheVerdicts)
     EXPECT_EQ(esito, 1) << t;
 }
 
+// An overhang that hogs, checked with its top bars (Af' 4.52 cm²): x at M = -3,000,000
+// kg·cm, σc 40 < 85 and |σf| 2000 within 2600, passed; y at M = -5,000,000 kg·cm, σc 95 >
+// 85, failed. The material changed after the run to Rck 150 and FeB22k: a report comparing
+// anew would fail x's σf (2000 > 1200) and print the limits 60 and 1200; the lines stay those
+// the check compared, and so the verdicts. Results without the overhangs' record print that
+// the comparison was not recorded, the check's own verdict after it.
+TEST_F(Ammissibili, ALiftedOverhangPrintsTheLimitsItWasCheckedAgainst)
+{
+    auto sbalzo = [](RisulDir& d, double m, double sc, double sf, int32_t esito) {
+        d.momentoNegativo = m;
+        d.latoNegativo = 1;
+        d.combNegativo = 1;
+        d.idCombNegativo.famiglia = FamigliaCarichi::ta;
+        d.areaSup = 4.52;
+        d.tensClsNegativo = sc;
+        d.sicNegativo = sf;
+        d.esitoNegativo = esito;
+    };
+    sbalzo(r.risulDirX, -3e6, 40, -2000, RisulDir::negativoVerificato);
+    sbalzo(r.risulDirY, -5e6, 95, -1500, RisulDir::armaturaSuperioreInsufficiente);
+    registraConfrontiAmmissibili(r, lavoro.materiale());
+    registraConfrontiSbalzi(r, lavoro.materiale());
+    impostaClasse(60, 4, 14, 1200);
+    const auto [esito, t] = scrivi();
+    for (const char* riga : {
+             "   Armatura superiore (Af'=4.52 cm²): sc =    40.00 Kg/cm² < sc amm = 85.00 Kg/cm²",
+             "sf = |-2000.00|   (Kg/cm²)   < sf amm = 2600.00 Kg/cm²  => VERIFICA POSITIVA",
+             "   Armatura superiore (Af'=4.52 cm²): sc =    95.00 Kg/cm² > sc amm = 85.00 Kg/cm²",
+             "sf = |-1500.00|   (Kg/cm²)   < sf amm = 2600.00 Kg/cm²  => *** VERIFICA NEGATIVA ***",
+         })
+        EXPECT_NE(t.find(riga), std::string::npos) << riga << "\n" << t;
+    for (const char* riga : {"amm = 60.00", "amm = 1200.00"})
+        EXPECT_EQ(t.find(riga), std::string::npos) << riga << "\n" << t;
+    EXPECT_EQ(esito, 1) << t;
+    // An earlier version's results: the sections' comparisons recorded, the overhangs' not.
+    r.aggiunti.erase(ListaSbalziAmmissibili::nome);
+    const auto [prima, vecchio] = scrivi();
+    const std::string nonRiportato = "Confronto delle tensioni con quelle ammissibili non riportato";
+    EXPECT_NE(vecchio.find("Sbalzo 1 sollevato (comb. 1): M = -30000.00 kgm"), std::string::npos) << vecchio;
+    EXPECT_NE(vecchio.find(nonRiportato), std::string::npos) << vecchio;
+    EXPECT_EQ(vecchio.find("Armatura superiore (Af'"), std::string::npos) << vecchio;
+    EXPECT_EQ(prima, 1) << vecchio;
+}
+
 // The cone within τc1 but beyond τc0 asks for bars; within τc0 it needs none. Equal stresses
 // pass: τmax exactly τc1 is within it.
 TEST_F(Ammissibili, ConeAgainstTauC1AndTauC0)
