@@ -1,5 +1,7 @@
 #include "plinti_casuali_verdetti.h"
 
+#include "footing/confronti_ammissibili.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -42,6 +44,26 @@ std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasu
             v.push_back("VERIFICHE TUTTE POSITIVE senza combinazioni A2+M2+R2");
         if (!contiene(riepilogo, "non eseguita: il lavoro non ha combinazioni SLU A2+M2+R2"))
             v.push_back("combinazioni A2+M2+R2 mancanti non dette nel riepilogo");
+    }
+    // An allowable-stress run's hogging overhang checked with top bars is recorded as checked:
+    // its stresses against the limits of the run's material, passing together exactly when
+    // the check passed it.
+    if (p.metodo == 0 && e.lavoro.risultati) {
+        const RisulQuz& r = e.lavoro.risul;
+        const std::optional<ConfrontiSbalzi> sbalzi = confrontiSbalziDi(r);
+        for (int k = 0; k < 2; ++k) {
+            const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
+            const bool verificato = d.esitoNegativo == RisulDir::negativoVerificato;
+            if (!verificato && d.esitoNegativo != RisulDir::armaturaSuperioreInsufficiente)
+                continue;
+            const std::string dir = k == 0 ? "x" : "y";
+            const ConfrontiSbalzo* c = sbalzi ? &(*sbalzi)[static_cast<size_t>(k)] : nullptr;
+            if (!c || !c->cls.fatta || !c->acciaio.fatta)
+                v.push_back("sbalzo sollevato " + dir + " senza i confronti registrati");
+            else if (c->cls.limite != e.tensAmmCls || c->acciaio.limite != e.tensAmmAcc ||
+                     c->cls.valore != d.tensClsNegativo || (c->cls.ok && c->acciaio.ok) != verificato)
+                v.push_back("sbalzo sollevato " + dir + ": confronti registrati diversi dalla verifica");
+        }
     }
     for (const std::string* t : {&e.relazione, &riepilogo}) {
         // The cone of the simplified check has a lateral surface wherever a combination
