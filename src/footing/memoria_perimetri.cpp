@@ -13,9 +13,9 @@ namespace {
 // Bounds the memory when the searches wander. Each combination asks again for the distances
 // of the grids its searches start from, and for many more of its own that no other asks
 // for: those asked for least lately go first, so that the grids stay. A perimeter holds
-// under a kilobyte, so the bound holds a set under some 16 MB (some three times that where
-// the base lifts in part and each perimeter keeps its outline in the base as well, worked
-// once for the combinations to cut); it is well above what a long
+// under a kilobyte, so the bound holds a set under some 16 MB (more where the base lifts in
+// part: a perimeter then keeps its outline in the base too, 104 bytes a stretch, worked once
+// for the combinations to cut); it is well above what a long
 // job asks (eight tables of 800 combinations with the column near one edge, some 3,400
 // distances a run), whose searches come back to many distances after more than two
 // thousand others: a bound of 2,048 built every perimeter eight times over.
