@@ -133,3 +133,20 @@ TEST(EquilibrioCombinazioni, RisultatiDiUnaVersionePrecedenteDiconoLeRigheNonRip
     // The envelope's checks, recorded, still print theirs.
     EXPECT_TRUE(e.nelRiepilogo("- Verifiche al ribaltamento S.L.U.:")) << e.riepilogo;
 }
+
+// Allowable stresses (D.M. 1996), a 200 x 200 x 60 base (6000 kg) under 40 t with 2 t along
+// x: each combination of the table prints its overturning from the terms it recorded, the
+// weights unfactored: Mstab = 6000 x 1.00 + 40000 x 1.00 = 46000 kg·m against T•h = 2000 x
+// 0.60 = 1200 kg·m, Kr = 38.33; the second combination, 20 t, Mstab = 26000, Kr = 21.67.
+TEST(EquilibrioCombinazioni, TensioniAmmissibiliStampanoLeSingoleCombinazioniRegistrate)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro("unita 1\nmetodo 0\nnormativa 0\ndimensioni 100 100 100 100 60\n"
+                                       "terreno 30 20 1800 4\ncomb 2 40000 0 0 2000 0\ncomb 2 20000 0 0 2000 0\n",
+                                       t / "lavoro/", tutteLeCombinazioni);
+    ASSERT_TRUE(e.risultati);
+    const std::vector<std::string> righe = righeEquilibrio(e.riepilogo);
+    EXPECT_TRUE(unaRigaCon(righe, {"(comb. 1): Kr = Mstab/(M + T•Hquz) = 46000.00/1200.00 Kgm = 38.33"})) << e.riepilogo;
+    EXPECT_TRUE(unaRigaCon(righe, {"(comb. 2): Kr = Mstab/(M + T•Hquz) = 26000.00/1200.00 Kgm = 21.67"})) << e.riepilogo;
+    EXPECT_FALSE(unaRigaCon(righe, {"non riportate"})) << e.riepilogo;
+}
