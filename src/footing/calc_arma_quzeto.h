@@ -179,6 +179,8 @@ struct InviluppiTA {
     std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
     // The combinations that lifted the footing, which have no overturning, and those checked.
     int sollevateRibaltamento = 0, verificateRibaltamento = 0;
+    // The equilibrium checks of every combination checked (equilibrio_combinazioni.h).
+    EquilibriCombinazioni equilibri;
 
     // Each value as a results record no check has written holds it but the folds' sentinels
     // (nMax, tauPunzMax, momentoFilo, taglioFiloMax and forzaPiegati -1000, rapportoKrMin and

@@ -279,6 +279,7 @@ void InviluppiTA::scriviIn(RisulQuz& r) const
     scriviEquilibrio(equilibrioRegistrato(ribaltamentoBordi, sollevateRibaltamento, verificateRibaltamento,
                                           sollevamento, scorrimento),
                      r);
+    scriviEquilibriCombinazioni(equilibri, r);
 }
 
 // Overturning and sliding of one combination, as the governing ones are kept; none where
@@ -341,6 +342,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
         sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]), pesi);
+        inviluppi.equilibri.push_back(equilibrioCombinazione(id, indice, e.soll, e.scorr, e.rib));
         // A footing the column or the water lifts rests on no edge: no overturning of its own.
         if (sollevata) {
             ++inviluppi.sollevateRibaltamento;

@@ -5,6 +5,7 @@
 // record names the places it is written to; each pass starts it afresh (InviluppiSL::inizio),
 // whatever an earlier pass left in the results, and writes it back once (scriviIn).
 #include "footing/base_calc.h"
+#include "footing/equilibrio_combinazioni.h"
 #include "footing/id_combinazione.h"
 #include "footing/inviluppo_punzonamento.h"
 #include "footing/taglio_bidirezionale_plinto.h"
@@ -92,6 +93,9 @@ struct InviluppiSL {
     std::array<InviluppoRibaltamento, 4> ribaltamentoBordi;
     // The combinations that lifted the footing, which have no overturning, and those checked.
     int sollevateRibaltamento = 0, verificateRibaltamento = 0;
+    // The equilibrium checks of every combination checked, kept beside the results
+    // (equilibrio_combinazioni.h: neither inizio nor scriviIn).
+    EquilibriCombinazioni equilibri;
     InviluppoScorrimento scorrimento;
     InviluppoSollevamento sollevamento;
     InviluppoPunzonamento punzonamento;

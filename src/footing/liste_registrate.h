@@ -10,6 +10,7 @@
 #include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
 #include "footing/confronti_taglio.h"
+#include "footing/equilibrio_combinazioni.h"
 #include "footing/equilibrio_registrato.h"
 #include "footing/gruppi_vuoti.h"
 #include "footing/letture_registrate.h"
@@ -29,7 +30,7 @@
 using DescrizioniListe =
     std::tuple<ListaLettureBeta, ListaAreeRichieste, ListaTiranti, ListaAncoraggi, ListaRegoleEstere, ListaSviluppi,
                ListaOltreFilo, ListaPuntoniNodi, ListaTaglioBidirezionale, ListaRibaltamento, ListaRecord,
-               ListaArmaturaPunz, ListaArmaturaCono, ListaArmaturaTaglio, ListaEquilibrio,
+               ListaArmaturaPunz, ListaArmaturaCono, ListaArmaturaTaglio, ListaEquilibrio, ListaEquilibrioCombinazioni,
                ListaGruppiVuoti, ListaAmmissibili, ListaSbalziAmmissibili>;
 
 // Whether a list named n is one D describes: D's own name, or one it lends (u1's readings,

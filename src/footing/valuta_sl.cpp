@@ -184,6 +184,7 @@ void ValutazioneSL::scriviIn(RisulQuz& r) const
     scriviEquilibrio(equilibrioRegistrato(inviluppi.ribaltamentoBordi, inviluppi.sollevateRibaltamento,
                                           inviluppi.verificateRibaltamento, inviluppi.sollevamento, inviluppi.scorrimento),
                      r);
+    scriviEquilibriCombinazioni(inviluppi.equilibri, r);
     scriviTaglioBidirezionale(inviluppi.taglioBidirezionale, r);
     if (!gruppiVuoti.empty())
         scriviGruppiVuoti(gruppiVuoti, r);
@@ -228,6 +229,7 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
             break;
         }
         copiaSollevamento(R, e.soll, id.indice, id.agf);
+        v.equilibri.push_back(equilibrioCombinazione(id.agf, id.indice, e.soll, e.scorr, e.rib));
         v.sollevamento = piegaSollevamento(v.sollevamento, e.soll, id.indice, id.agf, dati.metodo, dati.normativa);
         if (!sollevata) {
             tensioni(R, e, id);

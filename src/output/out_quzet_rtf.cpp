@@ -174,7 +174,7 @@ int OutQuzetRtf::componi(int kind, bool salva)
                                                      "positive se di compressione)");
         if (kind == 0)
             doc.scriviParagrafo(1, "       (tra parentesi la combinazione piu' gravosa)");
-        esito = scriviVerificheTerreno(&doc, risultati, kind, materiale, false);
+        esito = scriviVerificheTerreno(&doc, risultati, kind, materiale, false, nullptr);
         // The single combinations detail the checks the governing ones stand for: their
         // verdicts are not checks of their own, and the count of failed and unmade checks
         // stays that of the checks above.
@@ -316,6 +316,9 @@ int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* mate
     int fino = numero;
     for (size_t k = primo; k < fileMancanti.size(); ++k)
         fino = std::min(fino, fileMancanti[k].primaMancante - 1);
+    // Each combination's equilibrium checks as the run made them; none in results of an
+    // earlier version.
+    const EquilibriCombinazioni equilibri = equilibriCombinazioniDi(risultati).value_or(EquilibriCombinazioni{});
     for (int i = 0; i < fino; ++i) {
         RisulQuz a, b;
         leggiRecord(fa, i, a);
@@ -326,7 +329,7 @@ int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* mate
                       ib.begin() + static_cast<long>(da));
         b.caricaImmagine(ib.data(), ib.size());
         doc->scriviParagrafo(2, "----------- Comb. nro %d", i + 1);
-        scriviVerificheTerreno(doc, b, riepilogo ? 1 : 0, materiale, true);
+        scriviVerificheTerreno(doc, b, riepilogo ? 1 : 0, materiale, true, cercaEquilibrio(equilibri, famiglia, gruppo, i + 1));
         doc->scriviParagrafo(1, "-------Fine comb. nro %d", i + 1);
     }
     for (size_t k = primo; k < fileMancanti.size(); ++k)

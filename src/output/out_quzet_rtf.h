@@ -6,6 +6,7 @@
 // dialog. What only the screen can do (the sketch snapshot, the dialog, repainting) is a
 // virtual step the window's writer supplies.
 #include "footing/equilibrio.h"
+#include "footing/equilibrio_combinazioni.h"
 #include "footing/equilibrio_registrato.h"
 #include "footing/inviluppi_sl.h"
 #include "footing/regole_estere.h"
@@ -91,17 +92,15 @@ public:
     void scriviDatiGenerali(FileRtf* doc, int kind, const Materiale* materiale);
     int scriviTabellaCarichi(FileRtf* doc, const DatiSoll* tabella, int idTesto);
 
-    // Geotechnical checks, with the structural ones unless soloGeotecniche.
+    // Geotechnical checks, with the structural ones unless soloGeotecniche: a single
+    // combination's record (soloGeotecniche) with its equilibrium checks as the run recorded
+    // them (none: results of an earlier version, which say these lines were not recorded).
     int nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const;
     int scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
-                               bool soloGeotecniche);
-    // The overturning of direction 0 (x) or 1 (y): about each of its edges some combination
-    // turns the footing about (each edge by the combination that governs it), else about the
-    // edge that governs the direction; with the column's pull and the water's pressure on
-    // the base where they enter.
-    int scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz& r, double fattore);
-    int scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const InviluppoRibaltamento& b,
-                                double fattore);
+                               bool soloGeotecniche, const EquilibrioCombinazione* combinazione);
+    // The overturning of a single combination in direction 0 (x) or 1 (y): about the edge its
+    // factor was taken about, with the terms the check recorded. 1 when it failed.
+    int scriviRibaltamentoCombinazione(FileRtf* doc, int direzione, const RisulQuz& r, const EquilibrioRegistrato& eq);
     // The overturning checks as the calculation recorded them (equilibrio_registrato.h): each
     // direction's governing edge, or both where some combination turns the footing about
     // each, with the terms of Kr; a combination that lifts the footing said once to have none.
@@ -110,20 +109,14 @@ public:
     int scriviBordoRegistrato(FileRtf* doc, int bordo, const InviluppoRibaltamento& b, const TerminiRibaltamento& t,
                               bool nominato);
     int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
-    // The sliding and the uplift checks: their factors as the calculation recorded them (eq),
-    // or, for a single combination's record, as its code and family give them.
-    int scriviScorrimento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq);
-    // The factors of the overturning of a combination (on the weights and on the water's
-    // pressure on the base) and of the water's pressure in its sliding, as the calculation
-    // took them.
-    FattoriSollevamento fattoriRibaltamento(const IdCombinazione& id) const;
-    double fattoreAcquaScorr(const IdCombinazione& id) const;
+    // The sliding and the uplift checks: their factors as the calculation recorded them.
+    int scriviScorrimento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq);
     // The favourable factor of the weights of the governing bearing-capacity combination.
     double fattorePesiCarLim(const RisulQuz& r) const;
     // The uplift check of the combination that comes nearest to lifting the footing out of
     // the ground, with the water's pressure on the base where there is any; nothing when
     // nothing lifts it. 1 when the footing lifts.
-    int scriviSollevamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq);
+    int scriviSollevamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq);
     // Whether the uplift combination of r lifts the footing, the water's pressure with the
     // factor recorded in eq, or else its code's and family's.
     bool sollevata(const RisulQuz& r, const EquilibrioRegistrato* eq = nullptr) const;

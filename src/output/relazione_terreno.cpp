@@ -211,6 +211,21 @@ void scriviGruppiVuoti(FileRtf* doc, const RisulQuz& r, VerificaGruppo quale, in
     }
 }
 
+// A single combination's equilibrium checks as the envelope's record holds them: its
+// factors, its terms about each edge, and whether it lifted the footing.
+EquilibrioRegistrato equilibrioDellaCombinazione(const EquilibrioCombinazione& c, const RisulQuz& r)
+{
+    EquilibrioRegistrato e;
+    e.gAcquaSollevamento = c.gAcquaSollevamento;
+    e.gPhiScorrimento = c.gPhiScorrimento;
+    e.gCoesScorrimento = c.gCoesScorrimento;
+    e.gAcquaScorrimento = c.gAcquaScorrimento;
+    e.bordi = c.bordi;
+    e.sollevate = r.sollevato(c.gAcquaSollevamento) ? 1 : 0;
+    e.verificate = 1 - e.sollevate;
+    return e;
+}
+
 }  // namespace
 
 int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const
@@ -247,12 +262,25 @@ int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, const IdCombin
 }
 
 int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
-                                        bool soloGeotecniche)
+                                        bool soloGeotecniche, const EquilibrioCombinazione* combinazione)
 {
+    // The equilibrium checks as the calculation recorded them: the envelope's in the results'
+    // list, a single combination's in the list of every combination checked. Results of an
+    // earlier version have neither.
+    std::optional<EquilibrioRegistrato> eq;
+    if (!soloGeotecniche)
+        eq = equilibrioDi(r);
+    else if (combinazione)
+        eq = equilibrioDellaCombinazione(*combinazione, r);
     // A single combination that lifts the footing has no soil under it: its uplift check
-    // fails it, and neither its bearing capacity nor its sliding is checked.
-    if (soloGeotecniche && sollevata(r)) {
-        scriviSollevamento(doc, r, nullptr);
+    // fails it, and neither its bearing capacity nor its sliding is checked. Without its
+    // record, whether it lifts is told by the factor its code gives the water today, which
+    // decides no verdict: the uplift line is not recorded.
+    if (soloGeotecniche && sollevata(r, eq ? &*eq : nullptr)) {
+        if (eq)
+            scriviSollevamento(doc, r, *eq);
+        else
+            nonEseguita(doc, 2, caricaTesto(21929));
         doc->scriviParagrafo(1, "  Il plinto si solleva: carico limite, pressioni sul terreno, ribaltamento e scorrimento "
                                 "non si verificano con questa combinazione.");
         return 1;
@@ -331,30 +359,32 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
                                         "anche dove la base si solleva.");
         }
     }
-    // The equilibrium checks as the calculation recorded them; the single combinations'
-    // records, which keep no such list, as their fields hold them.
-    const std::optional<EquilibrioRegistrato> eq = soloGeotecniche ? std::nullopt : equilibrioDi(r);
-    const bool registrato = soloGeotecniche || eq;
     if (parti[3] || kind != 0) {
         if (!soloGeotecniche)
             esito += c.metodo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
     }
-    if (!registrato) {
-        nonEseguita(doc, 2, "- Verifiche al ribaltamento, al sollevamento e allo scorrimento non riportate: i risultati "
-                            "sono di una versione precedente");
+    // Not recorded: not made, and never passed.
+    if (!eq) {
+        if (soloGeotecniche)
+            nonEseguita(doc, 2, caricaTesto(21929));
+        else
+            nonEseguita(doc, 2, "- Verifiche al ribaltamento, al sollevamento e allo scorrimento non riportate: i "
+                                "risultati sono di una versione precedente");
         return esito;
     }
     if (parti[3] || kind != 0) {
-        const bool tutteSollevate = eq && eq->sollevate > 0 && eq->verificate == 0;
+        const bool tutteSollevate = eq->sollevate > 0 && eq->verificate == 0;
         if ((r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) || tutteSollevate) {
             doc->scriviParagrafo(2, c.metodo == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
             // One check, however many edges it fails about.
             const int prima = doc->verificheNegative;
             int fallita = 0;
-            if (eq) {
-                fallita = scriviRibaltamentoRegistrato(doc, r, *eq);
+            if (soloGeotecniche) {
+                // x, then y, as the envelope's lines.
+                fallita = scriviRibaltamentoCombinazione(doc, 0, r, *eq);
+                fallita = std::max(fallita, scriviRibaltamentoCombinazione(doc, 1, r, *eq));
             } else {
-                fallita = std::max(scriviRibaltamento(doc, 0, r, fattoreForze), scriviRibaltamento(doc, 1, r, fattoreForze));
+                fallita = scriviRibaltamentoRegistrato(doc, r, *eq);
             }
             doc->verificheNegative = std::min(doc->verificheNegative, prima + 1);
             esito += fallita;
@@ -362,16 +392,16 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
         if (!soloGeotecniche)
             scriviGruppiVuoti(doc, r, VerificaGruppo::ribaltamento, 1);
     }
-    if (scriviSollevamento(doc, r, eq ? &*eq : nullptr))
+    if (scriviSollevamento(doc, r, *eq))
         esito = 1;
-    if (scriviScorrimento(doc, r, eq ? &*eq : nullptr))
+    if (scriviScorrimento(doc, r, *eq))
         esito = 1;
     if (!soloGeotecniche)
         scriviGruppiVuoti(doc, r, VerificaGruppo::scorrimento, 1);
     return esito;
 }
 
-int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq)
+int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq)
 {
     if (r.combSollevamento == 0)
         return 0;
@@ -380,11 +410,9 @@ int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r, const Equil
     const double f = fattoreForze;
     const std::string& u = umForzaRelazione;
     const double trattenuta = r.fattoreSollevamento * (r.pesiSollevamento[0] + r.pesiSollevamento[1]);
-    // The water's pressure on the base takes the destabilising factor of the code and family.
+    // The water's pressure on the base with the destabilising factor the check took.
     const double U = r.acquaSullaBase();
-    const double gU = eq ? eq->gAcquaSollevamento
-                         : fattoriSollevamento(metodoRisultati(), form->datiVari->codiceNormativa,
-                                               r.idCombSollevamento.famiglia).acqua;
+    const double gU = eq.gAcquaSollevamento;
     const bool solleva = r.sollevato(gU);
     if (U > 0)
         doc->scriviParagrafo(2, caricaTesto(solleva ? 21854 : 21853), et, F(r.nSollevamento) * f, u, F(U) * f, u,
@@ -446,11 +474,6 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     return 0;
 }
 
-FattoriSollevamento OutQuzetRtf::fattoriRibaltamento(const IdCombinazione& id) const
-{
-    return fattoriSollevamento(metodoRisultati(), form->datiVari->codiceNormativa, id.famiglia);
-}
-
 double OutQuzetRtf::fattorePesiCarLim(const RisulQuz& r) const
 {
     const IdCombinazione& id = r.idCombCarLim;
@@ -461,23 +484,15 @@ double OutQuzetRtf::fattorePesiCarLim(const RisulQuz& r) const
                              v.gammaPPNTCFavA2);
 }
 
-double OutQuzetRtf::fattoreAcquaScorr(const IdCombinazione& id) const
-{
-    const DatiVari& v = *form->datiVari;
-    const double sfav = fattorePesiGruppo(v.codiceNormativa, id.approccio, id.gruppo, v.gammaPPDM96Sfav,
-                                          v.gammaPPNTCSfavA1, v.gammaPPNTCSfavA2);
-    return fattoreAcquaScorrimento(metodoRisultati(), v.codiceNormativa, id.famiglia, sfav);
-}
-
 // The sliding check; 1 when it failed.
-int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq)
+int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq)
 {
     const bool ta = metodoRisultati() == MetodoCalcolo::tensioniAmmissibili;
     // No combination kept: every one lifted the footing, which then has nothing to slide on.
     // The check was not made, and no figure stands for it.
     if (r.combScorr == 0) {
         const std::string titolo = ta ? "- Verifica allo scorrimento" : "- Verifica allo scorrimento S.L.U.";
-        nonEseguita(doc, 1, titolo + (sollevata(r, eq) ? " non eseguita: il plinto si solleva in tutte le combinazioni"
+        nonEseguita(doc, 1, titolo + (sollevata(r, &eq) ? " non eseguita: il plinto si solleva in tutte le combinazioni"
                                                   : " non eseguita: nessuna combinazione è stata verificata"));
         return 0;
     }
@@ -493,7 +508,7 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r, const Equili
     if (r.ksScorr != 1000 && U > 0)
         doc->scriviParagrafo(0, "  (%s; Ntot=N+pesi-¥gG•U=%.2f %s con la spinta dell'acqua sulla base U=%.2f %s e ¥gG=%.2f, Aeff=%.2f cm², H=%.2f %s):",
                              etD, F(r.nTotScorr) * fattoreForze, umForzaRelazione, F(U) * fattoreForze, umForzaRelazione,
-                             eq ? eq->gAcquaScorrimento : fattoreAcquaScorr(r.idCombScorr), r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
+                             eq.gAcquaScorrimento, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
     else if (r.ksScorr != 1000)
         doc->scriviParagrafo(0, "  (%s; Ntot=%.2f %s, Aeff=%.2f cm², H=%.2f %s):", etD, F(r.nTotScorr) * fattoreForze,
                              umForzaRelazione, r.aEffScorr, F(r.hScorr) * fattoreForze, umForzaRelazione);
@@ -502,10 +517,7 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r, const Equili
     const double resistenza = tanDelta * r.nTotScorr + r.caScorr * r.aEffScorr;
     // A combination whose soil strengths are factored (M2) takes tan(delta) and ca divided by
     // their factors: the line says by how much, and the values it took.
-    const DatiVari& v = *form->datiVari;
-    const double tanDato = std::tan(v.angAttrTerFond * std::numbers::pi / 180);
-    const double gPhi = eq ? eq->gPhiScorrimento : tanDelta != 0 ? tanDato / tanDelta : 1;
-    const double gCoes = eq ? eq->gCoesScorrimento : r.caScorr != 0 ? v.aderenzaTerrFond / r.caScorr : 1;
+    const double gPhi = eq.gPhiScorrimento, gCoes = eq.gCoesScorrimento;
     const bool ridotti = std::abs(gPhi - 1) > 1e-9 || std::abs(gCoes - 1) > 1e-9;
     const std::string formula = ridotti ? formatta("Ks = (V•tang(¥d)/%.2f + ca/%.2f•Aeff)/ H", gPhi, gCoes)
                                         : std::string("Ks = (V•tang(¥d) + ca•Aeff)/ H");
@@ -530,131 +542,17 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r, const Equili
     return 0;
 }
 
-namespace {
-
-// The edges of direction k some combination turns the footing about, as the results keep
-// them; none where they keep no edge (results of an earlier version).
-std::vector<InviluppoRibaltamento> bordiGirati(const RisulQuz& r, int k)
-{
-    std::vector<InviluppoRibaltamento> girati;
-    if (const std::optional<RibaltamentoBordi> bordi = ribaltamentoBordiDi(r))
-        for (int j = 2 * k; j < 2 * k + 2; ++j)
-            if ((*bordi)[j].combRibaltamento != 0 && (*bordi)[j].krRibaltamento != 1000)
-                girati.push_back((*bordi)[j]);
-    return girati;
-}
-
-}  // namespace
-
-int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, int direzione, const RisulQuz& r, double fattore)
+int OutQuzetRtf::scriviRibaltamentoCombinazione(FileRtf* doc, int direzione, const RisulQuz& r,
+                                                 const EquilibrioRegistrato& eq)
 {
     const RisulDir& d = direzione == 0 ? r.risulDirX : r.risulDirY;
-    // Two edges of the direction turned (a column that pulls, or moments of either sign):
-    // each is checked about its own, and printed.
-    const std::vector<InviluppoRibaltamento> girati = bordiGirati(r, direzione);
-    if (girati.size() == 2) {
-        int esito = 0;
-        for (const InviluppoRibaltamento& b : girati)
-            esito = std::max(esito, scriviRibaltamentoBordo(doc, direzione, r, b, fattore));
-        return esito;
-    }
-    std::string etichetta;
-    if (d.krRibaltamento != 1000) {
-        const auto& id = d.idCombRibaltamento;
-        nomeCombinazione(etichetta, d.combRibaltamento, id);
-    }
-    const char* nome = direzione == 0 ? "x" : "y";
-    // A column that pulls turns the footing about every edge, the water's pressure takes its
-    // part off the weights: the line gives the edge and the terms.
-    if (d.krRibaltamento != 1000 &&
-        (nCombinazione(d.combRibaltamento, d.idCombRibaltamento) < 0 || r.acquaSullaBase() > 0))
-        return scriviRibaltamentoBordo(doc, direzione, r, ribaltamentoDi(d), fattore);
-    // Moments kept in kg·cm, printed per metre in the report's force unit like the loads;
-    // their sign only says which way the footing would turn.
-    const double stab = std::abs(F(d.krRibaltamento * d.momentoRibaltante * 0.01)) * fattore;
-    const double rib = std::abs(F(d.momentoRibaltante * 0.01)) * fattore;
-    const std::string& u = umForzaRelazione;
-    // The stabilising moment takes the weights with their favourable factor: said where it is
-    // not 1.
-    const double gG = fattoriRibaltamento(d.idCombRibaltamento).pesi;
-    const std::string conFattore = gG != 1 ? formatta(" (Mstab con ¥gG,fav=%.2f sui pesi)", gG) : std::string();
-    if (d.krRibaltamento >= d.krRichiesto) {
-        if (d.krRibaltamento == 1000) {
-            doc->scriviParagrafo(1, "       Momento ribaltante nullo in direzione %s", nome);
-        } else {
-            doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f > %.2f%s  => ",
-                                 nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto, conFattore);
-            positiva(doc);
-        }
+    if (d.krRibaltamento == 1000) {
+        doc->scriviParagrafo(1, "       Momento ribaltante nullo in direzione %s", direzione == 0 ? "x" : "y");
         return 0;
     }
-    doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s (%s): Kr = Mstab/(M + T•Hquz) = %.2f/%.2f %sm = %.2f < %.2f%s",
-                         nome, etichetta, stab, rib, u, d.krRibaltamento, d.krRichiesto, conFattore);
-    // A footing the column pulls up more than its weights hold it down turns on no edge.
-    if (d.krRibaltamento == 0)
-        doc->scriviParagrafo(0, " (forza verticale netta verso l'alto: nessun momento stabilizzante)");
-    negativa(doc, 0);
-    return 1;
-}
-
-int OutQuzetRtf::scriviRibaltamentoBordo(FileRtf* doc, int direzione, const RisulQuz& r, const InviluppoRibaltamento& d,
-                                         double fattore)
-{
-    std::string etichetta;
-    nomeCombinazione(etichetta, d.combRibaltamento, d.idCombRibaltamento);
-    const char* nome = direzione == 0 ? "x" : "y";
-    const Dimensioni D = dimensioniPlinto();
-    // The edge the moment is signed towards, its distance from the column axis and half the
-    // base across it (cm).
-    const int verso = d.momentoRibaltante > 0 ? 1 : -1;
-    const double e = direzione == 0 ? (verso > 0 ? D.Ad : D.As) : (verso > 0 ? D.Bs : D.Bg);
-    const double semiBase = (direzione == 0 ? D.As + D.Ad : D.Bs + D.Bg) / 2;
-    // The moments about the edge (kg·cm): the pull's |N| e, the water's γG,dst U B/2, the
-    // column's actions the rest of the overturning moment; the weights' the stabilising one
-    // with the water's part added back and a pressing column's N e taken off, over γG,fav.
-    const double N = nCombinazione(d.combRibaltamento, d.idCombRibaltamento), U = r.acquaSullaBase();
-    const FattoriSollevamento g = fattoriRibaltamento(d.idCombRibaltamento);
-    const double rib = std::abs(d.momentoRibaltante);
-    const double tiro = N < 0 ? -N * e : 0, acqua = g.acqua * U * semiBase, preme = N > 0 ? N * e : 0;
-    const double azioni = std::max(0.0, rib - tiro);
-    const double pesi = (d.krRibaltamento * rib + acqua - preme) / g.pesi;
-    // Each value with its unit: moments per metre, forces, lever arms in metres.
-    const std::string& u = umForzaRelazione;
-    auto M = [&](double x) { return formatta("%.2f %sm", F(x * 0.01) * fattore, u); };
-    auto Fz = [&](double x) { return formatta("%.2f %s", F(x) * fattore, u); };
-    // A footing that rests on no edge has no stabilising moment; one that does, the weights
-    // with their factor, a pressing column's N e and the water's pressure with its own.
-    const bool appoggia = d.krRibaltamento != 0;
-    const char* B = direzione == 0 ? "Bx" : "By";
-    std::string sopra = "Mstab", sopraV = M(0);
-    if (appoggia) {
-        sopra = "(¥gG,fav•Mpesi";
-        sopraV = formatta("(%.2f•%s", g.pesi, M(pesi));
-        if (N > 0) {
-            sopra += " + N•e";
-            sopraV += formatta(" + %s•%.4f m", Fz(N), e * 0.01);
-        }
-        if (U > 0) {
-            sopra += formatta(" - ¥gG,dst•U•%s/2", B);
-            sopraV += formatta(" - %.2f•%s•%.4f m", g.acqua, Fz(U), semiBase * 0.01);
-        }
-        sopra += ")";
-        sopraV += ")";
-    }
-    const std::string sotto = N < 0 ? std::string("(M + T•Hquz + |N|•e)") : std::string("(M + T•Hquz)");
-    const std::string sottoV = N < 0 ? formatta("(%s + %s•%.4f m)", M(azioni), Fz(-N), e * 0.01) : M(azioni);
-    const bool passa = d.krRibaltamento >= d.krRichiesto;
-    doc->scriviParagrafo(1, "       Coeff. di sicur. lungo %s attorno al bordo %s=%+.2f cm (%s): Kr = %s/%s = %s/%s = %.2f %s %.2f%s",
-                         nome, nome, verso * e, etichetta, sopra, sotto, sopraV, sottoV, d.krRibaltamento,
-                         passa ? ">" : "<", d.krRichiesto, passa ? "  => " : "");
-    if (passa) {
-        positiva(doc);
-        return 0;
-    }
-    if (d.krRibaltamento == 0)
-        doc->scriviParagrafo(0, " (forza verticale netta verso l'alto: nessun momento stabilizzante)");
-    negativa(doc, 0);
-    return 1;
+    // The edge the direction's factor was taken about: the one its moment is signed towards.
+    const int bordo = 2 * direzione + (d.momentoRibaltante > 0 ? 1 : 0);
+    return scriviBordoRegistrato(doc, bordo, ribaltamentoDi(d), eq.bordi[static_cast<size_t>(bordo)], false);
 }
 
 int OutQuzetRtf::scriviRibaltamentoRegistrato(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq)

@@ -55,13 +55,16 @@ int OutQuzetRtf::leggiCombinazioniTensioni(FamigliaCarichi famiglia, int gruppo,
     // A file cut short lists what it holds whole; the rest is said missing.
     const int fino = fileMancanti.size() > primo ? fileMancanti.back().primaMancante - 1 : numero;
     const bool vecchia = metodoRisultati() == MetodoCalcolo::tensioniAmmissibili || (form->datiVari && form->datiVari->codiceNormativa == normativa::dm1996);
+    const EquilibriCombinazioni equilibri = equilibriCombinazioniDi(risultati).value_or(EquilibriCombinazioni{});
     for (int i = 0; i < fino; ++i) {
         RisulQuz r;
         leggiRecord(f, i, r);
         const char* nome = nomeFamiglia(famiglia, vecchia);
         const std::string etichetta = conGruppo ? formatta("%s%d %d", nome, gruppo, i + 1) : formatta("%s %d", nome, i + 1);
-        // Whether it lifts the footing takes the code of the job.
-        lista.push_back({r.tensVertici, etichetta, form->datiVari && sollevata(r)});
+        // Whether it lifts the footing takes the water's factor the run took; results of an
+        // earlier version, which keep none, the code of the job.
+        const EquilibrioCombinazione* e = cercaEquilibrio(equilibri, famiglia, gruppo, i + 1);
+        lista.push_back({r.tensVertici, etichetta, e ? r.sollevato(e->gAcquaSollevamento) : form->datiVari && sollevata(r)});
     }
     return 1;
 }

@@ -97,6 +97,18 @@ RisulAggiunti posteriori()
     for (int j = 0; j < 4; ++j)
         for (int k = 0; k < 8; ++k)
             l["EQUILIBRIO"].push_back(100 * (j + 1) + k + 0.5);
+    // Version; then each combination: approach, group, family, index; uplift's water
+    // factor; sliding's tan δ, adhesion and water factors; then each edge's Mpesi, gPesi, N,
+    // e, U, gAcqua, b, Mazioni. Approach 1's first combination of each group.
+    l["EQUILIBRIO_COMBINAZIONI"] = {1};
+    for (int gruppo = 1; gruppo <= 2; ++gruppo) {
+        for (double x : {1.0, double(gruppo), 2.0, 1.0, 1.1, gruppo == 1 ? 1.0 : 1.25, gruppo == 1 ? 1.0 : 1.4,
+                         gruppo == 1 ? 1.3 : 1.0})
+            l["EQUILIBRIO_COMBINAZIONI"].push_back(x);
+        for (int j = 0; j < 4; ++j)
+            for (int k = 0; k < 8; ++k)
+                l["EQUILIBRIO_COMBINAZIONI"].push_back(1000 * gruppo + 100 * (j + 1) + k + 0.5);
+    }
     // Version; then each group: approach, group, family; bearing capacity, sliding,
     // overturning. Approach 1's two groups of a job with both tables empty.
     l["GRUPPI_VUOTI"] = {1, 1, 1, 2, 1, 0, 1, 1, 2, 2, 1, 1, 1};

@@ -1,0 +1,64 @@
+#pragma once
+// The equilibrium checks of each combination (uplift, sliding, overturning about each edge)
+// as the run made them: the factors and terms the report's per-combination lines print, so
+// that none of them is taken from the job's current code or soil. Kept in the list
+// "EQUILIBRIO_COMBINAZIONI" of RisulQuz::aggiunti, one element per combination checked of
+// every load table, beside the per-combination files, whose records keep their layout.
+// Results of an earlier version have none, and the report says these lines were not
+// recorded.
+#include "footing/base_calc.h"
+#include "footing/id_combinazione.h"
+#include "footing/lista_registrata.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class RisulQuz;
+
+struct EquilibrioCombinazione {
+    // The load table (approach, group, family) and the combination's 1-based index in it.
+    IdCombinazioneIndice id;
+    // Uplift: the factor the water's pressure on the base took.
+    double gAcquaSollevamento = 1;
+    // Sliding: the factors on tan δ and on the adhesion, and on the water's pressure.
+    double gPhiScorrimento = 1, gCoesScorrimento = 1, gAcquaScorrimento = 1;
+    // About each edge, at -x, +x, -y, +y: the terms of Kr, where something turns the footing
+    // about it (all 0 where nothing does).
+    std::array<TerminiRibaltamento, 4> bordi = {};
+};
+
+using EquilibriCombinazioni = std::vector<EquilibrioCombinazione>;
+
+// "EQUILIBRIO_COMBINAZIONI", led by its version: each combination in turn, its numbers
+// (approach, group, family, index), the uplift's factor, the sliding's three, then each
+// edge's terms in TerminiRibaltamento's order.
+struct ListaEquilibrioCombinazioni {
+    static constexpr const char* nome = "EQUILIBRIO_COMBINAZIONI";
+    static constexpr std::optional<double> versione = 1;
+    static constexpr bool ripetuta = true;
+    using Valore = EquilibriCombinazioni;
+    template <class V, class C>
+    static void campi(V& v, C& c)
+    {
+        c(CAMPO(v.id));
+        c(CAMPO(v.gAcquaSollevamento));
+        c(CAMPO(v.gPhiScorrimento)), c(CAMPO(v.gCoesScorrimento)), c(CAMPO(v.gAcquaScorrimento));
+        for (auto& t : v.bordi)
+            c(CAMPO(t.Mpesi)), c(CAMPO(t.gPesi)), c(CAMPO(t.N)), c(CAMPO(t.e)), c(CAMPO(t.U)), c(CAMPO(t.gAcqua)),
+                c(CAMPO(t.b)), c(CAMPO(t.Mazioni));
+    }
+};
+
+// The record of combination indice of a table, from its three checks.
+EquilibrioCombinazione equilibrioCombinazione(const IdCombinazione& tabella, int indice, const EsitoSollevamento& s,
+                                              const EsitoScorrimento& sc, const EsitoRibaltamento& rib);
+
+// Into the results' lists, and back: none where the results hold none.
+void scriviEquilibriCombinazioni(const EquilibriCombinazioni& l, RisulQuz& r);
+std::optional<EquilibriCombinazioni> equilibriCombinazioniDi(const RisulQuz& r);
+
+// The record of combination indice of the table of family and group (the per-combination
+// file's); none where the list holds none.
+const EquilibrioCombinazione* cercaEquilibrio(const EquilibriCombinazioni& l, FamigliaCarichi famiglia, int gruppo,
+                                              int indice);
