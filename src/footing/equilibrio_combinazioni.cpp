@@ -9,11 +9,11 @@ EquilibrioCombinazione equilibrioCombinazione(const IdCombinazione& tabella, int
 {
     EquilibrioCombinazione e;
     e.id = {tabella, indice};
+    e.bordi = rib.termini;
     e.gAcquaSollevamento = s.fattoreAcqua;
     e.gPhiScorrimento = sc.gPhi;
     e.gCoesScorrimento = sc.gCoes;
     e.gAcquaScorrimento = sc.gAcqua;
-    e.bordi = rib.termini;
     return e;
 }
 

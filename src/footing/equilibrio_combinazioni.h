@@ -7,6 +7,7 @@
 // Results of an earlier version have none, and the report says these lines were not
 // recorded.
 #include "footing/base_calc.h"
+#include "footing/fattori_equilibrio.h"
 #include "footing/id_combinazione.h"
 #include "footing/lista_registrata.h"
 
@@ -16,23 +17,15 @@
 
 class RisulQuz;
 
-struct EquilibrioCombinazione {
+struct EquilibrioCombinazione : FattoriEquilibrio {
     // The load table (approach, group, family) and the combination's 1-based index in it.
     IdCombinazioneIndice id;
-    // Uplift: the factor the water's pressure on the base took.
-    double gAcquaSollevamento = 1;
-    // Sliding: the factors on tan δ and on the adhesion, and on the water's pressure.
-    double gPhiScorrimento = 1, gCoesScorrimento = 1, gAcquaScorrimento = 1;
-    // About each edge, at -x, +x, -y, +y: the terms of Kr, where something turns the footing
-    // about it (all 0 where nothing does).
-    std::array<TerminiRibaltamento, 4> bordi = {};
 };
 
 using EquilibriCombinazioni = std::vector<EquilibrioCombinazione>;
 
 // "EQUILIBRIO_COMBINAZIONI", led by its version: each combination in turn, its numbers
-// (approach, group, family, index), the uplift's factor, the sliding's three, then each
-// edge's terms in TerminiRibaltamento's order.
+// (approach, group, family, index), then its factors.
 struct ListaEquilibrioCombinazioni {
     static constexpr const char* nome = "EQUILIBRIO_COMBINAZIONI";
     static constexpr std::optional<double> versione = 1;
@@ -42,11 +35,7 @@ struct ListaEquilibrioCombinazioni {
     static void campi(V& v, C& c)
     {
         c(CAMPO(v.id));
-        c(CAMPO(v.gAcquaSollevamento));
-        c(CAMPO(v.gPhiScorrimento)), c(CAMPO(v.gCoesScorrimento)), c(CAMPO(v.gAcquaScorrimento));
-        for (auto& t : v.bordi)
-            c(CAMPO(t.Mpesi)), c(CAMPO(t.gPesi)), c(CAMPO(t.N)), c(CAMPO(t.e)), c(CAMPO(t.U)), c(CAMPO(t.gAcqua)),
-                c(CAMPO(t.b)), c(CAMPO(t.Mazioni));
+        FattoriEquilibrio::campi(v, c);
     }
 };
 

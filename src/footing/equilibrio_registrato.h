@@ -4,6 +4,7 @@
 // none of it from the job's current code or tables. Kept in the list "EQUILIBRIO" of
 // RisulQuz::aggiunti; results of an earlier version have none, and the report says these
 // lines were not recorded.
+#include "footing/fattori_equilibrio.h"
 #include "footing/inviluppi_sl.h"
 #include "footing/lista_registrata.h"
 
@@ -12,21 +13,15 @@
 
 class RisulQuz;
 
-struct EquilibrioRegistrato {
+// The envelope's: about each edge, as RibaltamentoBordi, the governing combination's terms
+// (its Kr, Kr required and ratio in the list "RIBALTAMENTO").
+struct EquilibrioRegistrato : FattoriEquilibrio {
     // Overturning: the combinations that lifted the footing, which have none (it rests on no
     // edge), and those that were checked.
     int sollevate = 0, verificate = 0;
-    // About each edge, as RibaltamentoBordi: the governing combination and the terms of its
-    // factor (its Kr, Kr required and ratio in the list "RIBALTAMENTO").
-    std::array<TerminiRibaltamento, 4> bordi = {};
-    // Uplift: the factor the water's pressure on the base took.
-    double gAcquaSollevamento = 1;
-    // Sliding: the factors on tan δ and on the adhesion, and on the water's pressure.
-    double gPhiScorrimento = 1, gCoesScorrimento = 1, gAcquaScorrimento = 1;
 };
 
-// "EQUILIBRIO", led by its version: the two counts, the uplift's factor, the sliding's
-// three, then each edge's terms in TerminiRibaltamento's order.
+// "EQUILIBRIO", led by its version: the two counts, then the factors.
 struct ListaEquilibrio {
     static constexpr const char* nome = "EQUILIBRIO";
     static constexpr std::optional<double> versione = 1;
@@ -35,11 +30,7 @@ struct ListaEquilibrio {
     static void campi(V& v, C& c)
     {
         c(CAMPO(v.sollevate)), c(CAMPO(v.verificate));
-        c(CAMPO(v.gAcquaSollevamento));
-        c(CAMPO(v.gPhiScorrimento)), c(CAMPO(v.gCoesScorrimento)), c(CAMPO(v.gAcquaScorrimento));
-        for (auto& t : v.bordi)
-            c(CAMPO(t.Mpesi)), c(CAMPO(t.gPesi)), c(CAMPO(t.N)), c(CAMPO(t.e)), c(CAMPO(t.U)), c(CAMPO(t.gAcqua)),
-                c(CAMPO(t.b)), c(CAMPO(t.Mazioni));
+        FattoriEquilibrio::campi(v, c);
     }
 };
 

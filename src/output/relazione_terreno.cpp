@@ -216,11 +216,7 @@ void scriviGruppiVuoti(FileRtf* doc, const RisulQuz& r, VerificaGruppo quale, in
 EquilibrioRegistrato equilibrioDellaCombinazione(const EquilibrioCombinazione& c, const RisulQuz& r)
 {
     EquilibrioRegistrato e;
-    e.gAcquaSollevamento = c.gAcquaSollevamento;
-    e.gPhiScorrimento = c.gPhiScorrimento;
-    e.gCoesScorrimento = c.gCoesScorrimento;
-    e.gAcquaScorrimento = c.gAcquaScorrimento;
-    e.bordi = c.bordi;
+    static_cast<FattoriEquilibrio&>(e) = c;
     e.sollevate = r.sollevato(c.gAcquaSollevamento) ? 1 : 0;
     e.verificate = 1 - e.sollevate;
     return e;
