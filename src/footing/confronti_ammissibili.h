@@ -20,6 +20,13 @@ struct ConfrontoTensione {
     bool fatta = false;
     double valore = 0, limite = 0;
     bool ok = false;
+
+    // Its fields in a list, in that order.
+    template <class V, class C>
+    static void campi(V& t, C& c)
+    {
+        c(CAMPO(t.fatta)), c(CAMPO(t.valore)), c(CAMPO(t.limite)), c(CAMPO(t.ok));
+    }
 };
 
 // One face section: σc, σf, σf', τ against τc1, τ against τc0.
@@ -41,7 +48,7 @@ struct ListaAmmissibili {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
-        const auto confronto = [&c](auto& t) { c(CAMPO(t.fatta)), c(CAMPO(t.valore)), c(CAMPO(t.limite)), c(CAMPO(t.ok)); };
+        const auto confronto = [&c](auto& t) { ConfrontoTensione::campi(t, c); };
         for (auto& s : v.sezioni) {
             confronto(s.cls);
             confronto(s.acciaio);
@@ -69,10 +76,9 @@ struct ListaSbalziAmmissibili {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
-        const auto confronto = [&c](auto& t) { c(CAMPO(t.fatta)), c(CAMPO(t.valore)), c(CAMPO(t.limite)), c(CAMPO(t.ok)); };
         for (auto& s : v) {
-            confronto(s.cls);
-            confronto(s.acciaio);
+            ConfrontoTensione::campi(s.cls, c);
+            ConfrontoTensione::campi(s.acciaio, c);
         }
     }
 };
