@@ -10,10 +10,7 @@ EquilibrioCombinazione equilibrioCombinazione(const IdCombinazione& tabella, int
     EquilibrioCombinazione e;
     e.id = {tabella, indice};
     e.bordi = rib.termini;
-    e.gAcquaSollevamento = s.fattoreAcqua;
-    e.gPhiScorrimento = sc.gPhi;
-    e.gCoesScorrimento = sc.gCoes;
-    e.gAcquaScorrimento = sc.gAcqua;
+    e.prendiFattori(s, sc);
     return e;
 }
 

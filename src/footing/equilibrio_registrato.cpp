@@ -11,10 +11,7 @@ EquilibrioRegistrato equilibrioRegistrato(const std::array<InviluppoRibaltamento
     e.verificate = verificate;
     for (size_t j = 0; j < bordi.size(); ++j)
         e.bordi[j] = bordi[j].termini;
-    e.gAcquaSollevamento = sollevamento.fattoreAcqua;
-    e.gPhiScorrimento = scorrimento.gPhi;
-    e.gCoesScorrimento = scorrimento.gCoes;
-    e.gAcquaScorrimento = scorrimento.gAcqua;
+    e.prendiFattori(sollevamento, scorrimento);
     return e;
 }
 

@@ -16,6 +16,17 @@ struct FattoriEquilibrio {
     // Sliding: the factors on tan δ and on the adhesion, and on the water's pressure.
     double gPhiScorrimento = 1, gCoesScorrimento = 1, gAcquaScorrimento = 1;
 
+    // The uplift's and the sliding's factors as their checks s and sc took them (fattoreAcqua;
+    // gPhi, gCoes, gAcqua), of one combination or of the envelope.
+    template <class S, class Sc>
+    void prendiFattori(const S& s, const Sc& sc)
+    {
+        gAcquaSollevamento = s.fattoreAcqua;
+        gPhiScorrimento = sc.gPhi;
+        gCoesScorrimento = sc.gCoes;
+        gAcquaScorrimento = sc.gAcqua;
+    }
+
     // Their fields in a list: the uplift's factor, the sliding's three, then each edge's
     // terms in TerminiRibaltamento's order.
     template <class V, class C>
