@@ -543,6 +543,18 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         if (r->tensTaglio < dati.materiale->tauC0)
             r->armTaglioRich = 0;
 
+    // The end of the pass: the cone's and the face sections' bent bars checked against the
+    // areas asked for, as the report prints them (the shear counts the bent shear bars
+    // alone), the stresses against the limits of the material the pass ran with, then the
+    // hogging overhangs, checked and recorded.
+    const auto chiudiPasso = [this] {
+        registraConfrontiCono(risul, datiArma);
+        registraConfrontiTaglio(risul, datiArma, false);
+        registraConfrontiAmmissibili(risul, *dati.materiale);
+        const bool sbalzi = verificaSbalziNegativi();
+        registraConfrontiSbalzi(risul, *dati.materiale);
+        return sbalzi ? 0 : -1;
+    };
     if (alto) {
         // A verification stresses the stored bars, not the area the tie would need.
         chiusuraAltaTA(risul, progetto ? Archivio{} : Archivio{areeDaArchivio()}).scriviIn(risul);
@@ -557,12 +569,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
             if (progetto && falliti[static_cast<size_t>(k)])
                 diagnostiche.errore("puntoniNodi", 20112, k + 1);
         // A tall footing checks no cone and no face section: an earlier pass's comparisons go.
-        registraConfrontiCono(risul, datiArma);
-        registraConfrontiTaglio(risul, datiArma, false);
-        registraConfrontiAmmissibili(risul, *dati.materiale);
-        const bool sbalzi = verificaSbalziNegativi();
-        registraConfrontiSbalzi(risul, *dati.materiale);
-        return sbalzi ? 0 : -1;
+        return chiudiPasso();
     }
     const std::array<DomandaPiegatiTA, 2> domanda = {
         {{std::max(rx.armTaglioRich, rx.areaPunzSempl), rx.forzaPiegati, rx.diamDritti, direzioni[0].strisce.data()},
@@ -573,15 +580,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     fine.scriviIn(risul);
     if (fine.verificate < 2)
         return -1;
-    // The cone's and the face sections' bent bars checked against the areas asked for, as
-    // the report prints them; the shear counts the bent shear bars alone.
-    registraConfrontiCono(risul, datiArma);
-    registraConfrontiTaglio(risul, datiArma, false);
-    // The stresses against the limits of the material the pass ran with.
-    registraConfrontiAmmissibili(risul, *dati.materiale);
-    const bool sbalzi = verificaSbalziNegativi();
-    registraConfrontiSbalzi(risul, *dati.materiale);
-    return sbalzi ? 0 : -1;
+    return chiudiPasso();
 }
 
 std::array<AreeDirezione, 2> CalcArmaQuzeto::areeDaArchivio() const
