@@ -68,7 +68,7 @@ double diamBarraPiuVicino(double diametro)
     return migliore;
 }
 
-double calcPesoBarre(int numero, int diametro, double lunghezza)
+double calcPesoBarre(int numero, double diametro, double lunghezza)
 {
     double area = (0.05 * diametro) * (0.05 * diametro) * M_PI;
     return area * lunghezza * numero * 1e-6 * 7850;

@@ -9,8 +9,8 @@ int misuraMetricaDaDiam(double diametro);      // 0 with text 10349
 // The nearest standard diameter; 0 for exactly 0 or for a value farther than 100 mm.
 double diamBarraPiuVicino(double diametro);
 
-// Weight in kg of n bars of diameter d (mm) and length L (cm).
-double calcPesoBarre(int numero, int diametro, double lunghezza);
+// Weight in kg of n bars of diameter d (mm, a foreign size's own: 15.875) and length L (cm).
+double calcPesoBarre(int numero, double diametro, double lunghezza);
 
 // The bill summary: 18 rows of mark, diameter (mm) and total length. A row is free when
 // its diameter is 0 or its mark -1. Adds numero x lunghezza to the row of (segno,

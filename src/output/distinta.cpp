@@ -27,10 +27,12 @@ constexpr int stili[] = {0, 1, 1, 1};
 constexpr int larghezzeTotali[] = {85, 15};
 constexpr int stiliTotali[] = {0, 1};
 
-// One steel and diameter of the summary, with the total length of its bars (cm).
+// One steel and diameter of the summary, with the total length of its bars (cm). The
+// diameter is the bar's own: a foreign size (Ø15.875, #5) is weighed on it, never on a
+// whole number cut from it.
 struct RigaSomma {
     int tipo;
-    int diametro;
+    double diametro;
     double lunghezza;
 };
 
@@ -104,13 +106,12 @@ std::vector<RigaSomma> tabellaPosizioni(FileRtf* doc, const std::vector<GruppoDi
         const double l = arrotondaDistinta(g.lunghezza, 1);
         celle.push_back({g.posizione ? formatta("%2d", g.posizione) : std::string(), g.descrizione,
                          formatta("%2dØ%.0f", g.numero, g.diametro), formatta("%4.0f", l)});
-        const int d = static_cast<int>(g.diametro);
         auto it = std::find_if(somma.begin(), somma.end(),
-                               [&](const RigaSomma& r) { return r.tipo == g.tipoAcciaio && r.diametro == d; });
+                               [&](const RigaSomma& r) { return r.tipo == g.tipoAcciaio && r.diametro == g.diametro; });
         if (it != somma.end())
             it->lunghezza += g.numero * l;
         else
-            somma.push_back({g.tipoAcciaio, d, g.numero * l});
+            somma.push_back({g.tipoAcciaio, g.diametro, g.numero * l});
     }
     doc->scriviParagrafo(1, "");
     doc->scriviRiquadro("Barre per posizione:", larghezzaTabelle);
@@ -123,7 +124,7 @@ std::vector<RigaSomma> tabellaPosizioni(FileRtf* doc, const std::vector<GruppoDi
 struct RigaDiametro {
     std::string nome;
     bool plinto;
-    int diametro;
+    double diametro;
     double lunghezza;
 };
 
@@ -135,7 +136,7 @@ std::vector<RigaDiametro> righeDiametri(const std::vector<RigaSomma>& somma, con
     const Materiale& m = *c.materiale;
     std::vector<RigaDiametro> righe;
     for (const RigaSomma& r : somma) {
-        if (r.diametro <= 0 || r.diametro >= 100)
+        if (!(r.diametro > 0) || r.diametro >= 100)
             continue;
         // The footing's stirrup steel is the footing's own steel even when its type is
         // that of neither bar steel.
@@ -165,7 +166,8 @@ void tabellaDiametri(FileRtf* doc, const std::vector<RigaSomma>& somma, const Co
             q.E += w;
         else if (conBicchiere(c))
             q.F += w;
-        celle.push_back({r.nome, formatta("%d", r.diametro), formatta("%.2f", r.lunghezza * 0.01), formatta("%.2f", w)});
+        // The diameter as the report and the table of positions name the bar (Ø15.875: "16").
+        celle.push_back({r.nome, formatta("%.0f", r.diametro), formatta("%.2f", r.lunghezza * 0.01), formatta("%.2f", w)});
     }
     doc->scriviParagrafo(1, "");
     doc->scriviRiquadro("Barre per diametro:", larghezzaTabelle);
