@@ -93,15 +93,30 @@ EsitoVerificaDati verificaGammaC(const Materiale& materiale, Normativa normativa
     return e;
 }
 
+// The loads dialog's pages of the job.
+PagineSoll pagineDelLavoro(const VistaLavoro& lavoro, MetodoCalcolo metodo)
+{
+    const DatiVari& vari = *lavoro.datiVari;
+    const bool sismica = lavoro.datiSismici && lavoro.datiSismici->inZonaSismica != 0;
+    return pagineSollecitazioni(metodo, vari.codiceNormativa, vari.approccioGeotecnico, vari.verificheSLE != 0, sismica);
+}
+
+// The title of the page that shows the job's load table (20305, the dialog's, for none).
+int titoloTabella(const VistaLavoro& lavoro, MetodoCalcolo metodo, int tabella)
+{
+    const PagineSoll pagine = pagineDelLavoro(lavoro, metodo);
+    for (int k = 0; k < PagineSoll::numeroPagine; ++k)
+        if (pagine.tabella[k] == tabella)
+            return pagine.titolo[k];
+    return 20305;
+}
+
 // A value no footing carries (typed before the loads grid refused it, or read from a
 // damaged file) would run the whole calculation into its internal checks, box after box:
 // the first such combination of a page the loads dialog shows stops it with one message.
 bool azioniValide(const VistaLavoro& lavoro, MetodoCalcolo metodo, Diagnostiche& diagnostiche)
 {
-    const DatiVari& vari = *lavoro.datiVari;
-    const bool sismica = lavoro.datiSismici && lavoro.datiSismici->inZonaSismica != 0;
-    const PagineSoll pagine = pagineSollecitazioni(metodo, vari.codiceNormativa,
-                                                   vari.approccioGeotecnico, vari.verificheSLE != 0, sismica);
+    const PagineSoll pagine = pagineDelLavoro(lavoro, metodo);
     for (int k = 0; k < PagineSoll::numeroPagine; ++k) {
         const int t = pagine.tabella[k];
         if (t < 0 || !lavoro.datiSoll[t])
@@ -180,7 +195,8 @@ EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAp
         return e;
     const DatiSoll& slu = *lavoro.datiSoll[2];
     if (slu.numComb <= 0) {
-        e.diagnostiche.errore("dati", 20063);
+        // The table named as the loads dialog titles its page.
+        e.diagnostiche.errore("dati", 21952, caricaTesto(titoloTabella(lavoro, metodo, 2)));
         return e;
     }
     if (!azioniValide(lavoro, metodo, e.diagnostiche))
@@ -215,7 +231,10 @@ EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAp
         return e;
     // The lean concrete counts: the ground may not lie below the bottom of the blinding.
     if (dime.Htot + dime.sp < -vari.quotaRelTerr) {
-        e.diagnostiche.errore("dati", 20055, std::string());
+        // The fields to correct, with the values they hold and the bound the depth must keep.
+        e.diagnostiche.errore("dati", 20055,
+                              caricaTesto(21955, formatta("%.1f", vari.quotaRelTerr), formatta("%.1f", -(dime.Htot + dime.sp)),
+                                          formatta("%.1f", dime.Htot), formatta("%.1f", dime.sp)));
         return e;
     }
     return verificaGammaC(*materiale, normativa);

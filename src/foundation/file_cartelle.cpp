@@ -137,8 +137,19 @@ bool apriConAvviso(const std::string& indirizzo)
 
 void avvisaNonAperto(const std::string& indirizzo)
 {
-    // A folder is shown by a file manager, a page or a manual by a browser or a PDF reader:
-    // the advice names what is missing.
+    // A folder is shown by a file manager, a page or a manual by a browser or a PDF reader, a
+    // message is written by the desktop's mail program: the advice names what is missing. A
+    // message's address is never shown whole (its text is percent-encoded): its recipient is.
+    if (indirizzo.rfind("mailto:", 0) == 0) {
+        const std::string destinatario = indirizzo.substr(7, indirizzo.find('?') == std::string::npos
+                                                                 ? std::string::npos
+                                                                 : indirizzo.find('?') - 7);
+        if (destinatario.empty())
+            avvisoId(21954);
+        else
+            avvisoId(21953, destinatario);
+        return;
+    }
     std::error_code ec;
     avvisoId(fs::is_directory(indirizzo, ec) ? 21802 : 11930, indirizzo);
 }

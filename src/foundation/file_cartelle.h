@@ -31,5 +31,6 @@ void mostraGuida(int argomento);
 // (no browser, no PDF reader) the user is told so (text 11930). false then.
 bool apriConAvviso(const std::string& indirizzo);
 // The warning that no program opened the address: for a folder, that a file manager is
-// missing; otherwise a browser or a PDF reader.
+// missing; for a message ("mailto:"), a mail program, naming its recipient; otherwise a
+// browser or a PDF reader.
 void avvisaNonAperto(const std::string& indirizzo);

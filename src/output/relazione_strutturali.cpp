@@ -195,11 +195,9 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
             doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
                                  T(s.acciaio.valore), umTensione, T(s.acciaio.limite), umTensione);
         }
-        if (scriviSbalzoNegativo(doc, r, i))
-            e = 1;
-        if (r.quzetoAlto != 0)
-            continue;
-        if (s.acciaioCompr.fatta) {
+        // The compressed bars' stress belongs to the face section's stresses, above the
+        // block of a hogging overhang.
+        if (r.quzetoAlto == 0 && s.acciaioCompr.fatta) {
             doc->scriviParagrafo(1, s.acciaioCompr.ok ? "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s"
                                                       : "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s",
                                  T(s.acciaioCompr.valore), umTensione, T(s.acciaioCompr.limite), umTensione);
@@ -208,6 +206,10 @@ int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const Risul
                 e = 1;
             }
         }
+        if (scriviSbalzoNegativo(doc, r, i))
+            e = 1;
+        if (r.quzetoAlto != 0)
+            continue;
         std::string etT;
         nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
         // The stress is the shear over 0.9 d b of the face section.

@@ -22,6 +22,7 @@
 #include <array>
 #include <initializer_list>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <strings.h>
@@ -379,8 +380,12 @@ namespace {
 // that is no DOS job at all is told so.
 void avvisaRifiuto(const std::string& scelto, const ElencoFuoriIntervallo& rifiutati)
 {
+    std::error_code ec;
     if (!rifiutati.empty())
         erroreId(21622, nomeDiFile(scelto) + estensioneDiFile(scelto), testoFuoriIntervallo(rifiutati));
+    // An empty file (one cut to nothing in a copy) is named as such, not as another program's.
+    else if (std::filesystem::is_regular_file(scelto, ec) && std::filesystem::file_size(scelto, ec) == 0 && !ec)
+        erroreId(21951, scelto);
     else
         erroreId(20068);
 }

@@ -2,6 +2,7 @@
 #include "foundation/file_cartelle.h"
 #include "foundation/globali.h"
 #include "foundation/parti_percorso.h"
+#include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
 #include <gtest/gtest.h>
@@ -135,4 +136,36 @@ TEST(FileCartelle, MostraGuidaOpensThePageOrSaysItIsMissing)
     EXPECT_EQ(ui.contaBox(), 1);
     EXPECT_NE(ui.ultimo()->testo.find(cartellaGuida + "114.html"), std::string::npos);
     cartellaGuida.clear();
+}
+
+// No program opened the address: a message (the error report's, the maker's address) asks
+// for a mail program and names its recipient, never the encoded message; a page or a manual
+// asks for a browser or a PDF reader, a folder for a file manager.
+TEST(FileCartelle, WhatNoProgramOpenedNamesTheProgramItNeeds)
+{
+    CartellaTemporanea t;
+    RegistratoreUtente ui;
+    struct Caso {
+        std::string indirizzo, testo;
+    };
+    const std::string pagina = t / "index.html";
+    for (const Caso& c : {
+             Caso{"mailto:supporto@quzeto.it?subject=Segnalazione%20%20errore&body=%20%20Program=QUZETO",
+                  "Il sistema non ha un programma di posta elettronica per scrivere il messaggio a supporto@quzeto.it: "
+                  "impostare un programma di posta (per esempio Thunderbird o Evolution) come programma di posta del "
+                  "desktop e riprovare, oppure scrivere a quell'indirizzo da un altro programma."},
+             Caso{"mailto:?subject=Segnalazione%20%20programma&body=x", caricaTesto(21954)},
+             Caso{pagina, "Il sistema non ha un programma per aprire " + pagina +
+                              ": installare un browser web o un lettore PDF e riprovare."},
+             Caso{t.percorso(), caricaTesto(21802, t.percorso())},
+         }) {
+        SCOPED_TRACE(c.indirizzo);
+        ui.pulisci();
+        avvisaNonAperto(c.indirizzo);
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo, c.testo);
+        if (c.indirizzo.rfind("mailto:", 0) == 0) {
+            EXPECT_EQ(ui.ultimo()->testo.find("browser"), std::string::npos);
+        }
+    }
 }

@@ -144,6 +144,34 @@ TEST_F(Ammissibili, ALiftedOverhangPrintsTheLimitsItWasCheckedAgainst)
     EXPECT_EQ(prima, 1) << vecchio;
 }
 
+// The compressed bars' stress σf' of y (300 kg/cm²) is a line of y's face section, printed
+// with σc and σf, above the block of y's lifted overhang, never under it. (Before, it
+// followed the overhang's lines.)
+TEST_F(Ammissibili, TheCompressedBarsStressStandsWithTheSectionAboveTheOverhang)
+{
+    RisulDir& y = r.risulDirY;
+    y.momentoNegativo = -3e6;
+    y.latoNegativo = 1;
+    y.combNegativo = 1;
+    y.idCombNegativo.famiglia = FamigliaCarichi::ta;
+    y.areaSup = 4.52;
+    y.tensClsNegativo = 40;
+    y.sicNegativo = -2000;
+    y.esitoNegativo = RisulDir::negativoVerificato;
+    registraConfrontiAmmissibili(r, lavoro.materiale());
+    registraConfrontiSbalzi(r, lavoro.materiale());
+    const std::string t = scrivi().second;
+    const std::string sf = "sf = |-2700.00|  (Kg/cm²)   > sf amm = 2600.00 Kg/cm²\n *** VERIFICA NEGATIVA ***\n";
+    const size_t i = t.find(sf);
+    ASSERT_NE(i, std::string::npos) << t;
+    const size_t riga = i + sf.size();
+    EXPECT_EQ(t.compare(riga, t.find('\n', riga) - riga,
+                        "                                   sf'= |  300.00|   (Kg/cm²)   < sf amm = 2600.00 Kg/cm²"),
+              0)
+        << t;
+    EXPECT_NE(t.find("  Sbalzo 1 sollevato (comb. 1)", riga), std::string::npos) << t;
+}
+
 // The cone within τc1 but beyond τc0 asks for bars; within τc0 it needs none. Equal stresses
 // pass: τmax exactly τc1 is within it.
 TEST_F(Ammissibili, ConeAgainstTauC1AndTauC0)

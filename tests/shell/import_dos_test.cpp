@@ -250,8 +250,12 @@ TEST_F(ImportDos, TheCommandOpensANewModifiedJobAndTellsARefusal)
     f.segnaModificato();
     FileDos grado;
     grado.grado = 45;
+    const std::string vuoto = t / "VUOTO.QUZ";
+    scriviByteFile(vuoto, {});
     for (const auto& [file, testo] :
          {std::pair{scrivi({}, "Dati_cfg.quz"), caricaTesto(20068)},
+          // A file cut to nothing is said to be empty, not another program's.
+          std::pair{vuoto, caricaTesto(21951, vuoto)},
           std::pair{scrivi(grado), caricaTesto(21622, std::string("PLINTO.QUZ"),
                                               std::string("\nDati sui materiali, Tipo di acciaio della versione DOS: 45 "
                                                           "(non è uno dei tipi 22, 32, 38 e 44 della versione DOS)"))}}) {

@@ -2,6 +2,8 @@
 #include "data/bicchiere_elem_quze.h"
 #include "shell/driver_calcolo.h"
 #include "footing/verifica_dati.h"
+#include "foundation/metodo_configurato.h"
+#include "data/dati_vari.h"
 #include "lavoro_calcolo.h"
 #include "materials/dati_mate2.h"
 #include "materials/materiale.h"
@@ -58,8 +60,21 @@ TEST_F(VerificaDati, LavoroChiusoOTabellaVuota)
     l.ui.pulisci();
     l.f.lavoroAperto = 1;
     l.f.datiSoll[2]->numComb = 0;
-    EXPECT_EQ(verifica(), 0);
-    EXPECT_EQ(box(), caricaTesto(20063));
+    // The empty table named as the loads dialog titles its page, by method and code.
+    struct Caso {
+        MetodoCalcolo metodo;
+        Normativa codice;
+        const char* tabella;
+    };
+    for (const Caso& c : {Caso{MetodoCalcolo::statiLimite, normativa::ntc2018, "SLU A1"},
+                          Caso{MetodoCalcolo::statiLimite, normativa::dm1996, "Combinazioni SLU statiche"},
+                          Caso{MetodoCalcolo::tensioniAmmissibili, normativa::dm1996, "Combinazioni T.A. statiche"}}) {
+        l.ui.pulisci();
+        l.f.datiVari->codiceNormativa = c.codice;
+        EXPECT_EQ(verifica(c.metodo), 0);
+        EXPECT_EQ(box(), "Mancano le azioni sollecitanti: la tabella \"" + std::string(c.tabella) +
+                             "\" di Dati => Sollecitazioni non ha combinazioni.");
+    }
 }
 
 TEST_F(VerificaDati, TensioniAmmissibiliConLeNTCPrimaDiCercareIlMateriale)
@@ -96,7 +111,11 @@ TEST_F(VerificaDati, PianoDiCampagnaSottoLaBaseConIlMagrone)
     EXPECT_EQ(verifica(), 1);
     l.f.datiVari->quotaRelTerr = -55.5;
     EXPECT_EQ(verifica(), 0);
-    EXPECT_EQ(box(), caricaTesto(20055, std::string()));
+    // The message names the fields to correct, their values and the depth's bound.
+    EXPECT_EQ(box(), "Il piano di campagna è sotto la base del quzeto (inclusa sottofondazione)! Correggere in Dati => "
+                     "Dati terreno ed altri dati la profondità della base superiore dal piano di campagna (ora -55.5 cm; almeno "
+                     "-55.0 cm), oppure in Dati => Dimensioni quzeto l'altezza Htot (ora 40.0 cm) o lo spessore del "
+                     "magrone sp (ora 15.0 cm).");
 }
 
 TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
@@ -146,9 +165,15 @@ TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)
 // as the one the check used to open.
 TEST_F(VerificaDati, IlComandoMostraIlMessaggioComeRiquadro)
 {
+    // The page of the first load table, by the method the commands run and the job's code.
+    auto paginaSlu = [&] {
+        const bool ta = metodoConfigurato() == MetodoCalcolo::tensioniAmmissibili;
+        return ta ? 20320 : l.f.datiVari->codiceNormativa == normativa::dm1996 ? 20329 : 20336;
+    };
     struct Caso { const char* nome; std::function<void()> prepara; TipoBox tipo; std::string testo; } casi[] = {
         {"azioni", [&] { l.carico(9.99, 0, 0); }, TipoBox::Avviso, caricaTesto(20050)},
-        {"tabella", [&] { l.f.datiSoll[2]->numComb = 0; }, TipoBox::Errore, caricaTesto(20063)},
+        {"tabella", [&] { l.f.datiSoll[2]->numComb = 0; }, TipoBox::Errore,
+         caricaTesto(21952, caricaTesto(paginaSlu()))},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

@@ -1,5 +1,6 @@
 #include "editor/ui/area_testo.h"
 
+#include "editor/ui/formati_appunti.h"
 #include "foundation/testi.h"
 
 #include <QBuffer>
@@ -49,7 +50,10 @@ void AreaTesto::insertFromMimeData(const QMimeData* dati)
     if (!dati || dati->formats().isEmpty())
         return;
     if (!testoOImmagine(*dati)) {
-        erroreId(10126, dati->formats().join(", ").toStdString());
+        std::vector<std::string> formati;
+        for (const QString& f : dati->formats())
+            formati.push_back(f.toStdString());
+        erroreId(10126, formatiAppunti(formati));
         return;
     }
     // A picture alone (a screenshot, one copied from an image viewer): kept as a picture of

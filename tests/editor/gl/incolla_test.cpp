@@ -78,7 +78,24 @@ TEST_F(Incolla, UnFormatoCheIlDocumentoNonTieneERifiutatoConUnMessaggio)
     incollaDueVolte();
     EXPECT_EQ(f->rve->toPlainText(), "Note");
     ASSERT_EQ(ui.contaBox(), 2);
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10126, std::string("application/x-foglio-di-calcolo")));
+    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10126, std::string("dati di un altro programma")));
+}
+
+// What a file manager and a spreadsheet put on the clipboard, with the X11 selection's own
+// bookkeeping targets beside them: the refusal names the data in words a user knows, each
+// once, and no bookkeeping target. (Before: "TARGETS, MULTIPLE, TIMESTAMP, text/uri-list, ...".)
+TEST_F(Incolla, IlRifiutoNominaCiòCheGliAppuntiOffronoInParoleDellUtente)
+{
+    auto* dati = new QMimeData;
+    for (const char* f : {"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "text/uri-list", "x-special/gnome-copied-files",
+                          "application/vnd.oasis.opendocument.spreadsheet", "text/csv", "application/pdf"})
+        dati->setData(f, "x");
+    appunti(dati);
+    f->mitPaste->trigger();
+    EXPECT_EQ(f->rve->toPlainText(), "Note");
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo,
+              caricaTesto(10126, std::string("un elenco di file o di indirizzi, celle di un foglio di calcolo, un documento PDF")));
 }
 
 TEST_F(Incolla, TestoTestoFormattatoEImmagineEntrano)

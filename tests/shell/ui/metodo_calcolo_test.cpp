@@ -63,7 +63,7 @@ TEST_F(Finestra, UnComandoDiCalcoloDellAltroMetodoNonParte)
     f->abilitaComandiMetodo();
     f->azione("MnCalcProgettoSL")->trigger();
     ASSERT_EQ(ui.contaBox(), 1);
-    EXPECT_EQ(ui.ultimo()->testo, caricaTesto(20063));
+    EXPECT_EQ(ui.ultimo()->testo.rfind("Mancano le azioni sollecitanti: la tabella \"", 0), 0u) << ui.ultimo()->testo;
 }
 
 // Results of the data as they are, worked out by the method that is no longer set: every
