@@ -49,6 +49,8 @@ public:
     void scriviGriglia(const std::string& cartella, const std::string& nome) const;
     int leggiGriglia(const std::string& cartella, const std::string& nome);
     void scriviVista(const std::string& cartella, const std::string& nome) const;
+    // The file scriviGriglia and scriviVista write.
+    static std::string fileVista(const std::string& cartella, const std::string& nome);
     // A step the dots, ticks and snap can advance by.
     static bool passoValido(double passo) { return passo > 0; }
 

@@ -19,6 +19,11 @@ std::string percorsoVista(std::string cartella, const std::string& nome)
 }
 }
 
+std::string FDC::fileVista(const std::string& cartella, const std::string& nome)
+{
+    return percorsoVista(cartella, nome);
+}
+
 void FDC::vistaPredefinita(int u)
 {
     if (u == 10) {

@@ -323,6 +323,15 @@ bool rinominaFile(const std::string& da, const std::string& a)
     return !ec;
 }
 
+bool rimuoviFile(const std::string& percorso)
+{
+    passo();
+    std::error_code ec;
+    const bool tolto = fs::remove(percorso, ec);
+    ultimoErrore = ec ? ec.value() : 0;
+    return tolto && !ec;
+}
+
 bool scriviFileSicuro(const std::string& percorso, const std::function<bool(FileBin&)>& scrittore)
 {
     return scriviFileSicuri({{percorso, scrittore}});

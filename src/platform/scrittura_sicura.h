@@ -50,6 +50,9 @@ bool nomeDiScrittura(const std::string& nome);
 // power loss; false, with erroreUltimaScrittura, when it cannot. Run, like the writes above,
 // after passoScrittura.
 bool rinominaFile(const std::string& da, const std::string& a);
+// Removes a file, after passoScrittura as the writes above; false when it was not there or
+// could not be removed.
+bool rimuoviFile(const std::string& percorso);
 // Tests: called before every change a write or a rename above makes on disk; a test ends the
 // process there, as a kill would. Empty in the program.
 std::function<void()>& passoScrittura();

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <strings.h>
 
@@ -151,6 +152,9 @@ int ProgGen::importaInCartella(const std::string& zip, const std::string& destin
         aggiornaComandi();
         return 0;
     }
+    // A document of the job replaced that the engineer changed (the notes in a report) comes
+    // along under a dated name, as wherever else the program would write over one.
+    documenti_superati::conservaModificati(cartella, estratta, std::time(nullptr));
     if (!sostituisciLavoro(estratta, destinazione, nome, estLavoro)) {
         erroreId(10317, cartella);
         return 0;

@@ -1,5 +1,6 @@
 #include "shell/cartelle_lavoro.h"
 
+#include "output/documenti_scritti.h"
 #include "platform/scrittura_sicura.h"
 #include "shell/nomi_lavoro.h"
 
@@ -69,14 +70,23 @@ void copiaFileCartella(const std::string& vecchiaCartella, const std::string& ve
                        const std::string& nuovaCartella, const std::string& nuovoNome)
 {
     std::error_code ec;
+    std::vector<fs::path> file;
     for (fs::directory_iterator it(vecchiaCartella, ec), fine; !ec && it != fine; it.increment(ec)) {
         std::error_code ecFile;
-        if (!it->is_regular_file(ecFile))
-            continue;
-        fs::path p = it->path();
+        if (it->is_regular_file(ecFile))
+            file.push_back(it->path());
+    }
+    // The record of the results comes last, once every file it owns is there: a copy stopped
+    // half-way leaves results no record calls current.
+    std::stable_partition(file.begin(), file.end(),
+                          [](const fs::path& p) { return p.filename() != documenti_scritti::fileImprontaRisultati; });
+    for (const fs::path& p : file) {
         std::string destinazione = uguali(p.stem().string(), vecchioNome)
                                        ? nuovaCartella + nuovoNome + p.extension().string()
                                        : nuovaCartella + p.filename().string();
+        if (passoScrittura())
+            passoScrittura()();
+        std::error_code ecFile;
         fs::copy_file(p, destinazione, fs::copy_options::overwrite_existing, ecFile);
     }
 }

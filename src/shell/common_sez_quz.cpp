@@ -17,6 +17,8 @@
 #include "platform/file_bin.h"
 #include "platform/scrittura_sicura.h"
 #include "shell/cartelle_lavoro.h"
+#include "shell/copie_archivio.h"
+#include "shell/intestazione_lavoro.h"
 #include "shell/documenti_superati.h"
 #include "shell/impronta_risultati.h"
 #include "shell/nomi_lavoro.h"
@@ -162,25 +164,68 @@ std::string CommonSezQuz::fileDati() const
     return form_.dirDatiLavoro + "dati" + form_.estDati;
 }
 
-bool CommonSezQuz::cambiatiDaAltri() const
+namespace {
+std::string nomiDi(const std::vector<std::string>& percorsi)
 {
-    if (percorsoNoto_ != fileDati())
-        return false;
-    const std::string ora = improntaFile(fileDati());
-    return !ora.empty() && ora != improntaNota_;
+    std::vector<std::string> nomi;
+    for (const std::string& p : percorsi)
+        nomi.push_back(fs::path(p).filename().string());
+    return elencoFrase(nomi);
+}
+}  // namespace
+
+std::vector<std::string> CommonSezQuz::fileDelSalvataggio() const
+{
+    const std::string& d = form_.dirDatiLavoro;
+    return {fileDati(), IntestazioneLavoro::nomeFile(d), d + fileCopiaSezioni, d + fileCopiaMateriali,
+            d + fileFattoriZDigitati, FDC::fileVista(d, "dati")};
+}
+
+std::vector<std::string> CommonSezQuz::cambiatiDaAltri() const
+{
+    std::vector<std::string> cambiati;
+    if (cartellaNota_ != form_.dirDatiLavoro)
+        return cambiati;
+    for (const std::string& p : fileDelSalvataggio()) {
+        const auto nota = improntaNote_.find(p);
+        const std::string ora = improntaFile(p);
+        // A data file gone is no other program's save: the folder moved, or the job was
+        // deleted under the window, and the save puts it back.
+        if (p == fileDati() && ora.empty())
+            continue;
+        if (ora != (nota == improntaNote_.end() ? std::string() : nota->second))
+            cambiati.push_back(p);
+    }
+    return cambiati;
 }
 
 void CommonSezQuz::ricordaFileDati()
 {
-    percorsoNoto_ = fileDati();
-    improntaNota_ = improntaFile(percorsoNoto_);
+    cartellaNota_ = form_.dirDatiLavoro;
+    improntaNote_.clear();
+    for (const std::string& p : fileDelSalvataggio())
+        improntaNote_[p] = improntaFile(p);
+}
+
+void CommonSezQuz::ricordaFile(const std::string& percorso)
+{
+    if (improntaNote_.count(percorso) && cartellaNota_ == form_.dirDatiLavoro)
+        improntaNote_[percorso] = improntaFile(percorso);
 }
 
 bool CommonSezQuz::scriviFileDati()
 {
     form_.fileDatiScritto = false;
-    if (cambiatiDaAltri() && domandaNoId(21447, fileDati()) != IDYES)
-        return false;
+    form_.salvataggioRifiutato = false;
+    if (const std::vector<std::string> cambiati = cambiatiDaAltri(); !cambiati.empty()) {
+        const int risposta = cambiati.size() == 1 && cambiati.front() == fileDati()
+                                 ? domandaNoId(21447, fileDati())
+                                 : domandaNoId(21950, form_.dirDatiLavoro, nomiDi(cambiati));
+        if (risposta != IDYES) {
+            form_.salvataggioRifiutato = true;
+            return false;
+        }
+    }
     const FileDaScrivere dati{fileDati(), [&](FileBin& f) {
                                   f.scriviFloat(versioneDati);
                                   form_.scriviDatiLavoro(f);
@@ -194,8 +239,6 @@ bool CommonSezQuz::scriviFileDati()
         ok = scriviFileSicuri({dati});
     if (!ok)
         erroreScritturaFile(fileDati());
-    else
-        ricordaFileDati();
     form_.fileDatiScritto = ok;
     return ok;
 }
@@ -252,6 +295,9 @@ int CommonSezQuz::leggiFileDati()
 bool CommonSezQuz::salvaDatiLavoro()
 {
     bool scritto = scriviFileDati();
+    // A save the user refused writes nothing at all.
+    if (form_.salvataggioRifiutato)
+        return false;
     // The job file goes beside its work folder once the data are there, never while the job
     // is written into a folder still to take that name ("Salva con nome").
     if (scritto && form_.dirDatiLavoro == cartellaLavoroDi(form_.dirLavoro, form_.nomeLavoro))
@@ -263,7 +309,8 @@ bool CommonSezQuz::salvaDatiLavoro()
     // The modified marker goes only once the data are whole on disk.
     if (scritto)
         form_.cancellaSegnaleModifica();
-    if (form_.fdc)
+    // The drawing's view goes with the data, never into a folder whose data were not written.
+    if (scritto && form_.fdc)
         form_.fdc->scriviVista(form_.dirDatiLavoro, "dati");
     return scritto;
 }
@@ -301,10 +348,15 @@ void CommonSezQuz::cancellaRisultati(bool risultatiNuovi)
 {
     // A report, summary or bill the engineer changed since it was written stays: the
     // calculation asks about it before it writes the new one.
+    // The record of the results goes first: a kill on the way leaves files no record calls
+    // current, never a record whose files are gone.
+    std::error_code ec;
+    for (const std::string& p : {form_.dirDatiLavoro + impronta_risultati::nomeFile, impronta_risultati::percorsoAccantonato(form_)})
+        if (fs::exists(p, ec))
+            rimuoviFile(p);
     const std::string modificabili[] = {caricaTesto(10102), caricaTesto(10101), caricaTesto(10103)};
     for (const std::string& nome : {modificabili[0], modificabili[1], std::string("risult.ris"), std::string(risul_aggiunti::nome), modificabili[2],
-                                    caricaTesto(10099), caricaTesto(10098), caricaTesto(10100),
-                                    std::string(impronta_risultati::nomeFile)}) {
+                                    caricaTesto(10099), caricaTesto(10098), caricaTesto(10100)}) {
         const std::string percorso = form_.dirDatiLavoro + nome;
         if (risultatiNuovi && (nome == "risult.ris" || nome == risul_aggiunti::nome))
             continue;
@@ -312,7 +364,6 @@ void CommonSezQuz::cancellaRisultati(bool risultatiNuovi)
             !documenti_scritti::modificato(percorso))
             std::remove(percorso.c_str());
     }
-    std::remove(impronta_risultati::percorsoAccantonato(form_).c_str());
 }
 
 EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo) const

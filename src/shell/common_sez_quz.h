@@ -5,8 +5,10 @@
 #include "footing/verifica_dati.h"
 #include "platform/scrittura_sicura.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class FileBin;
 class ProgGen;
@@ -48,13 +50,21 @@ public:
     // "dati.dau" as the save writes it; none when the file on disk stays.
     std::optional<FileDaScrivere> intestazioneDaSalvare();
     int caricaLavoro();
-    // Writes the data file. One whose bytes another program changed since this window last
-    // read or wrote it (the same job saved from another window) is asked about first, No the
-    // default: false, and nothing written, unless the user chooses to write over it.
+    // Writes the data file. When any file of the job a save writes (fileDelSalvataggio) has
+    // bytes another program put there since this window last read or wrote it (the same job
+    // saved from another window, another profile on a shared folder), the user is asked first,
+    // No the default: false, and nothing written, unless the user chooses to write over them.
     bool scriviFileDati();
-    // The data file as it is now on disk, the one this window knows: after a load, a save,
-    // and a save-as that put the job's folder in place under its name.
+    // The files of the work folder a save writes: the data file, the job header, the copy of
+    // the archive elements, the typed seismic factors and the drawing's view.
+    std::vector<std::string> fileDelSalvataggio() const;
+    // Those files as they are now on disk, the ones this window knows: after a load, a save,
+    // and a save-as that put the job's folder in place under its name; ricordaFile after this
+    // window wrote one of them on its own.
     void ricordaFileDati();
+    void ricordaFile(const std::string& percorso);
+    // Those another program changed since: their paths.
+    std::vector<std::string> cambiatiDaAltri() const;
     // 1 read, 0 newer than this program, -1 not openable.
     int leggiFileDati();
     // leggiFileDati of the job "nome" unpacked into another folder, leaving the open job as it was.
@@ -69,9 +79,9 @@ public:
     std::string fileDati() const;
 
 private:
-    bool cambiatiDaAltri() const;
     ProgGen& form_;
-    // The data file as this window last read or wrote it: its path and the fingerprint of
-    // its bytes.
-    std::string percorsoNoto_, improntaNota_;
+    // The work folder whose files this window last read or wrote, and the fingerprint of each
+    // file's bytes (empty for one not there).
+    std::string cartellaNota_;
+    std::map<std::string, std::string> improntaNote_;
 };

@@ -338,6 +338,48 @@ Registro lasciaCartella(const std::string& dir, const std::string& nomeLavoro, c
     return registro;
 }
 
+namespace {
+
+// A dated name for the document nome that neither folder holds.
+std::string nomeDatatoLibero(const std::string& dir, const std::string& altra, const std::string& nome, std::time_t quando)
+{
+    std::error_code ec;
+    for (std::time_t t = quando;; t += 60) {
+        const std::string a = fs::path(documenti_scritti::nomeDatato(dir + nome, t)).filename().string();
+        if (!fs::exists(altra + a, ec))
+            return a;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> conservaModificati(const std::string& dir, const std::string& estratta, std::time_t quando)
+{
+    std::vector<std::string> presi;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+        return presi;
+    const Registro vecchio = documenti_scritti::leggiRegistro(dir);
+    Registro arrivo = documenti_scritti::leggiRegistro(estratta);
+    for (const std::string& nome : nomiFileCartella(estratta)) {
+        if (!documenti_scritti::nomeDocumento(nome) || !documenti_scritti::modificato(dir + nome))
+            continue;
+        const std::string a = nomeDatatoLibero(dir, estratta, nome, quando);
+        std::error_code ecCopia;
+        if (!fs::copy_file(dir + nome, estratta + a, ecCopia))
+            continue;
+        const auto voce = vecchio.find(nome);
+        Voce v = voce != vecchio.end() ? voce->second : Voce{};
+        if (v.origine.empty())
+            v.origine = nome;
+        arrivo[a] = v;
+        presi.push_back(a);
+    }
+    if (!presi.empty())
+        documenti_scritti::scriviRegistro(estratta, arrivo);
+    return presi;
+}
+
 void unisciRegistro(const std::string& dir, const Registro& rimasti)
 {
     Registro registro = documenti_scritti::leggiRegistro(dir);

@@ -44,6 +44,13 @@ std::vector<Rinomina> mettiDaParte(const std::string& dir, const std::string& no
 // over. Gives the folder's record then, for unisciRegistro once the job's files are there.
 documenti_scritti::Registro lasciaCartella(const std::string& dir, const std::string& nomeLavoro,
                                            const std::vector<std::string>& inArrivo, std::time_t quando);
+// Before a received job's files (unpacked into the folder estratta) replace those of the work
+// folder dir: each document of dir the engineer changed since the program wrote it, whose name
+// a received file takes, is copied into estratta under a dated name free in both folders, and
+// named in estratta's record as set aside from it. It then lands in the work folder with the
+// received files, in the same step, and is never written over; a refused import takes it away
+// with the rest. The names it took there.
+std::vector<std::string> conservaModificati(const std::string& dir, const std::string& estratta, std::time_t quando);
 // Adds to the folder's record the documents of rimasti still in the folder that it does not
 // name: those of the job written over, once the saved job's own record came in its place.
 void unisciRegistro(const std::string& dir, const documenti_scritti::Registro& rimasti);

@@ -381,11 +381,12 @@ void predimensiona(FormCalcolo& form)
 }
 
 namespace {
+// The record of the results goes first (cancellaRisultati), then the files it owns.
 void cancellaRisultatiVecchi(FormCalcolo& form, const std::string& percorso)
 {
+    form.cancellaRisultati(false);
     std::remove(percorso.c_str());
     std::remove(risul_aggiunti::accanto(percorso).c_str());
-    form.cancellaRisultati(false);
 }
 
 // A run that stopped says so once its own messages are shown: it wrote nothing, and the

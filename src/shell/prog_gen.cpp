@@ -86,6 +86,16 @@ void ProgGen::segnaModificatoInSilenzio()
     creaVuoto(fileSegnaleModifica());
 }
 
+void ProgGen::restaDaSalvare()
+{
+    if (!salvataggioRifiutato) {
+        segnaModificatoInSilenzio();
+        return;
+    }
+    modificato = 1;
+    modificatoInMemoria_ = true;
+}
+
 bool ProgGen::leggiModificato()
 {
     std::error_code ec;
@@ -291,6 +301,7 @@ void ProgGen::chiudiLavoro()
 
 int ProgGen::salvaLavoro()
 {
+    salvataggioRifiutato = false;
     int esito;
     if (eSenzanome(nomeLavoro)) {
         esito = salvaLavoroConNome(true);
@@ -298,7 +309,7 @@ int ProgGen::salvaLavoro()
         esito = salvaDatiLavoro() ? 1 : 0;
         scriviConfigurazione();
         if (!esito)
-            segnaModificatoInSilenzio();
+            restaDaSalvare();
     }
     aggiornaComandi();
     return esito;
@@ -311,7 +322,7 @@ int ProgGen::salvaLavoroSenzaDialoghi()
     // Nobody asked for a name: the unnamed job's data go into its own work folder, and the
     // job stays modified, so that leaving it still asks where to keep it.
     int esito = salvaDatiLavoro() ? 1 : 0;
-    segnaModificatoInSilenzio();
+    restaDaSalvare();
     aggiornaComandi();
     return esito;
 }
@@ -319,6 +330,7 @@ int ProgGen::salvaLavoroSenzaDialoghi()
 int ProgGen::salvaLavoroConNome(bool daSalva)
 {
     CambioLavoro cambio(*this);
+    salvataggioRifiutato = false;
     DialogoFile d;
     d.salva = true;
     d.nomeFile = eSenzanome(nomeLavoro) ? std::string() : nomeLavoro;
@@ -358,14 +370,23 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
         provvisoria = preparaCartellaProvvisoria(dirLavoro, nomeLavoro);
         dirDatiLavoro = provvisoria;
     } else {
-        // The work folder of another job the save writes over: its documents and results are
-        // that job's, of data no longer there.
-        if (cartellaDiAltroLavoro(cartella, vecchiaCartella))
-            rimasti = lasciaCartellaDiAltroLavoro(cartella, copia ? vecchiaCartella : std::string(), vecchioNome);
         creaCartella(dirDatiLavoro);
     }
+    // The work folder of another job the save writes over: its documents and results are that
+    // job's, of data no longer there. They go only once the job's data are written there: a
+    // write refused (a data file marked read-only, a full disk) leaves the other job whole, and
+    // a kill after it leaves results beside data that are not theirs, never current.
+    const bool altroLavoro = !nuovaCartella && cartellaDiAltroLavoro(cartella, vecchiaCartella);
     bool scritto = !dirDatiLavoro.empty();
-    if (scritto && copia) {
+    if (scritto && altroLavoro) {
+        scritto = salvaDatiLavoro();
+        if (scritto)
+            rimasti = lasciaCartellaDiAltroLavoro(cartella, copia ? vecchiaCartella : std::string(), vecchioNome);
+        if (scritto && copia)
+            scritto = copiaFileLavoro(vecchiaCartella, vecchioNome);
+        else if (scritto)
+            copiaFileAggiuntivi(vecchiaCartella);
+    } else if (scritto && copia) {
         scritto = copiaFileLavoro(vecchiaCartella, vecchioNome);
     } else if (scritto) {
         copiaFileAggiuntivi(vecchiaCartella);
@@ -384,6 +405,11 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
             dirDatiLavoro = vecchiaCartella;
         }
         fs::remove(fileInstallazione(notaSalvataggio), ec);
+    } else if (!scritto) {
+        // Nothing of the job went into the folder chosen (another job's among them, left
+        // whole): the job stays the one that was open, and a later save never goes there.
+        impostaNomi(vecchioFile);
+        dirDatiLavoro = vecchiaCartella;
     }
     if (scritto) {
         documentiDopoSalvataggio(vecchiaCartella, vecchioNome, eraSenzanome, nonSalvati, rimasti);
@@ -397,7 +423,7 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
     if (scritto && eraSenzanome)
         cancellaLavoro(vecchioFile);
     if (!scritto)
-        segnaModificatoInSilenzio();
+        restaDaSalvare();
     aggiornaComandi();
     return scritto ? 1 : 0;
 }
@@ -405,15 +431,20 @@ int ProgGen::salvaLavoroConNome(bool daSalva)
 namespace {
 
 // The results of the job whose folder a save writes over: never beside the data saved there.
+// Their record goes first, so that a kill on the way never leaves results called current with
+// some of their files gone.
 void cancellaRisultatiCartella(const std::string& cartella)
 {
-    std::vector<std::string> risultati = nomiFileCombinazioni(cartella);
-    for (const std::string& nome : {RisulQuz::nomeFile(cartella), RisulBicc::nomeFile(cartella),
-                                    cartella + risul_aggiunti::nome, cartella + impronta_risultati::nomeFile,
-                                    percorsoTemporaneo(cartella + impronta_risultati::nomeFile)})
+    std::vector<std::string> risultati = {cartella + impronta_risultati::nomeFile,
+                                          percorsoTemporaneo(cartella + impronta_risultati::nomeFile)};
+    for (const std::string& nome : nomiFileCombinazioni(cartella))
         risultati.push_back(nome);
+    for (const std::string& nome : {RisulQuz::nomeFile(cartella), RisulBicc::nomeFile(cartella), cartella + risul_aggiunti::nome})
+        risultati.push_back(nome);
+    std::error_code ec;
     for (const std::string& p : risultati)
-        std::remove(p.c_str());
+        if (fs::exists(p, ec))
+            rimuoviFile(p);
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ public:
     int modificato = 0;
     int avvioCompletato = 0;
     bool fileDatiScritto = false;  // the last write of the job's data file succeeded
+    // The last save was refused by the user (files another program changed): it wrote
+    // nothing, the modified marker included, and the job stays to save.
+    bool salvataggioRifiutato = false;
     float versioneDatiLetta = 0;
     // What the last data file refused held that no record can hold, with dialog and field
     // (leggiDatiLavoro and provaDatiLavoro set it); the refusal names them.
@@ -228,6 +231,9 @@ private:
     // The import's zip into the job "nome" of the destination folder, once both are chosen.
     int importaInCartella(const std::string& zip, const std::string& destinazione, const std::string& nome);
     void segnaModificatoInSilenzio();
+    // A save that did not write: the job stays modified, its marker written again unless
+    // the user refused the save, which writes nothing.
+    void restaDaSalvare();
     bool modificatoInMemoria_ = false;
     std::string lavoroNonRiaperto_;  // the last job, left closed at the start; empty: none
     bool segnaleCreato_ = false;     // this run made the marker "chiusura.ok"

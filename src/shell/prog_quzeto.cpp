@@ -267,6 +267,10 @@ bool ProgQuzeto::salvaDatiLavoro()
     // An element not yet chosen is not the job's own: its copy is not written.
     if (scritto && oggetti)
         scriviCopieLavoro(*this, daScegliere.inAttesa(*this));
+    // Every file the save wrote is this window's now: another program's later change of any
+    // is asked about at the next save.
+    if (scritto)
+        commonSez.ricordaFileDati();
     return scritto;
 }
 

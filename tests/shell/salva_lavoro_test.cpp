@@ -1,4 +1,9 @@
 #include "common/ucciso.h"
+#include "contenuto_cartella.h"
+#include "footing/verifica_dati.h"
+#include "materials/materiale.h"
+#include "shell/intestazione_lavoro.h"
+#include "shell/vista_lavoro.h"
 #include "data/dati_prez.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"
@@ -320,4 +325,84 @@ TEST(SalvaLavoro, ASaveOverDataAnotherWindowSavedAsksFirst)
     EXPECT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(prezzoSalvato(), 222);
     EXPECT_FALSE(seconda.leggiModificato());
+}
+
+// Another program (another profile on a shared job folder) saves what only one file of the
+// job holds: the notes and author ("dati.dau"), then the concrete's unit weight (the job's
+// copy of its material, "materiali.mtr"); the data file's bytes stay as they were. The first
+// window's next save asks, naming the file, No the default: No writes nothing at all (not the
+// drawing's view, not the modified marker) and the job stays to save; Sì writes the window's
+// job over them.
+TEST(SalvaLavoro, ASaveOverAnyFileAnotherProgramSavedAsksFirst)
+{
+    CartellaTemporanea t, altra;
+    RegistratoreUtente ui;
+    FormaProva prima(t), seconda(altra);
+    for (FormaProva* f : {&prima, &seconda}) {
+        f->creaOggettiLavoro();
+        f->caricaLibreria();
+    }
+    const std::string plinto = creaLavoro(prima, t / "lavori/", "Plinto");
+    const std::string dir = prima.dirDatiLavoro;
+    struct Caso {
+        const char* file;
+        std::function<void(FormaProva&)> cambia;
+        // Whether the file holds the first window's job again.
+        std::function<bool()> dellaPrima;
+    };
+    const Caso casi[] = {
+        {"dati.dau", [](FormaProva& f) { f.intestazione.note = "note dell'altro profilo"; },
+         [&] {
+             IntestazioneLavoro letta;
+             letta.leggi(dir);
+             return letta.note.empty();
+         }},
+        {"materiali.mtr", [](FormaProva& f) { materialeFondazione(vistaLavoro(f))->pesoSpecifico = 2400; },
+         [&] {
+             FormaProva lettore(t);
+             lettore.creaOggettiLavoro();
+             lettore.caricaLibreria();
+             return lettore.apriLavoro(plinto) == 1 && materialeFondazione(vistaLavoro(lettore))->pesoSpecifico == 2500;
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.file);
+        ui.pulisci();
+        ASSERT_EQ(prima.apriLavoro(plinto), 1);
+        ASSERT_EQ(seconda.apriLavoro(plinto), 1);
+        seconda.avvioCompletato = 1;
+        const auto datiPrima = leggiByteFile(dir + "dati.qz2"), filePrima = leggiByteFile(dir + c.file);
+        c.cambia(seconda);
+        seconda.segnaModificato();
+        ASSERT_EQ(seconda.salvaLavoro(), 1);
+        ASSERT_EQ(leggiByteFile(dir + "dati.qz2"), datiPrima);
+        ASSERT_NE(leggiByteFile(dir + c.file), filePrima);
+        EXPECT_EQ(ui.contaBox(), 0);
+
+        prima.datiPrez->prezzoCls += 1;
+        prima.segnaModificato();
+        std::filesystem::remove(dir + "isdirty.qz2");   // the other program's save took it away
+        const Contenuto salvato = contenuto(dir);
+        EXPECT_EQ(prima.salvaLavoro(), 0);   // nobody answered: the default, No
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->tipoBox, TipoBox::DomandaNo);
+        const std::string& domanda = ui.ultimo()->testo;
+        EXPECT_EQ(domanda.rfind(caricaTesto(21950, dir, c.file).substr(0, 60), 0), 0u) << domanda;
+        EXPECT_NE(domanda.find(c.file), std::string::npos) << domanda;
+        EXPECT_EQ(contenuto(dir), salvato);
+        EXPECT_FALSE(c.dellaPrima());
+        EXPECT_TRUE(prima.leggiModificato());
+
+        ui.pulisci();
+        ui.risposte = {IDYES};
+        EXPECT_EQ(prima.salvaLavoro(), 1);
+        EXPECT_EQ(ui.contaBox(), 1);
+        EXPECT_TRUE(c.dellaPrima());
+        EXPECT_FALSE(prima.leggiModificato());
+        // Its own saves after that ask nothing.
+        ui.pulisci();
+        prima.segnaModificato();
+        EXPECT_EQ(prima.salvaLavoro(), 1);
+        EXPECT_EQ(ui.contaBox(), 0);
+    }
 }

@@ -606,3 +606,46 @@ TEST_F(Importazione, AJobImportedUnderAnotherNameKeepsItsDrawingInTheRecord)
         ASSERT_EQ(f.apriLavoro(t / "lavori/Plinto.quz"), 1);
     }
 }
+
+// A zip imported over the job (answered Yes) carries its own report. The job's report, as
+// the program wrote it, is replaced; one the engineer edited since (notes added) comes along
+// under a dated name, with its bytes, recorded as set aside from "Relaz.rtf", so that the job
+// opened again calls nothing foreign. (Before, the edited report was deleted with no copy.)
+TEST_F(Importazione, AnEditedReportReplacedByAReceivedOneIsKeptUnderADatedName)
+{
+    auto byte = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+    for (const bool modificato : {true, false}) {
+        SCOPED_TRACE(modificato);
+        const std::string lavoro = t / "lavori/Plinto.lav/";
+        ASSERT_EQ(f.apriLavoro(t / "lavori/Plinto.quz"), 1);
+        scriviByteFile(lavoro + "Relaz.rtf", byte("{\\rtf1 scritta dal programma}"));
+        ASSERT_TRUE(documenti_scritti::registra(lavoro + "Relaz.rtf"));
+        if (modificato)
+            scriviByteFile(lavoro + "Relaz.rtf", byte("{\\rtf1 con le note dell'ingegnere}"));
+        auto voci = buone;
+        voci.push_back({"Plinto.lav/Relaz.rtf", "{\\rtf1 ricevuta}", S_IFREG | 0644});
+        const std::string zip = t / "arrivo/Plinto.zip";
+        fs::create_directories(t / "arrivo");
+        scriviZip(zip, voci);
+        ASSERT_EQ(importa(zip, t / "lavori/", {IDYES}), 1);
+        EXPECT_EQ(ui.contaBox(), 1);   // the question only
+        EXPECT_EQ(leggiByteFile(lavoro + "Relaz.rtf"), byte("{\\rtf1 ricevuta}"));
+        std::vector<std::string> datati;
+        for (const std::string& n : nomiFileCartella(lavoro))
+            if (n.rfind("Relaz ", 0) == 0)
+                datati.push_back(n);
+        if (!modificato) {
+            EXPECT_TRUE(datati.empty());
+            continue;
+        }
+        ASSERT_EQ(datati.size(), 1u);
+        EXPECT_EQ(datati[0].size(), std::string("Relaz 2026-12-17 21.40.rtf").size()) << datati[0];
+        EXPECT_EQ(leggiByteFile(lavoro + datati[0]), byte("{\\rtf1 con le note dell'ingegnere}"));
+        EXPECT_EQ(documenti_scritti::leggiRegistro(lavoro).at(datati[0]).origine, "Relaz.rtf");
+        ui.pulisci();
+        ASSERT_EQ(f.apriLavoro(t / "lavori/Plinto.quz"), 1);
+        EXPECT_EQ(ui.contaBox(), 0);
+        EXPECT_EQ(leggiByteFile(lavoro + datati[0]), byte("{\\rtf1 con le note dell'ingegnere}"));
+        fs::remove(lavoro + datati[0]);
+    }
+}

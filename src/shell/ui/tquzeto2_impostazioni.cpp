@@ -73,5 +73,6 @@ void TQuzeto2::registraComandiImpostazioni()
         dialogoColori();
         dialogoOpzioniRelazione();
         fdc->scriviVista(dirDatiLavoro, "dati");
+        commonSez.ricordaFile(FDC::fileVista(dirDatiLavoro, "dati"));
     });
 }
