@@ -3,6 +3,7 @@
 
 #include "plinti_casuali_equilibrio.h"
 #include "plinti_casuali_banda.h"
+#include "plinti_casuali_distinta.h"
 #include "plinti_casuali_sviluppo.h"
 #include "plinti_casuali_taglio_bidirezionale.h"
 #include "plinti_casuali_perimetri.h"
@@ -187,8 +188,12 @@ PlintoCasuale plinto(Dado& d, int indice)
     p.diamStaffoni = d.uno({10.0, 12.0, 14.0, 16.0});
     p.chiusi = p.staffoni > 0 && d.vero(0.7);
     if (p.progetto == 0) {
-        p.diamX = d.uno({12.0, 14.0, 16.0, 20.0, 24.0});
-        p.diamY = d.uno({12.0, 14.0, 16.0, 20.0, 24.0});
+        // A foreign job's bars verified take the code's own sizes too (#4 to #8: Ø12.7 to
+        // Ø25.4), which the bill weighs on their real diameters.
+        const std::initializer_list<double> metrici = {12.0, 14.0, 16.0, 20.0, 24.0},
+                                            esteri = {12.0, 15.875, 16.0, 19.05, 25.4};
+        p.diamX = d.uno(p.estera() ? esteri : metrici);
+        p.diamY = d.uno(p.estera() ? esteri : metrici);
         p.barreX = std::max(2, static_cast<int>((p.Bs + p.Bg) / d.tra(8, 25)));
         p.barreY = std::max(2, static_cast<int>((p.As + p.Ad) / d.tra(8, 25)));
     }
@@ -426,6 +431,9 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
     const std::string relazione = e.lavoro.cartella + "Relaz.rtf";
     if (std::filesystem::exists(relazione))
         e.relazione = testoRtf(relazione);
+    const std::string distinta = e.lavoro.cartella + "Distinta.rtf";
+    if (std::filesystem::exists(distinta))
+        e.distinta = testoRtf(distinta);
     e.positivo = e.lavoro.nelRiepilogo("VERIFICHE TUTTE POSITIVE");
     std::error_code ec;
     for (const auto& f : std::filesystem::directory_iterator(e.lavoro.cartella, ec))
@@ -1215,6 +1223,7 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
     taglioBidirezionaleAMano(p, e, v);
     reazioniDentroIPerimetri(p, e, v);
     bandaAMano(p, e, v);
+    distintaAMano(p, e, v);
     sviluppoAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))

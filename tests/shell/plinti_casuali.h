@@ -101,6 +101,7 @@ std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero);
 struct EsitoCasuale {
     EsitoLavoro lavoro;
     std::string relazione;           // "Relaz.rtf" as text, when written
+    std::string distinta;            // "Distinta.rtf" as text, when written
     bool positivo = false;           // the summary closes with "VERIFICHE TUTTE POSITIVE"
     double fck = 0, fyk = 0, fyd = 0, tensAmmCls = 0, tensAmmAcc = 0, tauC0 = 0, tauC1 = 0;
     double fcd = 0, fctm = 0, es = 0, ec = 0;   // a tall footing's tie and its cracks by hand

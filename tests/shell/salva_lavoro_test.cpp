@@ -13,6 +13,7 @@
 #include "shell/cartelle_lavoro.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
@@ -344,6 +345,8 @@ TEST(SalvaLavoro, ASaveOverAnyFileAnotherProgramSavedAsksFirst)
     }
     const std::string plinto = creaLavoro(prima, t / "lavori/", "Plinto");
     const std::string dir = prima.dirDatiLavoro;
+    // Both programs started: their saves write the job header.
+    prima.avvioCompletato = seconda.avvioCompletato = 1;
     struct Caso {
         const char* file;
         std::function<void(FormaProva&)> cambia;
@@ -357,12 +360,13 @@ TEST(SalvaLavoro, ASaveOverAnyFileAnotherProgramSavedAsksFirst)
              letta.leggi(dir);
              return letta.note.empty();
          }},
-        {"materiali.mtr", [](FormaProva& f) { materialeFondazione(vistaLavoro(f))->pesoSpecifico = 2400; },
+        {"materiali.mtr", [](FormaProva& f) { materialeFondazione(vistaLavoro(f))->pesoSpecifico += 100; },
          [&] {
              FormaProva lettore(t);
              lettore.creaOggettiLavoro();
              lettore.caricaLibreria();
-             return lettore.apriLavoro(plinto) == 1 && materialeFondazione(vistaLavoro(lettore))->pesoSpecifico == 2500;
+             return lettore.apriLavoro(plinto) == 1 &&
+                    materialeFondazione(vistaLavoro(lettore))->pesoSpecifico == materialeFondazione(vistaLavoro(prima))->pesoSpecifico;
          }},
     };
     for (const Caso& c : casi) {
@@ -370,7 +374,6 @@ TEST(SalvaLavoro, ASaveOverAnyFileAnotherProgramSavedAsksFirst)
         ui.pulisci();
         ASSERT_EQ(prima.apriLavoro(plinto), 1);
         ASSERT_EQ(seconda.apriLavoro(plinto), 1);
-        seconda.avvioCompletato = 1;
         const auto datiPrima = leggiByteFile(dir + "dati.qz2"), filePrima = leggiByteFile(dir + c.file);
         c.cambia(seconda);
         seconda.segnaModificato();

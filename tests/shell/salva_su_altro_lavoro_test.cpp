@@ -32,14 +32,16 @@ Contenuto risultatiDi(const std::string& cartella)
     return r;
 }
 
-// The reference job "Lavoro" calculated, its results current, beside it the job "Plinto" of
+// The reference job "Lavoro" calculated and saved, its results current, beside it the job "Plinto" of
 // other data (the same job saved under that name, its footing 20 cm wider), which is left open.
 // Gives the folder of "Lavoro".
-std::string dueLavori(FormaProva& f, const fs::path& lavori)
+std::string dueLavori(FormaProva& f, const std::string& lavori)
 {
     const std::string altro = f.dirDatiLavoro;
+    // The run's bars saved: the results are those of the data on disk.
+    EXPECT_EQ(f.salvaLavoro(), 1);
     EXPECT_TRUE(impronta_risultati::aggiornati(f));
-    f.risposteFile = {lavori / "Plinto.quz"};
+    f.risposteFile = {lavori + "Plinto.quz"};
     EXPECT_EQ(f.salvaLavoroConNome(false), 1);
     f.datiDime->As += 20;
     f.segnaModificato();
@@ -49,9 +51,9 @@ std::string dueLavori(FormaProva& f, const fs::path& lavori)
 
 // Opens "Lavoro" again: its data are its own with its results, or Plinto's data with none of
 // Lavoro's results current.
-void lavoroIntegro(FormaProva& f, const fs::path& lavori, const Contenuto& risultati, double as)
+void lavoroIntegro(FormaProva& f, const std::string& lavori, const Contenuto& risultati, double as)
 {
-    ASSERT_EQ(f.apriLavoro(lavori / "Lavoro.quz"), 1);
+    ASSERT_EQ(f.apriLavoro(lavori + "Lavoro.quz"), 1);
     const std::string dir = f.dirDatiLavoro;
     EXPECT_TRUE(f.datiDime->As == as || f.datiDime->As == as + 20) << f.datiDime->As;
     if (impronta_risultati::aggiornati(f)) {
@@ -68,25 +70,28 @@ void lavoroIntegro(FormaProva& f, const fs::path& lavori, const Contenuto& risul
 TEST(SalvaSuAltroLavoro, ADataFileThatCannotBeWrittenLeavesTheOtherJobWhole)
 {
     CartellaTemporanea t;
-    const fs::path lavori = t / "lavori/";
+    const std::string lavori = t / "lavori/";
     eseguiLavoro(lavoriRiferimento().front().lavoro, lavori, {}, [&](FormaProva& f) {
         RegistratoreUtente ui;
         const std::string altro = dueLavori(f, lavori);
         const std::string plinto = f.fileLavoro;
-        ASSERT_TRUE(fs::exists(altro + "Relaz.rtf"));
+        bool documenti = false;
+        for (const auto& [nome, byte] : contenuto(altro))
+            documenti = documenti || fs::path(nome).extension() == ".rtf";
+        ASSERT_TRUE(documenti);
         ASSERT_GT(risultatiDi(altro).size(), 3u);
         ::chmod((altro + "dati.qz2").c_str(), 0444);
         const Contenuto prima = contenuto(altro);
         f.datiDime->As += 5;
         f.segnaModificato();
-        f.risposteFile = {lavori / "Lavoro.quz"};
+        f.risposteFile = {lavori + "Lavoro.quz"};
         EXPECT_EQ(f.salvaLavoroConNome(false), 0);
         EXPECT_EQ(contenuto(altro), prima);
         EXPECT_EQ(f.fileLavoro, plinto);
         EXPECT_TRUE(f.leggiModificato());
         ::chmod((altro + "dati.qz2").c_str(), 0644);
         ui.pulisci();
-        ASSERT_EQ(f.apriLavoro(lavori / "Lavoro.quz"), 1);
+        ASSERT_EQ(f.apriLavoro(lavori + "Lavoro.quz"), 1);
         EXPECT_TRUE(impronta_risultati::aggiornati(f));
     });
 }
@@ -96,7 +101,7 @@ TEST(SalvaSuAltroLavoro, ADataFileThatCannotBeWrittenLeavesTheOtherJobWhole)
 TEST(SalvaSuAltroLavoro, KilledAtAnyStepTheOtherJobsResultsAreWholeOrNotCurrent)
 {
     CartellaTemporanea t;
-    const fs::path lavori = t / "lavori/";
+    const std::string lavori = t / "lavori/";
     int uccisioni = 0;
     eseguiLavoro(lavoriRiferimento().front().lavoro, lavori, {}, [&](FormaProva& f) {
         RegistratoreUtente ui;
@@ -107,14 +112,14 @@ TEST(SalvaSuAltroLavoro, KilledAtAnyStepTheOtherJobsResultsAreWholeOrNotCurrent)
         ASSERT_GT(risultati.size(), 3u);
         const std::string plinto = f.fileLavoro;
         auto salvaSuLavoro = [&] {
-            f.risposteFile = {lavori / "Lavoro.quz"};
+            f.risposteFile = {lavori + "Lavoro.quz"};
             f.salvaLavoroConNome(false);
         };
         int passi = 0;
         passoScrittura() = [&passi] { ++passi; };
         salvaSuLavoro();
         passoScrittura() = nullptr;
-        ASSERT_EQ(f.fileLavoro, lavori / "Lavoro.quz");
+        ASSERT_EQ(f.fileLavoro, lavori + "Lavoro.quz");
         ASSERT_GT(passi, 8);
         for (int k = 0; k < passi; ++k) {
             SCOPED_TRACE(k);
@@ -131,7 +136,7 @@ TEST(SalvaSuAltroLavoro, KilledAtAnyStepTheOtherJobsResultsAreWholeOrNotCurrent)
         ripristina(lavori, prima);
         ASSERT_EQ(f.apriLavoro(plinto), 1);
         salvaSuLavoro();
-        ASSERT_EQ(f.apriLavoro(lavori / "Lavoro.quz"), 1);
+        ASSERT_EQ(f.apriLavoro(lavori + "Lavoro.quz"), 1);
         EXPECT_EQ(f.datiDime->As, as + 20);
         EXPECT_TRUE(risultatiDi(f.dirDatiLavoro).empty());
     });
