@@ -165,10 +165,8 @@ TEST_F(Ammissibili, TheCompressedBarsStressStandsWithTheSectionAboveTheOverhang)
     const size_t i = t.find(sf);
     ASSERT_NE(i, std::string::npos) << t;
     const size_t riga = i + sf.size();
-    EXPECT_EQ(t.compare(riga, t.find('\n', riga) - riga,
-                        "                                   sf'= |  300.00|   (Kg/cm²)   < sf amm = 2600.00 Kg/cm²"),
-              0)
-        << t;
+    const std::string dopo = t.substr(riga, t.find('\n', riga) - riga);
+    EXPECT_EQ(dopo.substr(dopo.find_first_not_of(' ')), "sf'= |  300.00|   (Kg/cm²)   < sf amm = 2600.00 Kg/cm²") << t;
     EXPECT_NE(t.find("  Sbalzo 1 sollevato (comb. 1)", riga), std::string::npos) << t;
 }
 

@@ -81,21 +81,22 @@ TEST_F(Incolla, UnFormatoCheIlDocumentoNonTieneERifiutatoConUnMessaggio)
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(10126, std::string("dati di un altro programma")));
 }
 
-// What a file manager and a spreadsheet put on the clipboard, with the X11 selection's own
-// bookkeeping targets beside them: the refusal names the data in words a user knows, each
-// once, and no bookkeeping target. (Before: "TARGETS, MULTIPLE, TIMESTAMP, text/uri-list, ...".)
+// What a spreadsheet, a PDF viewer and a sound editor put on the clipboard, with the X11
+// selection's own bookkeeping targets beside them: the refusal names the data in words a user
+// knows, each once, and no bookkeeping target. (Before: "TARGETS, MULTIPLE, TIMESTAMP,
+// SAVE_TARGETS, application/vnd.oasis.opendocument.spreadsheet, ...".)
 TEST_F(Incolla, IlRifiutoNominaCiòCheGliAppuntiOffronoInParoleDellUtente)
 {
     auto* dati = new QMimeData;
-    for (const char* f : {"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "text/uri-list", "x-special/gnome-copied-files",
-                          "application/vnd.oasis.opendocument.spreadsheet", "text/csv", "application/pdf"})
+    for (const char* f : {"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS", "application/vnd.oasis.opendocument.spreadsheet",
+                          "application/vnd.ms-excel", "application/pdf", "audio/ogg"})
         dati->setData(f, "x");
     appunti(dati);
     f->mitPaste->trigger();
     EXPECT_EQ(f->rve->toPlainText(), "Note");
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo,
-              caricaTesto(10126, std::string("un elenco di file o di indirizzi, celle di un foglio di calcolo, un documento PDF")));
+              caricaTesto(10126, std::string("celle di un foglio di calcolo, un documento PDF e un suono")));
 }
 
 TEST_F(Incolla, TestoTestoFormattatoEImmagineEntrano)
