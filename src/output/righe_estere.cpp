@@ -243,7 +243,7 @@ namespace {
 // Where the bars of direction dir develop: the faces with no overhang, said once and without
 // a verdict, and the critical face, the one of the largest moment, with its overhang. False
 // where no face has an overhang: nothing develops.
-bool faccieSviluppo(FileRtf* doc, const FacciaCritica& f, int dir)
+bool facceSviluppo(FileRtf* doc, const FacciaCritica& f, int dir)
 {
     const char* nomi[2] = {dir == 1 ? "-x" : "-y", dir == 1 ? "+x" : "+y"};
     auto elenco = [&](const std::array<bool, 2>& scelte) {
@@ -278,7 +278,7 @@ int sviluppoOltreFilo(FileRtf* doc, const RisulQuz& r, int dir, Normativa codice
         return 0;
     }
     const SviluppiOltreFilo& s = (*sviluppi)[static_cast<size_t>(dir - 1)];
-    if (!faccieSviluppo(doc, s.faccia, dir))
+    if (!facceSviluppo(doc, s.faccia, dir))
         return 0;
     int esito = 0;
     if (s.dritti.esiste && sviluppoGruppo(doc, s.dritti, "ferri diritti", codice))
