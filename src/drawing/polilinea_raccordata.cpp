@@ -39,14 +39,14 @@ std::string testoLunghezza(double l)
 
 double disegnaPolilineaRaccordata(double x0, double y0, int n, double* x, double* y, double diametro,
                                   bool quote, bool disegna, const int* tipi, GestLineeOGL* linee,
-                                  GestArchiOGL* archi, GestQuoteOGL* quoteLista)
+                                  GestArchiOGL* archi, GestQuoteOGL* quoteLista, double raggio)
 {
     eliminaPuntiDoppi(x, y, n);
     // A bar of no diameter is no bar (a group the design left without one): nothing to
     // draw, no length, and no bend of radius 0.
     if (n < 2 || !(diametro > 0))
         return 0;
-    const double R = 3 * 0.1 * diametro;
+    const double R = raggio > 0 ? raggio : 3 * 0.1 * diametro;
     Piegatura p;
     p.a.assign(n, 0);
     p.beta.assign(n, M_PI);

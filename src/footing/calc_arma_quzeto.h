@@ -77,6 +77,8 @@ struct EsitoCombinazione {
     // with its side (0 and 0 when none does), the larger bent-bar force and the strip
     // shears of the side that gives it.
     double M[2] = {}, V[2] = {};
+    // Each direction's face moments, its two overhangs' in MomentiFacce's order.
+    double Mfacce[2][2] = {};
     bool taglioNegativo[2] = {};
     double Mneg[2] = {};
     int latoNegativo[2] = {};
@@ -114,6 +116,8 @@ struct AzioniRaccolte {
     // Every combination evaluated, as a tall footing's ties take it (footing/modello_puntoni.h):
     // those of a table evaluated again in another group as well.
     std::vector<CaricoTirante> carichi;
+    // The largest sagging moment of each face over the combinations collected.
+    MomentiFacce momentiFacce = {};
     int n() const { return static_cast<int>(M1.size()); }
 };
 
@@ -386,6 +390,9 @@ public:
     EsitoTirante verificaTiranteDir(int dir, double area, const std::vector<double>* sle) const;
     // The ultimate combinations of the pass as the ties take them, in the order evaluated.
     std::vector<CaricoTirante> carichiTirante;
+    // The largest moment of each face over the ultimate combinations of the pass, which
+    // decides where a foreign low footing's bars develop.
+    MomentiFacce momentiFacce = {};
     // Combination i of table tab, which e evaluated, as the ties take it: its face moments
     // where it stands on the soil.
     CaricoTirante caricoTirante(const TabellaCarichi& tab, int i, const IdCombinazioneIndice& id,
@@ -672,12 +679,14 @@ public:
 private:
     // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.
     AreeRichieste areeRichieste = areeRichiesteIgnote;
-    // A verification's: the area the section of a foreign code's direction needs for the
-    // combinations it checks, as its design would lay it (combinazioni), for a short
-    // direction's band and the development of the bars; unknown where that design could not
-    // be made.
+    // A verification's: the area the bars along the base of a foreign code's direction need
+    // for the combinations it checks (combinazioni, whose largest face moment is given), at
+    // the depth they lie in barre, for a short direction's band and the development of the
+    // bars; where no moment bends the section, or the scaled bars do not settle, the area its
+    // design would lay; unknown where that design could not be made.
     void areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
-                               const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl);
+                               const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl,
+                               const BarreSezione& barre, double momentoMassimo);
     // The straight bars of both directions as a foreign code's check lays them, on the areas
     // the results record: the layout its rules, the tie's anchorage and the development
     // lengths recorded for the drawing all take.

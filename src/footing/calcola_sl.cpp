@@ -289,7 +289,8 @@ CalcArmaQuzeto::SezioneSL CalcArmaQuzeto::sezioneSL(int progetto, int dir, const
             // footing's is its tie's).
             if (normativa::estera(dati.normativa) && risul.quzetoAlto != 1 &&
                 areeRichieste[static_cast<size_t>(dir - 1)] < 0)
-                areaRichiestaVerifica(dir, forma, mat, combinazioni, opzSl);
+                areaRichiestaVerifica(dir, forma, mat, combinazioni, opzSl, barre,
+                                      M.empty() ? 0.0 : *std::max_element(M.begin(), M.end()));
             EsitoSezione v = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()),
                                              mat, std::move(combinazioni), opzSl, opzioniSezione(dir, true));
             esito = v.esito;
@@ -322,14 +323,67 @@ CalcArmaQuzeto::SezioneSL CalcArmaQuzeto::sezioneSL(int progetto, int dir, const
 }
 
 void CalcArmaQuzeto::areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
-                                           const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl)
+                                           const CombinazioniSezione& combinazioni, const OpzioniCalcSl& opzSl,
+                                           const BarreSezione& barre, double momentoMassimo)
 {
+    const size_t k = static_cast<size_t>(dir - 1);
+    // The area the bars laid need where they lie (ACI 318M-08 12.2.5: As,req of the section
+    // as reinforced, at its own depth): the bars along the base scaled until the section's
+    // least safety factor is 1, the others as they are. The factor follows the area nearly in
+    // proportion; the engine's domain search finds it to some 1e-4, and it is taken as 1
+    // within 5e-4 (0.05 % of the area).
+    const size_t n = static_cast<size_t>(barre.n);
+    std::vector<bool> base(n);
+    double areaBase = 0;
+    for (size_t i = 0; i < n; ++i) {
+        base[i] = barre.pos[i].y < dimensioni.Htot / 2;
+        areaBase += base[i] ? barre.area[i] : 0;
+    }
+    // The factor of the bars scaled by t, or nothing where the section cannot be verified.
+    auto fattore = [&](double t) -> std::optional<double> {
+        std::vector<double> aree(barre.area.begin(), barre.area.begin() + barre.n);
+        for (size_t i = 0; i < n; ++i)
+            aree[i] *= base[i] ? t : 1;
+        const EsitoSezione v = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), aree.data()), mat,
+                                               combinazioni, opzSl, opzioniSezione(dir, true));
+        const double f = v.risultati.coefficienteSicurezza;
+        if (v.esito <= 0 || !(f > 0) || !std::isfinite(f))
+            return std::nullopt;
+        return f;
+    };
+    if (areaBase > 0 && !sezioneSenzaMomento(momentoMassimo)) {
+        // The secant through the last two scalings, from the bars laid and those scaled in
+        // proportion to their factor; the scaling whose factor comes nearest 1 is taken.
+        double t0 = 1, t1 = 0, migliore = 1, scarto = 1;
+        std::optional<double> f0 = fattore(t0), f1;
+        if (f0) {
+            t1 = 1 / *f0;
+            f1 = fattore(t1);
+        }
+        for (int passo = 0; f0 && f1 && passo < 12; ++passo) {
+            if (std::fabs(*f1 - 1) < scarto)
+                migliore = t1, scarto = std::fabs(*f1 - 1);
+            if (scarto <= 1e-6 || *f1 == *f0)
+                break;
+            const double t = t1 + (1 - *f1) * (t1 - t0) / (*f1 - *f0);
+            if (!(t > 0))
+                break;
+            t0 = t1, f0 = f1;
+            t1 = t, f1 = fattore(t);
+        }
+        if (scarto <= 5e-4) {
+            areeRichieste[k] = migliore * areaBase;
+            return;
+        }
+    }
+    // Without a moment to carry, or a section the scaled bars do not settle, the area its
+    // design would lay.
     const ProgettoSezione p = progettaSezione(forma, mat, combinazioni, opzSl, opzioniSezione(dir, false));
     if (p.esito.esito <= 0)
         return;
     double inf = 0, sup = 0;
     leggiAreeSezione(p.areeLati, p.areeSpigoli, inf, sup);
-    areeRichieste[static_cast<size_t>(dir - 1)] = inf;
+    areeRichieste[k] = inf;
 }
 
 CalcArmaQuzeto::SezioniSL CalcArmaQuzeto::sezioniSL(int progetto, double areaX, double areaY,
@@ -428,7 +482,7 @@ CalcArmaQuzeto::ProgettoSL CalcArmaQuzeto::progettoSL(bool alto, const SezioniSL
     } else {
         barre.ancorDritti = ancoraggioDrittiProgetto(dimensioni, dati.formaQuzeto, dati.ingPilX, dati.ingPilY, barre,
                                                      *dati.materiale, dati.normativa, bandeVerificate(barre),
-                                                     areeRichiesteDi(risul));
+                                                     areeRichiesteDi(risul), momentiFacce);
         const std::array<SviluppiOltreFilo, 2> s = sviluppiOltreFiloVerificati(barre);
         for (size_t k = 0; k < 2; ++k)
             ok[k] = s[k].ok();
@@ -465,6 +519,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     }
     const AzioniRaccolte& racc = valutazione.azioni;
     carichiTirante = racc.carichi;
+    momentiFacce = racc.momentiFacce;
     // The diameters the combinations laid their rows with serve here as well.
     filePerUoutLontano(risul);
 
@@ -568,7 +623,7 @@ std::array<SviluppiOltreFilo, 2> CalcArmaQuzeto::sviluppiOltreFiloVerificati(con
     std::array<SviluppiOltreFilo, 2> s;
     for (size_t k = 0; k < 2; ++k)
         s[k] = sviluppoOltreFilo(dimensioni, dati.formaQuzeto, dati.ingPilX, dati.ingPilY, static_cast<int>(k) + 1,
-                                 barre, *dati.materiale, dati.normativa, bande[k], aree[k]);
+                                 barre, *dati.materiale, dati.normativa, bande[k], aree[k], momentiFacce[k]);
     return s;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 double areaBarre(int n, double diam) { return n * M_PI * diam * diam / 400; }
@@ -72,7 +73,7 @@ AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double 
             r.esiste = true;
         }
     };
-    gruppo(a.numDritti, a.diamDritti, arma.ancorDritti >= 12);
+    gruppo(a.numDritti, a.diamDritti, aci::GancioNormale::gancio(arma.ancorDritti));
     if (arma.staffoniChiusi)
         gruppo(a.numStaffoni, a.diamStaffoni, true);
     return r;
@@ -128,22 +129,55 @@ SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arm
 }
 
 namespace {
-// The straight bars' leg of l diameters rises straight from their axis to the top cover
-// within the edge's height (a truncated pyramid's at its edge): the y bars lie on the x ones.
+// The straight bars' standard hook, its bend and an extension of l diameters, rises straight
+// from their axis to the top cover within the edge's height (a truncated pyramid's at its
+// edge), as the construction drawing lays it: the y bars lie on the x ones.
 bool gambaDiritta(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma, double diam, double l)
 {
     const double bordo = forma == FormaPlinto::troncoPiramide && d.Hmin > 0 ? std::min(d.Hmin, d.Htot) : d.Htot;
     const double salita = bordo - arma.copriferroInferiore(dir) - arma.copriferro - diam / 10;
-    return l * diam / 10 <= salita;
+    return aci::gancioNormale(diam).salita(l) <= salita;
 }
 }  // namespace
 
+FacciaCritica facciaCritica(const Dimensioni& d, double ingPilX, double ingPilY, int dir,
+                            const std::array<double, 2>& momenti)
+{
+    FacciaCritica f;
+    f.sbalzi = dir == 1 ? std::array<double, 2>{d.As - ingPilX / 2, d.Ad - ingPilX / 2}
+                        : std::array<double, 2>{d.Bg - ingPilY / 2, d.Bs - ingPilY / 2};
+    double massimo = -std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k < 2; ++k)
+        if (!FacciaCritica::senzaSbalzo(f.sbalzi[k]))
+            massimo = std::max(massimo, momenti[k]);
+    // Two faces' moments that differ only by the rounding of their sums (a footing and its
+    // mirror image) are the same moment.
+    for (size_t k = 0; k < 2; ++k)
+        f.critiche[k] = !FacciaCritica::senzaSbalzo(f.sbalzi[k]) && momenti[k] >= massimo - 1e-9 * std::fabs(massimo);
+    return f;
+}
+
+int FacciaCritica::faccia() const
+{
+    int r = -1;
+    for (int k = 0; k < 2; ++k)
+        if (critiche[static_cast<size_t>(k)] && (r < 0 || sbalzi[static_cast<size_t>(k)] < sbalzi[static_cast<size_t>(r)]))
+            r = k;
+    return r;
+}
+
 SviluppiOltreFilo sviluppoOltreFilo(const Dimensioni& d, FormaPlinto forma, double ingPilX, double ingPilY, int dir,
                                     const DatiArmaQuz& arma, const Materiale& m, Normativa codice,
-                                    const DisposizioneBanda& banda, double areaRichiesta)
+                                    const DisposizioneBanda& banda, double areaRichiesta,
+                                    const std::array<double, 2>& momenti)
 {
+    SviluppiOltreFilo s;
+    s.faccia = facciaCritica(d, ingPilX, ingPilY, dir, momenti);
+    // A direction whose column stands on both edges has no bar beyond either face.
+    if (s.faccia.faccia() < 0)
+        return s;
     const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
-    const double sbalzo = (dir == 1 ? std::min(d.As, d.Ad) - ingPilX / 2 : std::min(d.Bs, d.Bg) - ingPilY / 2);
+    const double sbalzo = s.faccia.sbalzo();
     double area = 0;
     int barre = 0;
     barreLungoBase(a, arma.staffoniChiusi != 0, area, barre);
@@ -172,9 +206,9 @@ SviluppiOltreFilo sviluppoOltreFilo(const Dimensioni& d, FormaPlinto forma, doub
         g.uncino = uncino;
         return g;
     };
-    SviluppiOltreFilo s;
     s.dritti = gruppo(a.numDritti, a.diamDritti,
-                      arma.ancorDritti >= 12 && gambaDiritta(d, forma, dir, arma, a.diamDritti, arma.ancorDritti));
+                      aci::GancioNormale::gancio(arma.ancorDritti) &&
+                          gambaDiritta(d, forma, dir, arma, a.diamDritti, arma.ancorDritti));
     if (s.dritti.esiste)
         s.dritti.gamba = arma.ancorDritti;
     if (arma.staffoniChiusi)
@@ -184,14 +218,14 @@ SviluppiOltreFilo sviluppoOltreFilo(const Dimensioni& d, FormaPlinto forma, doub
 
 double ancoraggioDrittiProgetto(const Dimensioni& d, FormaPlinto forma, double ingPilX, double ingPilY,
                                 const DatiArmaQuz& arma, const Materiale& m, Normativa codice, const BandeDritti& bande,
-                                const AreeRichieste& aree)
+                                const AreeRichieste& aree, const MomentiFacce& momenti)
 {
     for (size_t k = 0; k < 2; ++k) {
         const int dir = static_cast<int>(k) + 1;
         const SviluppoOltreFilo s =
-            sviluppoOltreFilo(d, forma, ingPilX, ingPilY, dir, arma, m, codice, bande[k], aree[k]).dritti;
-        if (!s.ok() && arma.ancorDritti < 12)
-            return 12;
+            sviluppoOltreFilo(d, forma, ingPilX, ingPilY, dir, arma, m, codice, bande[k], aree[k], momenti[k]).dritti;
+        if (!s.ok() && !aci::GancioNormale::gancio(arma.ancorDritti))
+            return aci::GancioNormale::gambaMinima;
     }
     return arma.ancorDritti;
 }

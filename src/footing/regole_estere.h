@@ -70,6 +70,28 @@ double passoBarreBase(const Dimensioni& d, int dir, const DatiArmaQuz& arma, con
 SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arma, const Materiale& m,
                             Normativa codice, const DisposizioneBanda& banda);
 
+// The faces of a direction's section, with the largest moment each takes over the
+// combinations the section is designed for (kg·cm, sagging; 0 where none sags it): direction
+// 1's towards -x and +x, direction 2's towards -y and +y.
+using MomentiFacce = std::array<std::array<double, 2>, 2>;
+// Where a direction's bars are developed (ACI 318M-08 15.6.3 with 15.4.2; 318M-05 by the same
+// numbers): the critical section is the column face where the moment is largest. A face with
+// no overhang (the column on the base's edge) has no bar beyond it to develop and takes no
+// part; faces with the same largest moment (to the rounding of their sums) are both critical,
+// and the shorter overhang governs.
+struct FacciaCritica {
+    std::array<double, 2> sbalzi = {};       // the two faces' overhangs (cm), in MomentiFacce's order
+    std::array<bool, 2> critiche = {};       // the faces with an overhang that take the largest moment
+    // The face checked (0 or 1): the critical one, or the shorter of two; -1 where no face
+    // has an overhang.
+    int faccia() const;
+    double sbalzo() const { return faccia() >= 0 ? sbalzi[static_cast<size_t>(faccia())] : 0; }
+    // An overhang within 0.01 mm of none (the column's box as its section rounds it) is none.
+    static bool senzaSbalzo(double sbalzo) { return !(sbalzo > 1e-3); }
+};
+FacciaCritica facciaCritica(const Dimensioni& d, double ingPilX, double ingPilY, int dir,
+                            const std::array<double, 2>& momenti);
+
 // The development of a low footing's bottom bars beyond the column face, the section of the
 // largest moment (ACI 318M-08 15.6.3 with 15.4.2; 318M-05 by the same numbers). A straight
 // bar develops over ld (12.2.2), which 12.2.5 lets shrink by As,req / As,prov where the bars
@@ -78,10 +100,12 @@ SviluppoBarre sviluppoBarre(const Dimensioni& d, int dir, const DatiArmaQuz& arm
 // (12.5.3(d)) to no less than 8 db and 15 cm (12.5.1), the hook's other factors (12.5.3(a) to
 // (c)) left at 1. The straight length runs from the face to the bar's end, or to the axis of
 // the leg a bar ends in; ldh to the hook's outer edge, at the cover from the base's edge; both
-// on the shorter overhang. The straight bars end in a hook where their leg is 12 db or more
-// and rises straight within the edge's height; the bottom leg of a closed stirrup-bar turns up
-// the side and on over the top, its bend a hook. As,prov is every bar along the base of the
-// direction (barreLungoBase); As,req what its section needs (unknown: no reduction).
+// on the critical face's overhang (FacciaCritica). The straight bars end in a hook where their
+// leg is 12 db or more and the standard hook (aci::GancioNormale: its bend, then the leg)
+// rises straight within the edge's height; the bottom leg of a closed stirrup-bar turns up the
+// side and on over the top, its bend a hook. As,prov is every bar along the base of the
+// direction (barreLungoBase); As,req what its section needs for the bars laid (unknown: no
+// reduction).
 struct SviluppoOltreFilo {
     bool esiste = false;         // the group lies along the base of the direction
     double diametro = 0;         // mm
@@ -106,17 +130,20 @@ struct SviluppoOltreFilo {
     bool uncinoOk() const { return uncino && finoAlGancio >= ldhRichiesto(); }
     bool ok() const { return !esiste || drittoOk() || uncinoOk(); }
 };
-// A direction's straight bars and the bottom legs of its closed stirrup-bars.
+// A direction's straight bars and the bottom legs of its closed stirrup-bars, developed beyond
+// the face faccia (none, the groups not there, where no face has an overhang).
 struct SviluppiOltreFilo {
+    FacciaCritica faccia;
     SviluppoOltreFilo dritti, staffoni;
     bool ok() const { return dritti.ok() && staffoni.ok(); }
 };
 // Those of direction dir (1 the x bars, 2 the y ones) of the bars arma in the footing d of form
 // forma on a column of box ingPilX by ingPilY, laid by banda, on the area the direction needs
-// (negative: not known).
+// (negative: not known), its faces taking the moments momenti.
 SviluppiOltreFilo sviluppoOltreFilo(const Dimensioni& d, FormaPlinto forma, double ingPilX, double ingPilY, int dir,
                                     const DatiArmaQuz& arma, const Materiale& m, Normativa codice,
-                                    const DisposizioneBanda& banda, double areaRichiesta);
+                                    const DisposizioneBanda& banda, double areaRichiesta,
+                                    const std::array<double, 2>& momenti);
 
 // dir 1: the x bars, along the base's x extent; 2: the y bars; banda the direction's.
 AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
@@ -272,7 +299,7 @@ bool disposizioneDelleBarre(const DisposizioneBanda& r, const Dimensioni& d, int
 void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& area, int& barre);
 
 // The leg (in diameters) the straight bars of a design end in: arma's, or 12 where a
-// direction's straight bars do not develop straight beyond the face.
+// direction's straight bars do not develop straight beyond the critical face.
 double ancoraggioDrittiProgetto(const Dimensioni& d, FormaPlinto forma, double ingPilX, double ingPilY,
                                 const DatiArmaQuz& arma, const Materiale& m, Normativa codice, const BandeDritti& bande,
-                                const AreeRichieste& aree);
+                                const AreeRichieste& aree, const MomentiFacce& momenti);

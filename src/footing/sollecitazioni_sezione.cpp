@@ -63,6 +63,14 @@ Sbalzo sbalzo(const BaseCalc& c, int lato)
     return s;
 }
 
+// Whether an overhang loads its face with the whole base beyond it: with the rectangular
+// footprint, and under a foreign code whatever footprint the job asks, its face sections
+// taking the entire area on one side of the section (ACI 318M-08 15.4.1, 15.4.2, 15.5.2).
+bool areaIntera(const DatiCalcolo& dati)
+{
+    return dati.formaArea == 0 || normativa::estera(dati.normativa);
+}
+
 // Edge height: a parallelepiped is Htot throughout.
 double altezzaBordo(const BaseCalc& c)
 {
@@ -175,7 +183,7 @@ PesoSbalzo calcestruzzoSbalzo(const BaseCalc& b, int lato, double da, double z)
     if (s.g < sbalzoMinimo)
         return {};
     const double g = s.g;
-    const bool pieno = b.dati.formaArea == 0;
+    const bool pieno = areaIntera(b.dati);
     const bool tronco = b.dati.formaQuzeto == FormaPlinto::troncoPiramide;
 
     // Slab of height Hmin (its part under z): the loaded trapezoid as two triangles, plus the
@@ -375,7 +383,7 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
     // The pressures at y on the side x = 0 (l) and on the side x = Lx (r).
     auto lateraleL = [&](double y) { return interpolaLato(y + d.Bg, Ly, sigma[0], sigma[1]); };
     auto lateraleR = [&](double y) { return interpolaLato(y + d.Bg, Ly, sigma[3], sigma[2]); };
-    const bool pieno = dati.formaArea == 0;
+    const bool pieno = areaIntera(dati);
     // Across an overhang along x, a column of cells at a time; along y, the abscissas of the
     // cells. Over the full width both are the same in every strip.
     double colonneL[strisceSbalzoMassime], colonneR[strisceSbalzoMassime], xCelle[strisceSbalzoMassime];
@@ -403,9 +411,11 @@ TerrenoSbalzo terrenoSbalzo(const BaseCalc& c, const Sbalzo& s, const double* si
         for (double o = s.g - h / 2; o > da && indice >= 0; o -= h, --indice) {
             double u = s.larghezza;
             if (!pieno) {
-                // The loaded trapezoid widens from the column at the face to the base at the edge.
+                // The loaded trapezoid runs from the face's ends to the base's corners on that
+                // side: u wide at o, centred on the column's axis where the base is, and moved
+                // towards the base's centre by o / g of its offset from that axis.
                 u = s.larghPil + 2 * o * (s.larghezza - s.larghPil) / (2 * s.g);
-                celle(-u / 2, u / n);
+                celle(-u / 2 + o * (s.inizio + s.larghezza / 2) / s.g, u / n);
             }
             const double areaCella = u / n * h;
             const double acqua = pw * areaCella;

@@ -49,9 +49,11 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
         e.V[k] = e.M[k] = e.Mneg[k] = 0;
         e.latoNegativo[k] = 0;
         e.taglioNegativo[k] = false;
-        for (int lato : lati[k]) {
+        for (int j = 0; j < 2; ++j) {
+            const int lato = lati[k][j];
             const AzioniFacciaSbalzo faccia = azioniFaccia(lato, e.vertici, e.base.gammaPesi, e.base.pressioneAcqua);
             const double M = faccia.M, V = faccia.V;
+            e.Mfacce[k][j] = M;
             const double* tab = faccia.taglio.data();
             // A hogging overhang bends the top of the section: the bottom bars see only the
             // sagging ones.

@@ -93,6 +93,9 @@ void raccogli(AzioniRaccolte* r, const EsitoCombinazione& e, double gammaPesi)
                               : std::array<double, 4>{});
     r->gammaPesi.push_back(ok ? gammaPesi : 0);
     r->pressioniAcqua.push_back(ok ? e.base.pressioneAcqua : 0);
+    for (size_t k = 0; ok && k < 2; ++k)
+        for (size_t j = 0; j < 2; ++j)
+            r->momentiFacce[k][j] = std::max(r->momentiFacce[k][j], e.Mfacce[k][j]);
 }
 
 // The punching check of a combination into its record R, and the envelope with it: the

@@ -81,6 +81,13 @@ bool barraFinoA19(double db)
     return db < 19.06;
 }
 
+GancioNormale gancioNormale(double db)
+{
+    // No. 25 is 25.4 mm, No. 36 35.8 mm, within the 0.01 mm the bar tables match a diameter
+    // by: a metric bar between two sizes takes the larger bend, which 7.2.1 allows.
+    return {db / 10, db < 25.41 ? 6.0 : db < 35.81 ? 8.0 : 10.0};
+}
+
 double lunghezzaUncino(double fy, double fc, double lambda, double db)
 {
     const double l = 0.24 * convKgcm2MpaEsatta(fy) / (lambda * radiceLimitata(fc)) * db * 0.1;

@@ -78,4 +78,23 @@ bool barraFinoA19(double db);
 // db / (λ √f'c), at least 8 db and 15 cm.
 double lunghezzaUncino(double fy, double fc, double lambda, double db);
 
+// The standard hook a bar of db mm ends in, as the checks credit it and the construction
+// drawing and the bill lay it: a 90° bend whose inside diameter is 6 db for No. 10 to No. 25,
+// 8 db for No. 29 to No. 36 and 10 db above (7.2.1, Table 7.2), then a straight extension of
+// at least 12 db beyond the bend (7.1.2(b)). Lengths cm.
+struct GancioNormale {
+    static constexpr double gambaMinima = 12;   // the extension, in diameters
+    double db = 0;                 // the bar's diameter (cm)
+    double diametriPiega = 0;      // the bend's inside diameter, in diameters
+    double diametroPiega() const { return diametriPiega * db; }
+    // The bend's radius at the bar's axis.
+    double raggioAsse() const { return (diametriPiega + 1) * db / 2; }
+    // Whether an end leg of gamba diameters beyond the bend is a standard hook's extension.
+    static bool gancio(double gamba) { return gamba >= gambaMinima; }
+    // How far the hook rises from the axis of the bar it ends to the end of an extension of
+    // gamba diameters: the bend's radius at the axis, then the extension.
+    double salita(double gamba) const { return raggioAsse() + gamba * db; }
+};
+GancioNormale gancioNormale(double db);
+
 }  // namespace aci

@@ -116,10 +116,11 @@ public:
     void pianoPiegatiTaglio(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY, double xB);
     void pianoPiegatiPunz(double x0, double y0, const EstremiFile& estX, const EstremiFile& estY, double xB);
 
-    // Anchorage: the bar's leg (cm) and the length it needs from the column axis, 2 la, of
-    // a bar of direction dir.
+    // Anchorage of a bar of direction dir: its cover to the axis r, its leg g (cm, from the
+    // axis of the bar along the base to the leg's end), the length it needs from the column
+    // axis, 2 la, and the bends' radius at the axis (0: the drawing's usual three diameters).
     struct Ancoraggio {
-        double r = 0, g = 0, dueLa = 0;
+        double r = 0, g = 0, dueLa = 0, raggio = 0;
     };
     Ancoraggio ancoraggioDritti(int dir, double diam) const;
     Ancoraggio ancoraggioPiegati(int dir, double diam) const;

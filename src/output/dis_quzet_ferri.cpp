@@ -5,6 +5,7 @@
 #include "drawing/quota_ogl.h"
 #include "foundation/geometria_piana.h"
 #include "foundation/testi.h"
+#include "materials/formule_aci.h"
 #include "materials/formule_materiali.h"
 #include "foundation/normativa.h"
 #include "materials/materiale.h"
@@ -54,7 +55,16 @@ DisQuzet::Ancoraggio ancoraggioBarra(const DatiDisQuzet& d, int dir, double diam
 
 DisQuzet::Ancoraggio DisQuzet::ancoraggioDritti(int dir, double diam) const
 {
-    return ancoraggioBarra(d_, dir, diam, d_.materiale ? d_.materiale->tensAmmAcc : 0, d_.datiArma->ancorDritti);
+    const double gamba = d_.datiArma->ancorDritti;
+    Ancoraggio a = ancoraggioBarra(d_, dir, diam, d_.materiale ? d_.materiale->tensAmmAcc : 0, gamba);
+    // A foreign code's leg of 12 diameters or more is the standard hook its checks credit:
+    // the bend of ACI 318M-08 7.2.1, then the leg beyond it (7.1.2(b)).
+    if (normativa::estera(d_.normativa) && aci::GancioNormale::gancio(gamba)) {
+        const aci::GancioNormale g = aci::gancioNormale(diam);
+        a.g = g.salita(gamba);
+        a.raggio = g.raggioAsse();
+    }
+    return a;
 }
 
 DisQuzet::Ancoraggio DisQuzet::ancoraggioPiegati(int dir, double diam) const
@@ -143,7 +153,7 @@ double DisQuzet::ferroDritto(double x0, double y0, double e1, double e2, double 
     if (distanza2D(s.tx, s.ty, s.ex, s.ey) >= 5)
         punto(s.ex, s.ey);
     double l = disegnaPolilineaRaccordata(0, 0, int(x.size()), x.data(), y.data(), diam, !inSezione, true,
-                                          nullptr, d_.linee, d_.archi, d_.quote);
+                                          nullptr, d_.linee, d_.archi, d_.quote, a.raggio);
     l = arrotonda(l);
     if (!inSezione)
         etichetta(x0, y0 - h, x0 + e1 + e2, formatta("%d@%.0f pos. %d  L=%.0f", n, diam, pos, l));

@@ -1,6 +1,7 @@
 // The structural checks of the report: bending, shear and punching of the two sections at
 // the column faces, by allowable stresses and by limit states.
 #include "data/dati_arma_quz.h"
+#include "data/dati_form.h"
 #include "data/dati_vari.h"
 #include "footing/confronti_ammissibili.h"
 #include "footing/confronti_cono.h"
@@ -297,6 +298,11 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
     int esiti[2] = {};
     const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
     const ArmaturaDirezione* layout[] = {&arma.armaturaX, &arma.armaturaY};
+    // A foreign code's face sections take the whole base on one side of them, whatever the
+    // footprint the job asks (the calculation's own rule).
+    if (normativa::estera(codice) && form->datiForm->improntaMensola != 0)
+        doc->scriviParagrafo(2, "- Impronta trapezoidale della mensola non adottata: le sezioni al filo del pilastro prendono "
+                                "l'intera area della base da un lato della sezione (15.4.1, 15.4.2, 15.5.2)");
     for (int i = 0; i < 2; ++i)
         esiti[i] = scriviDirezioneSL(doc, m, r, *dir[i], *layout[i], i);
     int punz = 0;

@@ -209,8 +209,10 @@ int sviluppoGruppo(FileRtf* doc, const SviluppoOltreFilo& g, const char* nome, N
     if (dritto || !g.uncino) {
         if (confronto(doc, dritto, diritti) == 0)
             return 0;
-        if (g.gamba >= 12)
-            rosso(doc, 1, "   La gamba di %.0f db non sale diritta nell'altezza del bordo: non è un gancio normale (7.1.2)", g.gamba);
+        if (aci::GancioNormale::gancio(g.gamba))
+            rosso(doc, 1, "   Il gancio (piega di diametro interno %.0f db e gamba di %.0f db) non sale diritto nell'altezza del "
+                          "bordo: non è un gancio normale (7.1.2, 7.2.1)",
+                  aci::gancioNormale(g.diametro).diametriPiega, g.gamba);
         rosso(doc, 1, "   I %s non si sviluppano oltre il filo del pilastro: occorrono ferri di diametro minore, una base più "
                       "larga o un gancio a 90° con gamba di 12 db (7.1.2)",
               nome);
@@ -219,7 +221,9 @@ int sviluppoGruppo(FileRtf* doc, const SviluppoOltreFilo& g, const char* nome, N
     doc->scriviParagrafo(1, diritti + ": i ferri si ancorano con il gancio");
     const char* eccesso = aci::testo2008(codice) ? "12.5.3(d)" : "12.5.3(c)";
     const char* altri = aci::testo2008(codice) ? "12.5.3(a)-(c)" : "12.5.3(a)-(b)";
-    doc->scriviParagrafo(1, g.gamba > 0 ? formatta("   Gancio a 90° con gamba di %.0f db >= 12 db (7.1.2):", g.gamba)
+    doc->scriviParagrafo(1, g.gamba > 0 ? formatta("   Gancio a 90° con piega di diametro interno %.0f db (7.2.1) e gamba di %.0f db "
+                                                   ">= 12 db oltre la piega (7.1.2):",
+                                                   aci::gancioNormale(g.diametro).diametriPiega, g.gamba)
                                         : std::string("   Il ramo inferiore risvolta sul fianco e prosegue sopra: gancio a 90° (7.1.2):"));
     doc->scriviParagrafo(1, "   ldh=max(0.24•(fy/M)•db/(%s(f'c/M)^0.5)•As,req/As,prov; 8•db; 15 cm)=max(0.24•%.2f•%.4f/(%s%.4f)•%.4f; "
                             "%.2f; 15) cm=%.2f cm (12.5.2, %s, 12.5.1; i fattori di %s presi pari a 1)",
@@ -235,6 +239,36 @@ int sviluppoGruppo(FileRtf* doc, const SviluppoOltreFilo& g, const char* nome, N
 }
 }  // namespace
 
+namespace {
+// Where the bars of direction dir develop: the faces with no overhang, said once and without
+// a verdict, and the critical face, the one of the largest moment, with its overhang. False
+// where no face has an overhang: nothing develops.
+bool facceSviluppo(FileRtf* doc, const FacciaCritica& f, int dir)
+{
+    const char* nomi[2] = {dir == 1 ? "-x" : "-y", dir == 1 ? "+x" : "+y"};
+    auto elenco = [&](const std::array<bool, 2>& scelte) {
+        return scelte[0] && scelte[1] ? formatta("verso %s e verso %s", nomi[0], nomi[1])
+                                      : formatta("verso %s", nomi[scelte[0] ? 0 : 1]);
+    };
+    const std::array<bool, 2> filo = {FacciaCritica::senzaSbalzo(f.sbalzi[0]), FacciaCritica::senzaSbalzo(f.sbalzi[1])};
+    if (filo[0] || filo[1])
+        doc->scriviParagrafo(1, "   Nessuno sviluppo oltre il filo del pilastro %s: il pilastro è a filo del bordo della base, "
+                                "senza sbalzo oltre il filo (15.6.3)",
+                             elenco(filo));
+    if (f.faccia() < 0)
+        return false;
+    if (f.critiche[0] && f.critiche[1])
+        doc->scriviParagrafo(1, "   Sezione critica dello sviluppo: il filo del pilastro %s, con lo stesso momento massimo (15.6.3, "
+                                "15.4.2); lo sbalzo più corto %.2f cm",
+                             elenco(f.critiche), f.sbalzo());
+    else
+        doc->scriviParagrafo(1, "   Sezione critica dello sviluppo: il filo del pilastro %s, dove il momento è massimo (15.6.3, "
+                                "15.4.2); sbalzo %.2f cm",
+                             elenco(f.critiche), f.sbalzo());
+    return true;
+}
+}  // namespace
+
 int sviluppoOltreFilo(FileRtf* doc, const RisulQuz& r, int dir, Normativa codice)
 {
     const auto sviluppi = sviluppiOltreFiloDi(r);
@@ -244,6 +278,8 @@ int sviluppoOltreFilo(FileRtf* doc, const RisulQuz& r, int dir, Normativa codice
         return 0;
     }
     const SviluppiOltreFilo& s = (*sviluppi)[static_cast<size_t>(dir - 1)];
+    if (!facceSviluppo(doc, s.faccia, dir))
+        return 0;
     int esito = 0;
     if (s.dritti.esiste && sviluppoGruppo(doc, s.dritti, "ferri diritti", codice))
         esito = 1;

@@ -85,6 +85,45 @@ TEST(SollecitazioniSezione, TrapezoidalRegion)
     EXPECT_NEAR(a.M, 549120, 549120 * 1e-4);   // strip midpoints on a quadratic
 }
 
+TEST(SollecitazioniSezione, TrapezoidalRegionOfAnOffCentreColumnRunsToTheBasesCorners)
+{
+    // The column 50 cm off the base's centre across: the base runs from y = -50 to +150 (Bg
+    // 50, Bs 150). Overhang 3 (g = 80): the trapezoid runs from the face's ends, y = -20 and
+    // +20, to the base's corners, -50 and +150: at o from the face it spans -20 - 30 o/80 to
+    // 20 + 130 o/80, u = 40 + 2 o wide about y = 0.625 o. The soil stress rises across, 0.5 at
+    // y = -50 to 2.5 at +150: sigma = 0.5 + (y + 50)/100, over the strip 1 + 0.00625 o.
+    //   Soil force: integral (40 + 2.25 o + 0.0125 o²) do over 0..80 = 12,533.33; the strip
+    //   midpoints of 1.6 cm take h²/24 (f'(80) - f'(0)) = 2.56/24 x 2 = 0.2133 less:
+    //   12,533.12; less 0.33 x 9,600 = 3,168 (linear in o: the midpoints exact): V = 9,365.12.
+    //   Soil moment: integral o (40 + 2.25 o + 0.0125 o²) do = 640,000, less 2.56/24 x 600 =
+    //   64 by the midpoints; less the soil above, 0.288 x (469,333.33 - 2.56/24 x 320) =
+    //   0.288 x 469,299.2 = 135,158.17 by the same strips, and the concrete, integrated whole,
+    //   0.042 x 469,333.33 = 19,712: M = 639,936 - 154,870.17 = 485,065.83.
+    // Centred on the column's axis, the trapezoid would spill 50 cm past the base at the edge
+    // and take sigma = 1 all along: V = 9,600 - 3,168 = 6,432.
+    DatiCalcolo d = datiSbalzo();
+    d.formaArea = 1;
+    d.dimensioni.Bg = 50;
+    d.dimensioni.Bs = 150;
+    Azioni a = azioni(d, 3, 0.5, 2.5, 2.5, 0.5);
+    EXPECT_NEAR(a.V, 9365.12, 0.005);
+    EXPECT_NEAR(a.M, 485065.83, 0.01);
+}
+
+TEST(SollecitazioniSezione, UnderAForeignCodeTheFaceTakesTheWholeAreaWhateverTheFootprint)
+{
+    // ACI 318M-08 15.4.1, 15.4.2, 15.5.2: the entire area on one side of the section, the
+    // full width of UniformSoilStressOnEverySide whatever the footprint the job asks.
+    DatiCalcolo d = datiSbalzo();
+    d.formaArea = 1;
+    for (const Normativa codice : {normativa::aci318_05, normativa::aci318_08, normativa::cirsoc201, normativa::nch430}) {
+        d.normativa = codice;
+        Azioni a = azioni(d, 3, 1.5, 1.5, 1.5, 1.5);
+        EXPECT_NEAR(a.V, 18720, 1e-6) << codice.numero();
+        EXPECT_NEAR(a.M, 748800, 1e-5) << codice.numero();
+    }
+}
+
 TEST(SollecitazioniSezione, TaperedFootingAgainstIntegratedConcrete)
 {
     // Truncated pyramid: Hmin 30, Htot 60, top face 80 x 80. The concrete of overhang 1 is

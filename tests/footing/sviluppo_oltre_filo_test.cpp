@@ -6,17 +6,20 @@
 // The bars lie 10.1 cm apart and more, 2 db clear and under db of cover: ld = 420 x 20 / (1.7 x
 // 5.2915026) = 933.79 mm (12.2.2, No. 22 and larger); ldh = 0.24 x 420 x 20 / 5.2915026 =
 // 380.99 mm (12.5.2). As,prov = 20 x 3.141593 = 62.832 cm².
-// The x bars' shorter overhang is 80 - 20 = 60 cm: straight beyond the face 60 - 4 - 1 = 55 cm,
-// to a hook's outer edge 60 - 4 = 56 cm.
+// The critical section is the face of the largest moment (15.6.3, 15.4.2). Where the -x face
+// takes it, the x bars run 80 - 20 = 60 cm beyond it: straight 60 - 4 - 1 = 55 cm, to a hook's
+// outer edge 60 - 4 = 56 cm.
 //   As,req unknown: no reduction, 93.379 > 55: too short.
 //   As,req 30: 93.379 x 30 / 62.832 = 44.585 <= 55 (12.2.5).
-//   As,req 40: 93.379 x 0.636620 = 59.447 > 55; a leg of 12 db (24 cm) rises within 50 - 4 - 4 -
-//     2 = 40 cm: ldh = max(38.099 x 0.636620; 8 x 2; 15) = 24.254 <= 56 (12.5.3(d), 12.5.1).
+//   As,req 40: 93.379 x 0.636620 = 59.447 > 55; a standard hook of Ø20 (No. 22 at most: a bend
+//     of 6 db inside, 7.2.1, radius 3.5 db = 7 cm at the axis, then 12 db = 24 cm, 7.1.2) rises
+//     7 + 24 = 31 cm within 50 - 4 - 4 - 2 = 40 cm: ldh = max(38.099 x 0.636620; 8 x 2; 15) =
+//     24.254 <= 56 (12.5.3(d), 12.5.1).
 //   As,req 10 and As 50 (overhang 30, 25 cm straight): 93.379 x 0.159155 = 14.862, at least 30
 //     cm (12.2.1) > 25.
-//   Bs = Bg = 64 (overhang 44) and H 35, As,req 40, leg 12: the x bars' leg rises within 35 - 8
-//     - 2 = 25 >= 24 cm and develops; the y bars lie on the x ones, 35 - (4 + 2) - 4 - 2 = 23 <
-//     24 cm: no standard hook, and 39 cm of straight bar < 59.447.
+//   Bs = Bg = 64 (overhang 44) and H 42, As,req 40, leg 12: the x bars' hook rises within 42 -
+//     8 - 2 = 32 >= 31 cm and develops; the y bars lie on the x ones, 42 - (4 + 2) - 4 - 2 = 30
+//     < 31 cm: no standard hook, and 39 cm of straight bar < 59.447.
 //   As 50, 4 closed stirrup-bars Ø12 besides (As,prov 62.832 + 4.524 = 67.356), As,req 40: their
 //     bottom legs turn up the side, a hook: ldh = 0.24 x 420 x 12 / 5.2915026 = 22.859 cm x
 //     40 / 67.356 = 13.575, at least 15 <= 30 - 4 = 26; the straight bars, 25 cm, with no hook,
@@ -41,11 +44,14 @@ struct Caso {
     bool uncino;
     double ldhRichiesto;   // checked where the bars end in a hook
     bool ok;
+    // The faces' moments: the -x (or -y) face's the largest, unless given.
+    std::array<double, 2> momenti = {2, 1};
+    double Ad = 120;
 };
 
 SviluppiOltreFilo sviluppo(const Caso& c, int dir)
 {
-    Dimensioni d{c.As, 120, c.BsBg, c.BsBg, 0, 0, 0, 0, c.H, c.H};
+    Dimensioni d{c.As, c.Ad, c.BsBg, c.BsBg, 0, 0, 0, 0, c.H, c.H};
     DatiArmaQuz arma{nullptr};
     arma.copriferro = 4;
     arma.ancorDritti = c.ancoraggio;
@@ -61,7 +67,7 @@ SviluppiOltreFilo sviluppo(const Caso& c, int dir)
     m.fyk = convMpaKgcm2Esatta(420);
     const DisposizioneBanda banda = bandaDelleBarre(d, FormaPlinto::parallelepipedo, dir, arma, m, c.areaRichiesta);
     return sviluppoOltreFilo(d, FormaPlinto::parallelepipedo, 40, 40, dir, arma, m, normativa::aci318_08, banda,
-                             c.areaRichiesta);
+                             c.areaRichiesta, c.momenti);
 }
 
 }  // namespace
@@ -74,8 +80,14 @@ TEST(SviluppoOltreFilo, IFerriSiSviluppanoOltreIlFiloDirittiOConIlGancio)
         {"As,req 40, gamba 5 db", 80, 100, 50, 5, 40, 0, 1, 55, 59.447, false, 0, false},
         {"As,req 40, gancio", 80, 100, 50, 12, 40, 0, 1, 55, 59.447, true, 24.254, true},
         {"30 cm al meno", 50, 100, 50, 5, 10, 0, 1, 25, 30, false, 0, false},
-        {"gancio x nell'altezza", 80, 64, 35, 12, 40, 0, 1, 55, 59.447, true, 24.254, true},
-        {"gancio y fuori dall'altezza", 80, 64, 35, 12, 40, 0, 2, 39, 59.447, false, 0, false},
+        {"gancio x nell'altezza", 80, 64, 42, 12, 40, 0, 1, 55, 59.447, true, 24.254, true},
+        {"gancio y fuori dall'altezza", 80, 64, 42, 12, 40, 0, 2, 39, 59.447, false, 0, false},
+        // The +x face's moment the largest: 120 - 20 - 4 - 1 = 95 cm beyond it.
+        {"filo +x", 80, 100, 50, 5, 40, 0, 1, 95, 59.447, false, 0, true, {1, 2}},
+        // Both faces' the same (to the rounding of their sums): the shorter overhang.
+        {"stesso momento", 80, 100, 50, 5, 40, 0, 1, 55, 59.447, false, 0, false, {2, 2 * (1 + 1e-12)}},
+        // The column on the -x edge: that face develops nothing, whatever moment it is given.
+        {"pilastro sul bordo -x", 20, 100, 50, 5, 40, 0, 1, 95, 59.447, false, 0, true, {2, 1}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -107,6 +119,20 @@ TEST(SviluppoOltreFilo, IlRamoInferioreDelleStaffeChiuseSiAncoraComeUnGancio)
     EXPECT_FALSE(s.ok());
 }
 
+// A column as wide as the base's x extent stands on both its edges: no x bar runs beyond
+// either face, and nothing is checked.
+TEST(SviluppoOltreFilo, SenzaSbalziNonSiSviluppaNulla)
+{
+    Caso c{"", 20, 100, 50, 5, 40, 0, 1, 0, 0, false, 0, true};
+    c.Ad = 20;
+    const SviluppiOltreFilo s = sviluppo(c, 1);
+    EXPECT_EQ(s.faccia.faccia(), -1);
+    EXPECT_EQ(s.faccia.sbalzi, (std::array<double, 2>{0, 0}));
+    EXPECT_FALSE(s.dritti.esiste);
+    EXPECT_FALSE(s.staffoni.esiste);
+    EXPECT_TRUE(s.ok());
+}
+
 // The check's record read back as it was written; a damaged flag keeps none.
 TEST(SviluppoOltreFilo, IlRegistroSiRileggeComeScritto)
 {
@@ -117,6 +143,10 @@ TEST(SviluppoOltreFilo, IlRegistroSiRileggeComeScritto)
     registraSviluppiOltreFilo(r, s);
     const auto letti = sviluppiOltreFiloDi(r);
     ASSERT_TRUE(letti);
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(s[k].faccia.sbalzi, (*letti)[k].faccia.sbalzi);
+        EXPECT_EQ(s[k].faccia.critiche, (*letti)[k].faccia.critiche);
+    }
     for (size_t k = 0; k < 2; ++k)
         for (const auto& [a, b] : {std::pair{&s[k].dritti, &(*letti)[k].dritti}, std::pair{&s[k].staffoni, &(*letti)[k].staffoni}}) {
             EXPECT_EQ(a->esiste, b->esiste);
@@ -126,6 +156,6 @@ TEST(SviluppoOltreFilo, IlRegistroSiRileggeComeScritto)
             EXPECT_EQ(a->dritto, b->dritto);
             EXPECT_EQ(a->k, b->k);
         }
-    r.aggiunti["SVILUPPO_OLTRE_FILO"][1] = 0.5;
+    r.aggiunti["SVILUPPO_OLTRE_FILO"][3] = 0.5;   // the -x face's flag
     EXPECT_FALSE(sviluppiOltreFiloDi(r));
 }

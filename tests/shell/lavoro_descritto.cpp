@@ -286,6 +286,7 @@ const std::map<std::string, Voce>& voci()
                  *x = leggi(s);
              f.datiForm->tipoForma = FormaPlinto::troncoPiramide;
          }},
+        {"impronta", [](FormaProva& f, auto& s, Richieste&) { f.datiForm->improntaMensola = leggiSiNo(s) ? 1 : 0; }},
         {"magrone", [](FormaProva& f, auto& s, Richieste&) { f.datiDime->sp = leggi(s); f.datiDime->st = leggi(s); }},
         {"cls", [](FormaProva&, auto& s, Richieste& r) { r.rck = leggi(s); }},
         {"estero", [](FormaProva&, auto& s, Richieste& r) {

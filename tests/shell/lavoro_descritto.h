@@ -20,6 +20,7 @@
 //   rotazione A             the column turned in plan by A degrees, counter-clockwise
 //   dimensioni As Ad Bs Bg Htot
 //   tronco as ad bs bg Hmin a truncated pyramid with this top face and edge height
+//   impronta 0|1            the cantilever footprint: rectangular, or trapezoidal
 //   magrone sp st
 //   cls RCK                 the footing's concrete of the class with this Rck (MPa), made in
 //                           the material archive from the built-in material as the materials

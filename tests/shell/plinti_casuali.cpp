@@ -262,6 +262,19 @@ void senzaSecondoGruppo(PlintoCasuale& p, uint32_t seme)
     std::erase_if(p.comb, [](const PlintoCasuale::Comb& c) { return c.tabella == 3; });
 }
 
+// One low footing in five asks for the trapezoidal cantilever footprint, which the face
+// sections of an Italian code take (a foreign code's take the whole base beyond the face); a
+// foreign code's footing writes its drawing's DXF. Its own die, seeded by the seed and the
+// footing, leaves every other footing as it is.
+void improntaEDisegno(PlintoCasuale& p, uint32_t seme)
+{
+    Dado d(seme * 3266489917u + static_cast<uint32_t>(p.indice) * 2654435761u + 41u);
+    const double sbalzo = std::max({p.As - p.pilX / 2, p.Ad - p.pilX / 2, p.Bs - p.pilY / 2, p.Bg - p.pilY / 2});
+    const bool alto = !(sbalzo > 0.0001) || p.Htot / sbalzo >= 1;
+    p.trapezio = !alto && d.vero(0.2);
+    p.dxf = p.estera();
+}
+
 std::string numero(double x)
 {
     char t[40];
@@ -313,6 +326,10 @@ std::string PlintoCasuale::descrizione() const
         riga("altezze", {profonditaBicchiere, profonditaBicchiere});
     }
     riga("copriferro", {copriferro});
+    if (trapezio)
+        riga("impronta", {1});
+    if (dxf)
+        riga("dxf", {1});
     if (progetto == 0) {
         s << "barre x " << barreX << ' ' << numero(diamX) << '\n';
         s << "barre y " << barreY << ' ' << numero(diamY) << '\n';
@@ -371,6 +388,7 @@ std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero)
         rendiAltoConServizio(v.back(), seme);
         acquaETiri(acqua, v.back());
         senzaSecondoGruppo(v.back(), seme);
+        improntaEDisegno(v.back(), seme);
     }
     return v;
 }

@@ -84,6 +84,11 @@ struct PlintoCasuale {
     int staffoni = 0;
     double diamStaffoni = 10;
     bool chiusi = false;
+    // The trapezoidal cantilever footprint the job asks (a low footing's).
+    bool trapezio = false;
+    // The construction drawing's DXF written after the run (a foreign code's footings: their
+    // hooks are read back from it).
+    bool dxf = false;
 
     // The job's description for the job runner.
     std::string descrizione() const;

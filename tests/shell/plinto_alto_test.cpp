@@ -379,9 +379,11 @@ TEST(PlintoAlto, TiranteAci318AppendiceA)
 // quarter of the base from the edge less 2 l / 8, over la = 65 - 40/4 - 2 x 90/8 - 4 = 28.5 cm.
 // Straight Ø10 need ld = fy / (2.1 lambda sqrt(f'c)) db = 420 / (2.1 x 5.2915) x 10 = 378
 // mm (ACI 318M-08 12.2.2), which does not fit; hooked, ldh = 0.24 fy / (lambda sqrt(f'c))
-// db = 190.5 mm (12.5.2), Ø12 228.6 mm, which do. The design hooks them: a 90-degree bend
-// and a leg of 12 diameters (7.1.2(b)), drawn and billed: 130 - 2 x (4 + 0.5) + 2 x 12 =
-// 145 cm long along x (131 with the typed legs).
+// db = 190.5 mm (12.5.2), Ø12 228.6 mm, which do. The design hooks them: a 90-degree bend of 6
+// db inside diameter (7.2.1), 3.5 cm at the axis, and a leg of 12 diameters beyond it
+// (7.1.2(b)), drawn and billed: 130 - 2 x (4 + 0.5) = 121 cm along the base and 3.5 + 12 =
+// 15.5 cm up each end, 121 + 2 x 15 = 151 cm long along x (the runs whole; 131 with the typed
+// legs).
 // With the 12 mm bars the design lays along y, ld = 453.6 mm > 285 as well.
 TEST(PlintoAlto, IlProgettoEsteroAncoraIlTiranteConUnGancio)
 {
@@ -396,7 +398,7 @@ TEST(PlintoAlto, IlProgettoEsteroAncoraIlTiranteConUnGancio)
                              "Ancoraggio del tirante oltre il nodo: la=28.50 cm >= ldh=22.86 cm (Ø12 con gancio, 12.5.2)"})
         EXPECT_NE(testo.find(riga), std::string::npos) << riga;
     EXPECT_EQ(testo.find("Ancoraggio del tirante oltre il nodo: la=28.50 cm <"), std::string::npos);
-    EXPECT_NE(testoRtf(e.cartella + "Distinta.rtf").find("Inferiori dir. A-A | 35Ø10 |  145"), std::string::npos);
+    EXPECT_NE(testoRtf(e.cartella + "Distinta.rtf").find("Inferiori dir. A-A | 35Ø10 |  151"), std::string::npos);
 }
 
 // Ø20 bars cannot be anchored beyond the node of a base so short, hooked or not: ldh =

@@ -87,8 +87,10 @@ TEST(SviluppoBarreLavori, IlDisegnoPosaLeBarreSullaLunghezzaDiSviluppoRegistrata
 // (1.130973 cm²), f'c 28 MPa, fy 420 MPa: 420 x 12 / (2.1 x 5.291503) = 453.56 mm, 420 x 12 /
 // (1.4 x 5.291503) = 680.34 mm. The 160 x bars lie across the 720 cm side, (720 - 8) / 159 =
 // 4.478 cm apart on average, 3.278 cm clear >= 2.4 cm. beta = 720 / 240 = 3, gammaS = 2 / (3 +
-// 1) = 0.5: the band, 240 cm wide from 240 to 480 cm, holds ceil(0.5 x 157.21 / 1.130973) =
-// ceil(69.50) = 70 of them (the need the report prints), 240 / 70 = 3.429 cm apart, 2.229 cm
+// 1) = 0.5: the band, 240 cm wide from 240 to 480 cm, holds ceil(0.5 x 156.50 / 1.130973) =
+// ceil(69.19) = 70 of them (the need the report prints: the bars laid at d = 40 - 4 - 0.6 =
+// 35.4 cm under Mu = 1980.71 kN·m need As fy (d - As fy / (1.7 f'c b)) = Mu / 0.9 over b = 720
+// cm, As,req = 156.50 cm², ACI 318M-08 10.2.7), 240 / 70 = 3.429 cm apart, 2.229 cm
 // clear < 2.4 cm: ld = 68.03 cm, not the mean's 45.36. The drawing runs each bar 2 ld =
 // 136.07 cm from the column axis: r = 4 + 0.6 = 4.6 cm, the leg 5 x 1.2 = 6 cm; the shorter
 // (left) side's 112 - 4.6 = 107.4 cm end climbs the face by 136.07 - 107.4 = 28.67 cm (under
@@ -104,7 +106,7 @@ TEST(SviluppoBarreLavori, NellaBandaCentraleDecideLInterferroDellaBanda)
         "barre x 160 12\nbarre y 60 12\n";
     const EsitoLavoro e = eseguiLavoro(lavoro, t / "b/");
     ASSERT_TRUE(e.risultati);
-    EXPECT_NEAR(areeRichiesteDi(e.risul)[0], 157.21, 0.005);
+    EXPECT_NEAR(areeRichiesteDi(e.risul)[0], 156.50, 0.02);
     EXPECT_TRUE(e.nelRiepilogo("Nella banda 70Ø12=79.17 cm²")) << e.riepilogo;
     const auto sviluppi = sviluppiDi(e.risul);
     ASSERT_TRUE(sviluppi);
