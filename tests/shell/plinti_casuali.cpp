@@ -744,8 +744,11 @@ std::vector<std::string> zeriSenzaVerifica(const std::string& relazione)
         if (righe[i].find("Verifiche a punzonamento S.L.U.") == std::string::npos)
             continue;
         size_t fine = i + 1;
+        // The block ends at the next check's heading: one that is not punching's, or the line
+        // of the structural checks an empty table leaves not made, which names punching too.
         while (fine < righe.size() &&
-               !(righe[fine].rfind(" - ", 0) == 0 && righe[fine].find("punzonamento") == std::string::npos))
+               !(righe[fine].rfind(" - ", 0) == 0 && (righe[fine].find("punzonamento") == std::string::npos ||
+                                                      righe[fine].rfind(" - Verifiche strutturali", 0) == 0)))
             ++fine;
         bool nonFatta = false;
         for (size_t k = i; k < fine; ++k)
