@@ -13,7 +13,6 @@
 #include <vector>
 
 class RisulQuz;
-struct TabellaCarichi;
 
 // A table without an evaluated combination and the checks it would have governed: the
 // bearing capacity (every ultimate and seismic table of a limit-state run), the soil
@@ -48,10 +47,6 @@ struct ListaGruppiVuoti {
             c(CAMPO(g.strutturali)), c(CAMPO(g.pressioni));
     }
 };
-
-// Whether the run evaluates at least one combination of the table: one with an action of at
-// least 0.1 in N, Mx, My, Tx or Ty.
-bool tabellaValutata(const TabellaCarichi& t);
 
 // Into the results' lists (always, none included, so that a missing list tells results that
 // did not record it), and back: none where the results hold none or not such a list (results
