@@ -7,6 +7,9 @@
 
 #include <vector>
 
+// The most combinations a job's load table holds.
+constexpr int combinazioniPerTabella = 5000;
+
 class DatiSoll : public BaseFile {
 public:
     DatiSoll(Proprietario* proprietario, int conTaglio, int conTorsione, int maxComb);

@@ -174,9 +174,10 @@ void EsecBase::aggiornaAvvisoDati()
     if (!finestra)
         return;
     const StatoRisultati stato = principale ? principale->statoRisultati() : StatoRisultati::aggiornati;
-    finestra->mostraAvvisoDati(stato == StatoRisultati::aggiornati    ? std::string()
-                               : stato == StatoRisultati::altroMetodo ? testoAltroMetodo(21442)
-                                                                      : caricaTesto(stato == StatoRisultati::mancanti ? 21420 : 21421));
+    finestra->mostraAvvisoDati(stato == StatoRisultati::aggiornati           ? std::string()
+                               : stato == StatoRisultati::altroMetodo        ? testoAltroMetodo(21442)
+                               : stato == StatoRisultati::versionePrecedente ? caricaTesto(21962)
+                                                                             : caricaTesto(stato == StatoRisultati::mancanti ? 21420 : 21421));
 }
 
 bool EsecBase::risultatiUtilizzabili()
@@ -187,6 +188,8 @@ bool EsecBase::risultatiUtilizzabili()
     // The texts of the Results menu's own refusals.
     if (stato == StatoRisultati::altroMetodo)
         erroreTesto(testoAltroMetodo(21441));
+    else if (stato == StatoRisultati::versionePrecedente)
+        erroreId(21961);
     else
         erroreId(stato == StatoRisultati::mancanti ? 10343 : 21400);
     return false;

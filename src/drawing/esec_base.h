@@ -18,7 +18,7 @@ class FDCOGL;
 // Whether the bars the drawing shows are those a calculation checked: the results of the
 // data as they are now, results older than the data, results of these data by the method
 // that is no longer set, or none at all.
-enum class StatoRisultati { aggiornati, nonAggiornati, altroMetodo, mancanti };
+enum class StatoRisultati { aggiornati, nonAggiornati, altroMetodo, mancanti, versionePrecedente };
 
 // The construction-drawing window, as the output drives it.
 class FinestraEsecutivo {

@@ -402,6 +402,8 @@ public:
 
     // All five actions below 0.1: a combination left empty, neither evaluated nor written.
     static bool combinazioneVuota(const TabellaCarichi& t, int i);
+    // Whether the run evaluates at least one combination of the table: one not empty.
+    static bool tabellaValutata(const TabellaCarichi& t);
     // Runs the bearing capacity before a verification; false (reported) when the run did
     // not complete, which leaves no usable allowable stress nor axial-load limit.
     bool caricoLimiteCompleto();

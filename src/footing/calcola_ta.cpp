@@ -439,6 +439,14 @@ ValutazioneTA CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi)
     if (v.esito >= 0 && dati.inZonaSismica)
         v.esito = valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, v.inviluppi);
     v.inviluppi.scriviIn(risul);
+    // On a seismic site a seismic table without an evaluated combination (empty, or rows
+    // without actions) has the checks it governs not made. The bearing capacity of an
+    // allowable-stress run takes the static table alone, so it is not one of them.
+    GruppiVuoti vuoti;
+    if (dati.inZonaSismica && !tabellaValutata(dati.tabSlv))
+        vuoti.push_back({{ApproccioGeotecnico::approccio1, 1, FamigliaCarichi::slv}, false, dati.fsScorr != 0,
+                         dati.fsRibalt != 0, true, true});
+    scriviGruppiVuoti(vuoti, risul);
     v.esito = v.esito < 0 ? -1 : 0;
     return v;
 }

@@ -6,6 +6,7 @@
 // every load table, beside the per-combination files, whose records keep their layout.
 // Results of an earlier version have none, and the report says these lines were not
 // recorded.
+#include "data/dati_soll.h"
 #include "footing/base_calc.h"
 #include "footing/fattori_equilibrio.h"
 #include "footing/id_combinazione.h"
@@ -25,11 +26,13 @@ struct EquilibrioCombinazione : FattoriEquilibrio {
 using EquilibriCombinazioni = std::vector<EquilibrioCombinazione>;
 
 // "EQUILIBRIO_COMBINAZIONI", led by its version: each combination in turn, its numbers
-// (approach, group, family, index), then its factors.
+// (approach, group, family, index), then its factors. A run checks at most four tables (two
+// ultimate, the seismic one twice), each of at most the combinations a job's table holds.
 struct ListaEquilibrioCombinazioni {
     static constexpr const char* nome = "EQUILIBRIO_COMBINAZIONI";
     static constexpr std::optional<double> versione = 1;
     static constexpr bool ripetuta = true;
+    static constexpr size_t massimoElementi = 4 * static_cast<size_t>(combinazioniPerTabella);
     using Valore = EquilibriCombinazioni;
     template <class V, class C>
     static void campi(V& v, C& c)

@@ -19,11 +19,15 @@
 // code that a job leaves empty): its description adds
 //     static constexpr bool ripetuta = true;
 // its Valore is a std::vector of the element, and campi tells one element's fields. Its
-// length is the version and a whole number of elements, none included.
+// length is the version and a whole number of elements, none included, and at most
+//     static constexpr size_t massimoElementi;
+// elements, the most a run of any job the program takes can make: a longer list is damaged.
+// A list holding a number that is not finite (NaN, infinity) is damaged too: no run records one.
 #include "footing/immagine_record.h"
 #include "footing/risul_aggiunti.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -197,6 +201,16 @@ std::optional<typename D::Valore> valore(const std::vector<double>& l)
                                                   : l.size() == inizio + n;
     if (!lunghezza || (D::versione.has_value() && l[0] != *D::versione))
         return std::nullopt;
+    // No run records a number that is not finite: such a list is damaged, whole.
+    for (double x : l)
+        if (!std::isfinite(x))
+            return std::nullopt;
+    // A list of variable length holds no more elements than a run can make.
+    if constexpr (DescrizioneRipetuta<D>)
+        static_assert(D::massimoElementi > 0, "a list of variable length bounds its elements");
+    if constexpr (DescrizioneRipetuta<D>)
+        if ((l.size() - inizio) / n > D::massimoElementi)
+            return std::nullopt;
     typename D::Valore v{};
     LeggiLista leggi(l, inizio);
     if constexpr (DescrizioneRipetuta<D>) {

@@ -84,6 +84,14 @@ bool CalcArmaQuzeto::combinazioneVuota(const TabellaCarichi& t, int i)
            std::fabs(t.Tx[i]) < 0.1 && std::fabs(t.Ty[i]) < 0.1;
 }
 
+bool CalcArmaQuzeto::tabellaValutata(const TabellaCarichi& t)
+{
+    for (int i = 0; i < t.numComb; ++i)
+        if (!combinazioneVuota(t, i))
+            return true;
+    return false;
+}
+
 bool CalcArmaQuzeto::caricoLimiteCompleto()
 {
     int st = verificaCaricoLimite();

@@ -147,8 +147,17 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
     if (dati.normativa == normativa::dm1996)
         v.inviluppi.superficiePunz = conoPunzonamento().superficie;
     v.inviluppi.ribaltamentoBordi = ribaltamentoBordiIniziali();
+    // A table the run asks for and evaluates no combination of (empty, or rows without
+    // actions) has the checks it governs not made: its bearing capacity, its soil pressure,
+    // its sliding and overturning where the code asks a factor of them, and the structural
+    // checks where its combinations enter them (raccogli, Approach 1's first group only).
     auto tabella = [&](const TabellaCarichi& tab, FamigliaCarichi famiglia, ApproccioGeotecnico approccio,
                        int gruppo, bool raccogli) {
+        if (!tabellaValutata(tab)) {
+            const auto [Fr, Fsr] = fattoriRichiesti(dati, gruppo);
+            const bool strutturali = raccogli && !(approccio == ApproccioGeotecnico::approccio1 && gruppo == 2);
+            v.gruppiVuoti.push_back({{approccio, gruppo, famiglia}, true, Fsr != 0, Fr != 0, strutturali, true});
+        }
         if (v.esito < 0 || tab.numComb == 0)
             return;
         const PesiPropri pesi = pesiPropri(famiglia, approccio, gruppo);
@@ -167,11 +176,6 @@ ValutazioneSL CalcArmaQuzeto::valutaTabelleSL(double areaX, double areaY, Approc
     } else {
         tabella(dati.tabSlu, FamigliaCarichi::slu, a1, 1, true);
         tabella(dati.tabSlu2, FamigliaCarichi::slu, a1, 2, true);
-        // Without A2+M2+R2 combinations the soil checks of that group are not made.
-        if (dati.tabSlu2.numComb == 0) {
-            const auto [Fr, Fsr] = fattoriRichiesti(dati, 2);
-            v.gruppiVuoti.push_back({{a1, 2, FamigliaCarichi::slu}, true, Fsr != 0, Fr != 0});
-        }
         if (sismico) {
             tabella(dati.tabSlv, FamigliaCarichi::slv, a1, 1, true);
             tabella(dati.tabSlv, FamigliaCarichi::slv, a1, 2, false);
@@ -189,8 +193,7 @@ void ValutazioneSL::scriviIn(RisulQuz& r) const
                      r);
     scriviEquilibriCombinazioni(inviluppi.equilibri, r);
     scriviTaglioBidirezionale(inviluppi.taglioBidirezionale, r);
-    if (!gruppiVuoti.empty())
-        scriviGruppiVuoti(gruppiVuoti, r);
+    scriviGruppiVuoti(gruppiVuoti, r);
     if (volumeQuzeto)
         r.volumeQuzeto = *volumeQuzeto;
 }

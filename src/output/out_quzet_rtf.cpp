@@ -288,9 +288,13 @@ void OutQuzetRtf::scriviFamiglieCombinazioni(FileRtf* doc, const Materiale* mate
 int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* materiale, bool riepilogo,
                                              FamigliaCarichi famiglia, int gruppo, int numero)
 {
-    // A table without combinations leaves nothing to read.
-    if (numero <= 0)
+    // A table without an evaluated combination (none, or rows without actions, which the run
+    // skips) leaves nothing to read: said here, its checks counted not made above.
+    if (numero <= 0 || combinazioniSulFile(famiglia, gruppo, numero) == 0) {
+        doc->scriviParagrafo(1, "  Nessuna combinazione valutata: la tabella non ha combinazioni con azioni (le "
+                                "verifiche con queste combinazioni sono dette non eseguite sopra)");
         return 1;
+    }
     const std::string pa = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultCarLim, famiglia, gruppo);
     const std::string pb = nomeFileRisulComb(form->dirDatiLavoro, nomeRisultSigPunz, famiglia, gruppo);
     // The bearing-capacity file leaves out the combinations that lift the footing, wherever

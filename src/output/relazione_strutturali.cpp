@@ -118,11 +118,12 @@ int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const RisulQuz& r, int direz
     const bool ok = d.esitoNegativo == RisulDir::negativoVerificato;
     if (metodoRisultati() == MetodoCalcolo::tensioniAmmissibili) {
         // The stresses against the limits as the check compared them; none recorded (results
-        // of an earlier version) prints no limit, the check's verdict stands.
+        // of an earlier version) is a check not made: no figure and no verdict, counted once.
         const std::optional<ConfrontiSbalzi> confronti = confrontiSbalziDi(r);
         const ConfrontiSbalzo* c = confronti ? &(*confronti)[static_cast<size_t>(direzione)] : nullptr;
         if (!c || !c->cls.fatta || !c->acciaio.fatta) {
             nonEseguita(doc, 1, caricaTesto(21928));
+            return 0;
         } else {
             doc->scriviParagrafo(1, c->cls.ok ? "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s < ¥sc amm = %.2f %s"
                                               : "   Armatura superiore (Af'=%.2f cm²): ¥sc = %8.2f %s > ¥sc amm = %.2f %s",

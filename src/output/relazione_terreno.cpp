@@ -20,6 +20,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -187,27 +188,53 @@ int scriviCaricoLimite(const Contesto& c)
     return 1;
 }
 
-// The soil checks of the code's groups the job holds no combination of, each said not made;
-// nothing where the results keep no such group.
-enum class VerificaGruppo { caricoLimite, scorrimento, ribaltamento };
+// The checks of the load tables the run asked for and evaluated no combination of, each said
+// not made; a list the results do not hold readably (results of an earlier version, or
+// damaged) is said not recorded, once, where the bearing capacity is, and counts as not made:
+// it may have held any of them.
+enum class VerificaGruppo { caricoLimite, pressioni, strutturali, scorrimento, ribaltamento };
 
-void scriviGruppiVuoti(FileRtf* doc, const RisulQuz& r, VerificaGruppo quale, int righe)
+// The table's combinations as the report names them (as nomeCombinazione does: D.M. 1996 and
+// allowable stresses by their family alone, the other codes by approach and group), and why
+// the code asks for them.
+std::pair<std::string, std::string> nomeTabellaVuota(const IdCombinazione& id, bool perFamiglia)
+{
+    const bool sismica = id.famiglia == FamigliaCarichi::slv;
+    const std::string motivo = sismica ? "sito sismico" : "Approccio 1";
+    if (perFamiglia)
+        return {sismica ? "sismiche" : "SLU", motivo};
+    if (!sismica)
+        return {id.gruppo == 2 ? "SLU A2+M2+R2" : "SLU A1+M1+R1", motivo};
+    if (id.approccio != ApproccioGeotecnico::approccio1)
+        return {"SLV sismica+M1+R3", motivo};
+    return {id.gruppo == 2 ? "SLV sismica+M2+R2" : "SLV sismica+M1+R1", motivo};
+}
+
+void scriviGruppiVuoti(FileRtf* doc, const RisulQuz& r, bool perFamiglia, VerificaGruppo quale, int righe)
 {
     const std::optional<GruppiVuoti> gruppi = gruppiVuotiDi(r);
-    if (!gruppi)
+    if (!gruppi) {
+        if (quale == VerificaGruppo::caricoLimite)
+            nonEseguita(doc, righe, caricaTesto(21960));
         return;
+    }
     for (const GruppoVuoto& g : *gruppi) {
         const bool governa = quale == VerificaGruppo::caricoLimite   ? g.caricoLimite
+                             : quale == VerificaGruppo::pressioni   ? g.pressioni
+                             : quale == VerificaGruppo::strutturali ? g.strutturali
                              : quale == VerificaGruppo::scorrimento ? g.scorrimento
                                                                     : g.ribaltamento;
         if (!governa)
             continue;
-        const std::string nome = g.id.gruppo == 2 ? "A2+M2+R2" : "A1+M1+R1";
+        const auto [nome, motivo] = nomeTabellaVuota(g.id, perFamiglia);
         const char* verifica = quale == VerificaGruppo::caricoLimite   ? "- Verifica carico limite verticale"
+                               : quale == VerificaGruppo::pressioni   ? "- Verifica pressioni sul terreno"
                                : quale == VerificaGruppo::scorrimento ? "- Verifica allo scorrimento"
-                                                                      : "       Verifica al ribaltamento";
-        nonEseguita(doc, righe, formatta("%s con le combinazioni SLU " + nome + " non eseguita: il lavoro non ha "
-                                         "combinazioni SLU " + nome + " (Approccio 1)", verifica));
+                               : quale == VerificaGruppo::ribaltamento ? "       Verifica al ribaltamento"
+                                                                       : "- Verifiche strutturali (flessione, taglio, punzonamento)";
+        const char* esito = quale == VerificaGruppo::strutturali ? "non eseguite" : "non eseguita";
+        nonEseguita(doc, righe, formatta("%s con le combinazioni " + nome + " %s: il lavoro non ha combinazioni " + nome +
+                                         " (" + motivo + ")", verifica, esito));
     }
 }
 
@@ -312,10 +339,14 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     // A check without its combination is not shown to pass.
     if (!nominata)
         esito = 1;
+    // The tables named as the combinations' labels name them.
+    const bool perFamiglia = v.codiceNormativa == normativa::dm1996 || c.metodo == MetodoCalcolo::tensioniAmmissibili;
     if (!soloGeotecniche)
-        scriviGruppiVuoti(doc, r, VerificaGruppo::caricoLimite, 2);
+        scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::caricoLimite, 2);
     if (tensAmm && scriviPressioneAmmissibile(doc, r, pMax))
         esito = 1;
+    if (tensAmm && !soloGeotecniche)
+        scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::pressioni, 1);
     const auto& parti = impostazioni.parti;
     if (kind == 0) {
         if (parti[3]) {
@@ -356,8 +387,10 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
         }
     }
     if (parti[3] || kind != 0) {
-        if (!soloGeotecniche)
+        if (!soloGeotecniche) {
             esito += c.metodo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
+            scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::strutturali, 2);
+        }
     }
     // Not recorded: not made, and never passed.
     if (!eq) {
@@ -386,14 +419,14 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
             esito += fallita;
         }
         if (!soloGeotecniche)
-            scriviGruppiVuoti(doc, r, VerificaGruppo::ribaltamento, 1);
+            scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::ribaltamento, 1);
     }
     if (scriviSollevamento(doc, r, *eq))
         esito = 1;
     if (scriviScorrimento(doc, r, *eq))
         esito = 1;
     if (!soloGeotecniche)
-        scriviGruppiVuoti(doc, r, VerificaGruppo::scorrimento, 1);
+        scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::scorrimento, 1);
     return esito;
 }
 

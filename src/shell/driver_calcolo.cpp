@@ -498,6 +498,8 @@ DomandaRisultati domandaRisultati(const EsitoVerifiche& e)
     d.buona = e.positive;
     if (e.positive)
         d.testo = 21422;
+    else if (e.negative > 0 && e.nonEseguite > 0)
+        d.testo = e.negative == 1 ? 21963 : 21964, d.numero = e.negative, d.nonEseguite = e.nonEseguite;
     else if (e.negative > 0)
         d.testo = e.negative == 1 ? 21423 : 21424, d.numero = e.negative;
     else if (e.eseguitePositive && e.nonEseguite > 0)
@@ -511,7 +513,10 @@ DomandaRisultati domandaRisultati(const EsitoVerifiche& e)
 // question, which stays last.
 std::string DomandaRisultati::testoCompleto() const
 {
-    std::string t = caricaTesto(testo, numero);
+    // The texts of failed and unmade checks take both counts, the failed first.
+    std::string t = testo == 21963   ? caricaTesto(testo, nonEseguite)
+                    : testo == 21964 ? caricaTesto(testo, numero, nonEseguite)
+                                     : caricaTesto(testo, numero);
     if (notaDocumenti.empty())
         return t;
     const size_t domanda = t.rfind('\n');

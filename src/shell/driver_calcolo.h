@@ -31,6 +31,7 @@ struct DomandaRisultati {
     int testo = 20051;
     bool buona = true;
     int numero = 0;
+    int nonEseguite = 0;  // beside failed checks, those not made
     std::string testoCompleto() const;
     std::string notaDocumenti;
 };

@@ -4,6 +4,7 @@
 #include "data/dati_arma_quz.h"
 #include "data/dati_form.h"
 #include "footing/verifica_dati.h"
+#include "footing/versione_calcolo.h"
 #include "foundation/globali.h"
 #include "foundation/impronta.h"
 #include "foundation/metodo_configurato.h"
@@ -115,7 +116,18 @@ std::string calcola(Proprietario& lavoro, MetodoCalcolo metodo)
         const std::string& sezione = lavoro.datiForm->nomeSezione;
         scriviElemento(f, lavoro.gestFormaSez ? lavoro.gestFormaSez->cercaNome(sezione) : nullptr, sezione);
     }
-    return improntaEsadecimale(fnv1a(f.byte().data(), f.byte().size()));
+    return improntaEsadecimale(fnv1a(f.byte().data(), f.byte().size())) + marcaVersione();
+}
+
+std::string marcaVersione()
+{
+    return ":c" + std::to_string(versioneCalcolo);
+}
+
+std::string versioneDi(const std::string& impronta)
+{
+    const size_t marca = impronta.find(':');
+    return marca == std::string::npos ? std::string() : impronta.substr(marca);
 }
 
 bool registra(Proprietario& lavoro)
@@ -166,6 +178,12 @@ bool soloDellAltroMetodo(Proprietario& lavoro)
 {
     const std::string letta = registrata(lavoro);
     return !letta.empty() && letta == calcola(lavoro, altroMetodo(metodoConfigurato()));
+}
+
+bool dellaVersionePrecedente(const Proprietario& lavoro)
+{
+    const std::string letta = registrata(lavoro);
+    return !letta.empty() && versioneDi(letta) != marcaVersione();
 }
 
 }  // namespace impronta_risultati

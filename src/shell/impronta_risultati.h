@@ -1,8 +1,9 @@
 #pragma once
-// Whether the results on disk were worked out from the data the job holds now. A finished
-// calculation leaves beside its results the fingerprint of everything it read: the job's
-// records as the data file holds them, the footing's and the socket's material and the
-// column section as the archives hold them, and the method. The results commands compare it
+// Whether the results on disk were worked out from the data the job holds now, by this
+// version of the calculation. A finished calculation leaves beside its results the
+// fingerprint of everything it read: the job's records as the data file holds them, the
+// footing's and the socket's material and the column section as the archives hold them, the
+// method, and the version of the calculation's rules that made the results. The results commands compare it
 // with the fingerprint of the data as they are: a change of any of them, saved or not, makes
 // the results out of date, and undoing it makes them current again.
 //
@@ -20,8 +21,10 @@ namespace impronta_risultati {
 
 constexpr const char* nomeFile = documenti_scritti::fileImprontaRisultati;
 
-// The fingerprint of what a calculation reads, as 16 hexadecimal digits: by the method
-// configured, or by the one given.
+// The fingerprint of what a calculation reads, as 16 hexadecimal digits, followed by the mark
+// of the calculation's version (":c" and its number, footing/versione_calcolo.h): by the
+// method configured, or by the one given. Results of an earlier version, whose fingerprint
+// has another mark or none, are never those of the data now.
 std::string calcola(Proprietario& lavoro);
 std::string calcola(Proprietario& lavoro, MetodoCalcolo metodo);
 // The fingerprint the results on disk were recorded with; empty without one.
@@ -41,5 +44,11 @@ bool presente(const Proprietario& lavoro);
 bool aggiornati(Proprietario& lavoro);
 // Whether the results are those of the data now but for the method, the other one.
 bool soloDellAltroMetodo(Proprietario& lavoro);
+// Whether the results were worked out by another version of the calculation (whatever their
+// data): they are out of date whatever the data and the method.
+bool dellaVersionePrecedente(const Proprietario& lavoro);
+// The mark of this calculation's version, and that of a fingerprint (empty without one).
+std::string marcaVersione();
+std::string versioneDi(const std::string& impronta);
 
 }  // namespace impronta_risultati

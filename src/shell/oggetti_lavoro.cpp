@@ -43,7 +43,7 @@ OggettiLavoro::OggettiLavoro(Proprietario& p) : p_(p)
     prez_ = std::make_unique<DatiPrez>(&p);
     p.datiPrez = prez_.get();
     for (int i : ordineSoll) {
-        soll_[i] = std::make_unique<DatiSoll>(&p, 1, 0, 5000);
+        soll_[i] = std::make_unique<DatiSoll>(&p, 1, 0, combinazioniPerTabella);
         p.datiSoll[i] = soll_[i].get();
     }
 }

@@ -113,6 +113,11 @@ bool ProgQuzeto::risultatiAggiornati()
 {
     if (!oggetti || !RisulQuz::presenti(dirDatiLavoro) || impronta_risultati::aggiornati(*this))
         return true;
+    // Results an earlier version of the calculation made: its rules are not those of today.
+    if (impronta_risultati::dellaVersionePrecedente(*this)) {
+        erroreId(21961);
+        return false;
+    }
     // The data are those of the results but the method is not: the reason is the method.
     if (impronta_risultati::soloDellAltroMetodo(*this)) {
         erroreTesto(testoAltroMetodo(21441));

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -109,9 +110,10 @@ RisulAggiunti posteriori()
             for (int k = 0; k < 8; ++k)
                 l["EQUILIBRIO_COMBINAZIONI"].push_back(1000 * gruppo + 100 * (j + 1) + k + 0.5);
     }
-    // Version; then each group: approach, group, family; bearing capacity, sliding,
-    // overturning. Approach 1's two groups of a job with both tables empty.
-    l["GRUPPI_VUOTI"] = {1, 1, 1, 2, 1, 0, 1, 1, 2, 2, 1, 1, 1};
+    // Version; then each table: approach, group, family; bearing capacity, sliding,
+    // overturning, structural checks, soil pressure. Approach 1's A2+M2+R2 table and its
+    // seismic table (twice) of a job that leaves both empty.
+    l["GRUPPI_VUOTI"] = {2, 0, 2, 1, 1, 1, 0, 0, 1, 0, 1, 100, 1, 1, 1, 1, 1, 0, 2, 100, 1, 0, 1, 0, 1};
     // Version; then x and y: bent shear bars and their diameter, punching bars of every row
     // and theirs, the area laid, the area asked, ok.
     l["ARMATURA_CONO"] = {1, 4, 14, 6, 12, 12.9717, 11.5, 1, 2, 16, 0, 10, 4.0212, 6.25, 0};
@@ -262,4 +264,51 @@ TEST(ListeRegistrate, ANamedFieldLiesWhereItsDescriptionPutsIt)
     EXPECT_EQ(e->gAcquaScorrimento, 1.15);
     EXPECT_EQ(e->bordi[2].N, 302.5);
     EXPECT_EQ(e->bordi[3].Mazioni, 407.5);
+}
+
+// A list holding a number that is not finite (NaN, or infinity either way), wherever it stands,
+// is refused whole: no run records one, and none reaches a printed line beside a verdict. A
+// list of variable length past the most elements a run makes (the empty tables: four; the
+// combinations checked: four tables of a job's 5,000) is refused before it is read; at that
+// bound it reads.
+TEST(ListeRegistrate, ANumberNotFiniteOrAListPastItsBoundIsRefusedWhole)
+{
+    std::vector<std::pair<std::string, RisulAggiunti>> fonti;
+    for (const char* cartella : cartelle)
+        fonti.emplace_back(cartella, registrati(cartella).liste);
+    fonti.emplace_back("posteriori", posteriori());
+    const double nonFiniti[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+    for (const auto& [fonte, liste] : fonti) {
+        for (const auto& voce : liste) {
+            const std::string& nome = voce.first;
+            const auto& valori = voce.second;
+            SCOPED_TRACE(fonte + " " + nome);
+            conDescrizione(nome, [&]<class D>() {
+                auto legge = [](const std::vector<double>& l) { return lista_registrata::valore<D>(l).has_value(); };
+                if (!legge(valori))
+                    return;
+                for (size_t i = 0; i < valori.size(); ++i)
+                    for (double x : nonFiniti) {
+                        std::vector<double> l = valori;
+                        l[i] = x;
+                        EXPECT_FALSE(legge(l)) << "number " << i << " " << x;
+                    }
+                if constexpr (DescrizioneRipetuta<D>) {
+                    const size_t inizio = D::versione ? 1 : 0, n = lista_registrata::numeriElemento<D>();
+                    ASSERT_GE(valori.size(), inizio + n);
+                    std::vector<double> l(valori.begin(), valori.begin() + static_cast<std::ptrdiff_t>(inizio));
+                    for (size_t k = 0; k < D::massimoElementi; ++k)
+                        l.insert(l.end(), valori.begin() + static_cast<std::ptrdiff_t>(inizio),
+                                 valori.begin() + static_cast<std::ptrdiff_t>(inizio + n));
+                    EXPECT_TRUE(legge(l));
+                    l.insert(l.end(), valori.begin() + static_cast<std::ptrdiff_t>(inizio),
+                             valori.begin() + static_cast<std::ptrdiff_t>(inizio + n));
+                    EXPECT_FALSE(legge(l));
+                }
+            });
+        }
+    }
+    EXPECT_EQ(ListaGruppiVuoti::massimoElementi, 4u);
+    EXPECT_EQ(ListaEquilibrioCombinazioni::massimoElementi, 20000u);
 }

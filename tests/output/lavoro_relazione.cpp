@@ -1,5 +1,7 @@
 #include "lavoro_relazione.h"
 
+#include "footing/gruppi_vuoti.h"
+
 #include "footing/equilibrio_registrato.h"
 #include "footing/ribaltamento_bordi.h"
 #include "foundation/globali.h"
@@ -66,6 +68,9 @@ void LavoroRelazione::scriviRisultati(const RisulQuz& r)
     RisulQuz scritti = r;
     if (!scritti.aggiunti.contains("EQUILIBRIO"))
         registraEquilibrio(scritti);
+    // Every run records the tables it evaluated none of: here none.
+    if (!scritti.aggiunti.contains(ListaGruppiVuoti::nome))
+        scriviGruppiVuoti({}, scritti);
     ASSERT_TRUE(scritti.scriviFile(RisulQuz::nomeFile(dirDatiLavoro)));
 }
 

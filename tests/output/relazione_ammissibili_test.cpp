@@ -135,12 +135,27 @@ TEST_F(Ammissibili, ALiftedOverhangPrintsTheLimitsItWasCheckedAgainst)
         EXPECT_EQ(t.find(riga), std::string::npos) << riga << "\n" << t;
     EXPECT_EQ(esito, 1) << t;
     // An earlier version's results: the sections' comparisons recorded, the overhangs' not.
+    // Each overhang's check is said not made and counted so, once: no verdict follows its
+    // line, so the y overhang, which failed, is not counted failed as well (before, each
+    // overhang printed the run's verdict after the line, and y counted both failed and not
+    // made). The sections' own verdicts stand: y still fails.
+    int nonEseguite = 0;
     r.aggiunti.erase(ListaSbalziAmmissibili::nome);
-    const auto [prima, vecchio] = scrivi();
+    const auto [prima, vecchio] = scrivi(&nonEseguite);
     const std::string nonRiportato = "Confronto delle tensioni con quelle ammissibili non riportato";
     EXPECT_NE(vecchio.find("Sbalzo 1 sollevato (comb. 1): M = -30000.00 kgm"), std::string::npos) << vecchio;
     EXPECT_NE(vecchio.find(nonRiportato), std::string::npos) << vecchio;
     EXPECT_EQ(vecchio.find("Armatura superiore (Af'"), std::string::npos) << vecchio;
+    EXPECT_EQ(nonEseguite, 2) << vecchio;
+    auto quante = [](const std::string& testo, const std::string& x) {
+        int n = 0;
+        for (size_t p = testo.find(x); p != std::string::npos; p = testo.find(x, p + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(quante(vecchio, "VERIFICA NEGATIVA"), quante(t, "VERIFICA NEGATIVA") - 1) << vecchio;
+    EXPECT_EQ(quante(vecchio, "VERIFICA POSITIVA"), quante(t, "VERIFICA POSITIVA") - 1) << vecchio;
+    EXPECT_EQ(vecchio.find(nonRiportato + "; un nuovo calcolo lo esegue\n *** VERIFICA"), std::string::npos) << vecchio;
     EXPECT_EQ(prima, 1) << vecchio;
 }
 

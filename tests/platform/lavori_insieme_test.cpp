@@ -33,16 +33,20 @@ std::set<std::thread::id> esegui(int n, std::atomic<int>& fatti)
 TEST(LavoriInsieme, EveryTaskRunsOnThreadsKeptFromCallToCall)
 {
     std::atomic<int> fatti = 0;
-    const auto primi = esegui(8, fatti);
-    EXPECT_EQ(fatti, 8);
+    // On a loaded machine a kept thread may take no task of one call: the threads seen over
+    // three calls of many tasks are all the kept ones.
+    std::set<std::thread::id> primi;
+    for (int i = 0; i < 3; ++i)
+        primi.merge(esegui(32, fatti));
+    EXPECT_EQ(fatti, 96);
     EXPECT_GT(primi.size(), 1u);
     const auto secondi = esegui(8, fatti);
-    EXPECT_EQ(fatti, 16);
+    EXPECT_EQ(fatti, 104);
     for (const auto& filo : secondi)
         EXPECT_TRUE(primi.count(filo) || filo == std::this_thread::get_id());
     esegui(0, fatti);
     esegui(1, fatti);
-    EXPECT_EQ(fatti, 17);
+    EXPECT_EQ(fatti, 105);
 }
 
 // A child made by fork, as the tests of a killed write make, has none of the parent's

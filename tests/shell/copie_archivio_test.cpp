@@ -368,9 +368,10 @@ struct Viaggio : Copie {
         apriDalMenu(autore.f, copiaLavoro(suoi));
         ui.pulisci();
         risultatiAutore = progettaSL(autore.f);
-        // Its own verdict: one check, punching at the column's perimeter, fails (the box may
+        // Its own verdict: one check, punching at the column's perimeter, fails, and the four
+        // its seismic site asks of a seismic table it leaves empty are not made (the box may
         // say first that the bill was not written: these jobs build no drawing).
-        ASSERT_TRUE(esito(ui, caricaTesto(21423)));
+        ASSERT_TRUE(esito(ui, caricaTesto(21963, 4)));
         ui.pulisci();
     }
 };
@@ -393,7 +394,7 @@ TEST_F(Viaggio, ASectionOfTheSameNameComputesTheAuthorsResults)
                                                                 "Altezza (cm): 25 nel lavoro, 60 "
                                                                 "nell'archivio"))));
     EXPECT_EQ(progettaSL(altro.f), risultatiAutore);
-    EXPECT_TRUE(esito(ui, caricaTesto(21423)));
+    EXPECT_TRUE(esito(ui, caricaTesto(21963, 4)));
 }
 
 // The job's own "25x25" cannot be read (a vertex of its copy is not a number; the copy is
@@ -503,7 +504,8 @@ TEST_F(Viaggio, TheJobWaitsForTheChoiceAcrossASaveAndComputesWithTheElementChose
     const std::vector<uint8_t> risultati = progettaSL(altro.f);
     EXPECT_FALSE(risultati.empty());
     EXPECT_NE(risultati, risultatiAutore);
-    EXPECT_TRUE(esito(ui, caricaTesto(21422)));   // the 60 × 60 column: every check passes
+    // The 60 × 60 column: every check made passes; the four of the empty seismic table are not made.
+    EXPECT_TRUE(esito(ui, caricaTesto(21450, 4)));
 
     // Chosen, it is the job's own from the next save on: no question at the next opening.
     ASSERT_TRUE(altro.f.salvaDatiLavoro());

@@ -13,6 +13,8 @@
 #include "shell/copie_archivio.h"
 #include "output/documenti_scritti.h"
 #include "shell/impronta_risultati.h"
+#include "footing/versione_calcolo.h"
+#include "foundation/impronta.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,10 @@ const fs::path radiceSorgenti = fs::path(QUZ_SOURCE_DATA_DIR).parent_path();
 const fs::path cartellaAttesi = radiceSorgenti / "tests/shell/attesi";
 
 bool aggiorna() { return std::getenv("QUZ_AGGIORNA_ATTESI") != nullptr; }
+
+// The version of the calculation the expected documents were written by, and their
+// fingerprint, one a line: "versione N", "impronta H".
+constexpr const char* fileVersione = "versione_calcolo.txt";
 
 std::string leggiTesto(const fs::path& p)
 {
@@ -201,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Riferimento, DocumentiAttesi, ::testing::ValuesIn(lavor
 // A folder of expected files that belongs to no run is left from a job renamed or removed.
 TEST(DocumentiAttesiCartelle, EachFolderBelongsToARun)
 {
-    std::set<std::string> runs{"README.md"};
+    std::set<std::string> runs{"README.md", fileVersione};
     for (const LavoroDocumenti& l : lavoriDocumenti())
         runs.insert(l.cartella);
     std::vector<fs::path> estranei;
@@ -227,4 +233,86 @@ TEST(DocumentiAttesiCartelle, EachFolderBelongsToARun)
                 fs::remove(lavoro.path());
 }
 
+// The fingerprint of every expected document, the results summary of the report writer's
+// reference record (tests/output/attesi) included: each file's path from the source tree and
+// its bytes, in the order of their paths.
+std::string improntaAttesi()
+{
+    std::vector<fs::path> file;
+    for (const fs::path& radice : {cartellaAttesi, radiceSorgenti / "tests/output/attesi"})
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(radice))
+            if (e.is_regular_file() && e.path().filename() != fileVersione && e.path().filename() != "README.md")
+                file.push_back(e.path());
+    std::sort(file.begin(), file.end());
+    uint64_t h = fnv1aVuoto;
+    for (const fs::path& p : file) {
+        const std::string nome = fs::relative(p, radiceSorgenti).generic_string() + '\n', testo = leggiTesto(p);
+        h = fnv1a(reinterpret_cast<const uint8_t*>(nome.data()), nome.size(), h);
+        h = fnv1a(reinterpret_cast<const uint8_t*>(testo.data()), testo.size(), h);
+    }
+    return improntaEsadecimale(h);
+}
+
 }  // namespace
+
+// The expected documents move only with the calculation's version (footing/versione_calcolo.h):
+// results of an earlier version are never current, so a change that moves what a run finds
+// or prints raises the version, and the results of the version before open as out of date.
+// QUZ_AGGIORNA_ATTESI=1 records the documents under the version once every test has written
+// them, and refuses to record moved documents under the version they were recorded with.
+namespace {
+
+struct VersioneAttesi {
+    int versione = 0;
+    std::string impronta;
+};
+
+VersioneAttesi versioneRegistrata()
+{
+    std::istringstream righe(leggiTesto(cartellaAttesi / fileVersione));
+    VersioneAttesi v;
+    std::string parola;
+    righe >> parola >> v.versione >> parola >> v.impronta;
+    return v;
+}
+
+std::string alzaVersione(int versione)
+{
+    return "The expected documents moved under version " + std::to_string(versione) +
+           " of the calculation: raise versioneCalcolo in src/footing/versione_calcolo.h, then "
+           "QUZ_AGGIORNA_ATTESI=1 build/tests/test_shell --gtest_filter='*DocumentiAttesi*'";
+}
+
+class RegistraVersioneAttesi : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (!aggiorna())
+            return;
+        const VersioneAttesi v = versioneRegistrata();
+        const std::string ora = improntaAttesi();
+        if (v.versione == versioneCalcolo && v.impronta != ora) {
+            ADD_FAILURE() << alzaVersione(v.versione);
+            return;
+        }
+        std::ofstream(cartellaAttesi / fileVersione, std::ios::binary)
+            << "versione " << versioneCalcolo << "\nimpronta " << ora << "\n";
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const registraVersione =
+    ::testing::AddGlobalTestEnvironment(new RegistraVersioneAttesi);
+
+}  // namespace
+
+TEST(DocumentiAttesiVersione, TheExpectedDocumentsMoveOnlyWithTheCalculationsVersion)
+{
+    if (aggiorna())
+        GTEST_SKIP() << "recorded once every test has written its documents";
+    const VersioneAttesi v = versioneRegistrata();
+    EXPECT_EQ(v.versione, versioneCalcolo) << "The expected documents are recorded under another version of the "
+                                              "calculation: QUZ_AGGIORNA_ATTESI=1 build/tests/test_shell "
+                                              "--gtest_filter='*DocumentiAttesi*'";
+    if (v.versione == versioneCalcolo)
+        EXPECT_EQ(v.impronta, improntaAttesi()) << alzaVersione(v.versione);
+}

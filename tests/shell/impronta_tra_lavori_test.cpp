@@ -36,7 +36,8 @@ TEST(ImprontaTraLavori, LoStessoLavoroDopoUnAltroLasciaLaStessaImpronta)
     const EsitoLavoro secondo = eseguiLavoro(lavoroA, t / "secondo/");
     ASSERT_TRUE(primo.risultati && altro.risultati && secondo.risultati);
     const std::string a = contenuto(primo.cartella + impronta_risultati::nomeFile);
-    ASSERT_EQ(a.size(), 16u);
+    // 16 hexadecimal digits and the mark of the calculation's version.
+    ASSERT_EQ(a.size(), 16u + impronta_risultati::marcaVersione().size());
     EXPECT_EQ(a, contenuto(secondo.cartella + impronta_risultati::nomeFile));
     EXPECT_NE(a, contenuto(altro.cartella + impronta_risultati::nomeFile));
 }

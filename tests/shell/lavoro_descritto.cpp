@@ -398,13 +398,24 @@ Richieste descrivi(FormaProva& f, const std::string& descrizione)
     for (int i = 2; i < 8; ++i)
         f.datiSoll[i]->numComb = 0;
     Richieste r;
+    // A job is on a seismic site when its description says so (sismico), or speaks of one: a
+    // seismic combination, kh, a site by its coordinates. Any other is not, whatever a new
+    // job of the program starts with: a site marked seismic asks for its seismic table.
+    bool sismicoDetto = false, sismicoImplicito = false;
     for (const auto& [nome, resto] : righe(descrizione)) {
         auto v = voci().find(nome);
         if (v == voci().end())
             throw std::runtime_error("voce sconosciuta: " + nome);
         std::istringstream s(resto);
         v->second(f, s, r);
+        sismicoDetto = sismicoDetto || nome == "sismico";
+        int tabella = 0;
+        if (nome == "comb")
+            std::istringstream(resto) >> tabella;
+        sismicoImplicito = sismicoImplicito || nome == "kh" || nome == "sito" || tabella == 4;
     }
+    if (!sismicoDetto)
+        f.datiSismici->inZonaSismica = sismicoImplicito ? 1 : 0;
     if (r.rck != 0)
         materialeCls(f, r.rck, r.gammaC);
     if (r.fcEstero != 0)

@@ -44,7 +44,10 @@
 //   quota Q                 depth of the footing top below the ground
 //   comb T N Mx My Tx Ty    one combination appended to load table T (2 the first ultimate,
 //                           3 the second, 4 seismic, 5 rare, 6 frequent, 7 quasi-permanent)
-//   sismico 0|1             in a seismic zone
+//   sismico 0|1             in a seismic zone; not given, the job is in one when it types a
+//                           seismic combination (comb 4) or gives kh or sito, else not (a
+//                           new job of the program starts in one, which asks for its
+//                           seismic table)
 //   kh K Z                  kh of the SLV and the stored factors zc = zq = zg
 //   sito LON LAT CAT        a seismic site by its coordinates and soil category (0-4, A-E)
 //                           on flat ground (T1): its hazard from the shipped grid at the

@@ -251,6 +251,8 @@ void rendiAltoConServizio(PlintoCasuale& p, uint32_t seme)
     }
 }
 
+void righeVuote(Dado& d, PlintoCasuale& p, int tabella);
+
 // One Approach 1 footing in ten of the limit states leaves its A2+M2+R2 table empty, as an
 // engineer who forgets it does: the soil checks of that group are then not made. Its own
 // die, seeded by the seed and the footing, leaves every other footing as it is.
@@ -260,6 +262,26 @@ void senzaSecondoGruppo(PlintoCasuale& p, uint32_t seme)
     if (p.metodo != 1 || p.normativa == 0 || p.approccio != 0 || !d.vero(0.1))
         return;
     std::erase_if(p.comb, [](const PlintoCasuale::Comb& c) { return c.tabella == 3; });
+    righeVuote(d, p, 3);
+}
+
+// Half of the tables left empty keep a row without actions, all zeros or N 0.05 kg, which the
+// run skips: the table is as empty.
+void righeVuote(Dado& d, PlintoCasuale& p, int tabella)
+{
+    if (d.vero(0.5))
+        p.comb.push_back({tabella, d.vero(0.5) ? 0.05 : 0.0, 0, 0, 0, 0});
+}
+
+// One seismic footing in ten leaves its seismic table empty, as one whose site was made
+// seismic after its loads were typed: the seismic checks are then not made. Its own die.
+void senzaSismiche(PlintoCasuale& p, uint32_t seme)
+{
+    Dado d(seme * 3266489917u + static_cast<uint32_t>(p.indice) * 2246822519u + 31u);
+    if (!p.sismico || !d.vero(0.1))
+        return;
+    std::erase_if(p.comb, [](const PlintoCasuale::Comb& c) { return c.tabella == 4; });
+    righeVuote(d, p, 4);
 }
 
 // One low footing in five asks for the trapezoidal cantilever footprint, which the face
@@ -389,6 +411,7 @@ std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero)
         acquaETiri(acqua, v.back());
         senzaSecondoGruppo(v.back(), seme);
         improntaEDisegno(v.back(), seme);
+        senzaSismiche(v.back(), seme);
     }
     return v;
 }
@@ -747,8 +770,11 @@ std::vector<std::string> zeriSenzaVerifica(const std::string& relazione)
         if (righe[i].find("Verifiche a punzonamento S.L.U.") == std::string::npos)
             continue;
         size_t fine = i + 1;
+        // The block ends at the next check's heading: one that is not punching's, or the line
+        // of the structural checks an empty table leaves not made, which names punching too.
         while (fine < righe.size() &&
-               !(righe[fine].rfind(" - ", 0) == 0 && righe[fine].find("punzonamento") == std::string::npos))
+               !(righe[fine].rfind(" - ", 0) == 0 && (righe[fine].find("punzonamento") == std::string::npos ||
+                                                      righe[fine].rfind(" - Verifiche strutturali", 0) == 0)))
             ++fine;
         bool nonFatta = false;
         for (size_t k = i; k < fine; ++k)

@@ -3,6 +3,7 @@
 #include "footing/confronti_ammissibili.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -35,15 +36,24 @@ std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasu
 {
     std::vector<std::string> v;
     const std::string& riepilogo = e.lavoro.riepilogo;
-    // Approach 1 without a combination of A2+M2+R2: the soil checks of that group are said
-    // not made, and the verdict is not positive.
-    const bool senzaA2 = p.metodo == 1 && p.normativa != 0 && p.approccio == 0 &&
-                         std::none_of(p.comb.begin(), p.comb.end(), [](const PlintoCasuale::Comb& c) { return c.tabella == 3; });
-    if (senzaA2 && e.lavoro.risultati) {
+    // Every table the code asks for holds an evaluated combination (one with an action of at
+    // least 0.1), or the checks it governs are said not made and the verdict is not positive:
+    // Approach 1's A2+M2+R2 table, the seismic table on a seismic site.
+    auto valutata = [&p](int tabella) {
+        return std::any_of(p.comb.begin(), p.comb.end(), [tabella](const PlintoCasuale::Comb& c) {
+            return c.tabella == tabella && (std::abs(c.N) >= 0.1 || std::abs(c.Mx) >= 0.1 || std::abs(c.My) >= 0.1 ||
+                                            std::abs(c.Tx) >= 0.1 || std::abs(c.Ty) >= 0.1);
+        });
+    };
+    const bool senzaA2 = p.metodo == 1 && p.normativa != 0 && p.approccio == 0 && !valutata(3);
+    const bool senzaSismiche = p.sismico && !valutata(4);
+    if ((senzaA2 || senzaSismiche) && e.lavoro.risultati) {
         if (e.positivo)
-            v.push_back("VERIFICHE TUTTE POSITIVE senza combinazioni A2+M2+R2");
-        if (!contiene(riepilogo, "non eseguita: il lavoro non ha combinazioni SLU A2+M2+R2"))
+            v.push_back("VERIFICHE TUTTE POSITIVE con una tabella richiesta senza combinazioni valutate");
+        if (senzaA2 && !contiene(riepilogo, "non eseguita: il lavoro non ha combinazioni SLU A2+M2+R2"))
             v.push_back("combinazioni A2+M2+R2 mancanti non dette nel riepilogo");
+        if (senzaSismiche && !rigaCon(riepilogo, {"con le combinazioni ", "non eseguit", "(sito sismico)"}))
+            v.push_back("combinazioni sismiche mancanti non dette nel riepilogo");
     }
     // An allowable-stress run's hogging overhang checked with top bars is recorded as checked:
     // its stresses against the limits of the run's material, passing together exactly when

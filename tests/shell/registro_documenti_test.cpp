@@ -9,6 +9,7 @@
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "drawing/dati_cad.h"
+#include "footing/risul_quz.h"
 #include "forma_prova.h"
 #include "foundation/testi.h"
 #include "lavori_riferimento.h"
@@ -272,6 +273,46 @@ TEST_F(RegistroDocumenti, KilledAtAnyStepOfARenameTheNamesFollowTheResults)
         ui.pulisci();
     }
 }
+
+// Results of an earlier calculation are never current. The job's results and documents as the
+// version before wrote them (its fingerprint the 16 digits alone, with no mark of the
+// calculation's version, and the documents recorded as of it), the data unchanged: the job
+// opens with its documents named "- non aggiornato", the Results menu refuses them with the
+// message that says why, and a run of this version makes them current again. A numbered
+// mark other than this version's is the same.
+TEST_F(RegistroDocumenti, ResultsOfAnEarlierCalculationOpenOutOfDate)
+{
+    const std::string corrente = impronta_risultati::calcola(f);
+    ASSERT_EQ(impronta_risultati::versioneDi(corrente), impronta_risultati::marcaVersione());
+    const std::string vecchia = corrente.substr(0, 16);
+    documenti_scritti::Registro registro = documenti_scritti::leggiRegistro(dir);
+    for (auto& voce : registro)
+        voce.second.risultati = vecchia;
+    ASSERT_TRUE(documenti_scritti::scriviRegistro(dir, registro));
+    scriviByteFile(dir + impronta_risultati::nomeFile, byteDi(vecchia));
+    scriviByteFile(dir + "risult.ris", std::vector<uint8_t>(RisulQuz::dimensione));
+    ASSERT_EQ(f.salvaLavoro(), 1);
+    ui.pulisci();
+    ASSERT_EQ(f.apriLavoro(file), 1);
+    EXPECT_EQ(elenco(dir), conLavoro({"Distinta - non aggiornato.rtf", "Plinto - non aggiornato.dxf",
+                                      "Relaz - non aggiornato.rtf", "Ris - non aggiornato.rtf", "risult.ris"}));
+    EXPECT_FALSE(impronta_risultati::aggiornati(f));
+    ui.pulisci();
+    f.comandi.esegui(Menu::Risultati, 501);
+    bool detto = false;
+    for (const EventoUtente& e : ui.eventi)
+        detto = detto || (e.genere == EventoUtente::Box && e.testo == caricaTesto(21961));
+    EXPECT_TRUE(detto);
+    // Another version's numbered mark is the same; this version's results of these data are
+    // current.
+    scriviByteFile(dir + impronta_risultati::nomeFile, byteDi(vecchia + ":c1"));
+    EXPECT_TRUE(impronta_risultati::dellaVersionePrecedente(f));
+    EXPECT_FALSE(impronta_risultati::aggiornati(f));
+    ASSERT_TRUE(impronta_risultati::registra(f));
+    EXPECT_FALSE(impronta_risultati::dellaVersionePrecedente(f));
+    EXPECT_TRUE(impronta_risultati::aggiornati(f));
+}
+
 
 // Documents set aside twice under one name: the report of the first results, left unedited
 // under "Relaz - non aggiornato.rtf", is never written over by the report of later results the

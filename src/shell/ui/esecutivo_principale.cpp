@@ -76,6 +76,8 @@ StatoRisultati EsecutivoPrincipale::statoRisultati()
         return StatoRisultati::mancanti;
     if (impronta_risultati::aggiornati(f_))
         return StatoRisultati::aggiornati;
+    if (impronta_risultati::dellaVersionePrecedente(f_))
+        return StatoRisultati::versionePrecedente;
     return impronta_risultati::soloDellAltroMetodo(f_) ? StatoRisultati::altroMetodo : StatoRisultati::nonAggiornati;
 }
 

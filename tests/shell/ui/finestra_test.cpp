@@ -14,6 +14,7 @@
 
 #include "shell/ui/lavoro_finestra.h"
 #include <QComboBox>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <QRegularExpression>
@@ -336,19 +337,25 @@ TEST_F(Finestra, ProgettoEVuoiVedereIRisultatiApreLeTensioniSulTerreno)
 
 // The question after a design says what the report concludes: its checks all positive,
 // with the information icon; or as many negative checks as the report prints "VERIFICA
-// NEGATIVA", with the warning icon. Answering no then passes over no failed check unseen.
+// NEGATIVA", with the warning icon, and beside them as many checks not made as the report
+// counts (a seismic site whose seismic table is empty: its checks are not made). Answering no
+// then passes over no failed or unmade check unseen. (Before, a failed check dropped the
+// count of those not made from the box.)
 TEST_F(Finestra, LaDomandaDopoIlCalcoloDiceLEsitoDelleVerifiche)
 {
     struct Caso {
         const char* nome;
         double N;  // kg, on a 200 x 200 cm base with an allowable soil pressure of 2.5 kg/cm²
         bool positive;
+        bool sismico;
     };
     f->risposteFile = {t / "Esito.quz"};  // the unnamed job is named first
-    for (const Caso& c : {Caso{"verifiche positive", 60000, true}, Caso{"carico limite superato", 200000, false}}) {
+    for (const Caso& c : {Caso{"verifiche positive", 60000, true, false}, Caso{"carico limite superato", 200000, false, false},
+                          Caso{"superato, sito sismico senza combinazioni sismiche", 200000, false, true}}) {
         SCOPED_TRACE(c.nome);
         lavoroCalcolabile(*f);
         f->datiSoll[2]->N[0] = c.N;
+        f->datiSismici->inZonaSismica = c.sismico ? 1 : 0;
         ui.pulisci();
         ASSERT_TRUE(f->comandi.esegui(Menu::Calcoli, 433));
         std::ifstream in(f->dirDatiLavoro + "Relaz.rtf", std::ios::binary);
@@ -358,6 +365,10 @@ TEST_F(Finestra, LaDomandaDopoIlCalcoloDiceLEsitoDelleVerifiche)
         for (auto p = relazione.find("VERIFICA NEGATIVA"); p != std::string::npos;
              p = relazione.find("VERIFICA NEGATIVA", p + 1))
             ++negative;
+        int nonEseguite = 0;
+        const size_t inoltre = relazione.find("Inoltre ");
+        if (inoltre != std::string::npos)
+            nonEseguite = std::atoi(relazione.c_str() + inoltre + 8);
         ASSERT_TRUE(ui.ultimo());
         const EventoUtente& domanda = *ui.ultimo();
         if (c.positive) {
@@ -365,10 +376,17 @@ TEST_F(Finestra, LaDomandaDopoIlCalcoloDiceLEsitoDelleVerifiche)
             EXPECT_NE(relazione.find("VERIFICHE TUTTE POSITIVE"), std::string::npos);
             EXPECT_EQ(domanda.testo, caricaTesto(21422));
             EXPECT_EQ(domanda.tipoBox, TipoBox::DomandaInformazione);
-        } else {
+        } else if (!c.sismico) {
             ASSERT_GT(negative, 0);
+            EXPECT_EQ(nonEseguite, 0);
             EXPECT_NE(relazione.find("VERIFICHE NON TUTTE POSITIVE"), std::string::npos);
             EXPECT_EQ(domanda.testo, negative == 1 ? caricaTesto(21423) : caricaTesto(21424, negative));
+            EXPECT_EQ(domanda.tipoBox, TipoBox::DomandaAvviso);
+        } else {
+            ASSERT_GT(negative, 0);
+            EXPECT_GT(nonEseguite, 0) << relazione;
+            EXPECT_EQ(domanda.testo, negative == 1 ? caricaTesto(21963, nonEseguite)
+                                                   : caricaTesto(21964, negative, nonEseguite));
             EXPECT_EQ(domanda.tipoBox, TipoBox::DomandaAvviso);
         }
     }
