@@ -6,7 +6,8 @@
 // weighs the corner, edge and inner readings of beta; the small job with its column near one
 // edge, whose control perimeters reach far across the base to the opposite edge; and the job
 // of 800 combinations a table with its column near that edge, whose searches ask for many
-// more perimeters than the inner column's.
+// more perimeters than the inner column's; and both jobs with the column's face on the edge,
+// where every perimeter is cut by the edge.
 #include "data/dati_dime.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
@@ -48,7 +49,7 @@ void riempi(DatiSoll& t, double scala, int n)
 }
 
 // Where the column stands on the base.
-enum class Posizione { centro, angolo, bordo };
+enum class Posizione { centro, angolo, bordo, sulBordo };
 
 struct Lavoro : ProgQuzeto {
     Lavoro(const std::string& cartella, int combinazioni, Posizione posizione)
@@ -79,6 +80,11 @@ struct Lavoro : ProgQuzeto {
         if (posizione == Posizione::bordo) {
             datiDime->As = 30;
             datiDime->Ad = 110;
+        }
+        // The column's left face on the left edge, centred along it.
+        if (posizione == Posizione::sulBordo) {
+            datiDime->As = 15;
+            datiDime->Ad = 125;
         }
     }
 };
@@ -163,5 +169,17 @@ void ProgettoEVerificaPlintoBordo16(benchmark::State& stato)
     progettoEVerifica(stato, 800, Posizione::bordo);
 }
 BENCHMARK(ProgettoEVerificaPlintoBordo16)->Unit(benchmark::kMillisecond);
+
+void ProgettoEVerificaPlintoSulBordo(benchmark::State& stato)
+{
+    progettoEVerifica(stato, 50, Posizione::sulBordo);
+}
+BENCHMARK(ProgettoEVerificaPlintoSulBordo)->Unit(benchmark::kMillisecond);
+
+void ProgettoEVerificaPlintoSulBordo16(benchmark::State& stato)
+{
+    progettoEVerifica(stato, 800, Posizione::sulBordo);
+}
+BENCHMARK(ProgettoEVerificaPlintoSulBordo16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
