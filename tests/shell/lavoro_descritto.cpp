@@ -275,6 +275,8 @@ const std::map<std::string, Voce>& voci()
         {"pilastro", [](FormaProva& f, auto& s, Richieste&) { pilastro(f, s); }},
         {"cerchio", [](FormaProva& f, auto& s, Richieste&) { cerchio(f, s); }},
         {"rotazione", [](FormaProva& f, auto& s, Richieste&) { f.datiForm->rotazione = leggi(s); }},
+        {"impronta",
+         [](FormaProva& f, auto& s, Richieste&) { f.datiForm->improntaMensola = static_cast<int>(leggi(s)); }},
         {"dimensioni", [](FormaProva& f, auto& s, Richieste&) {
              DatiDime& d = *f.datiDime;
              for (double* x : {&d.As, &d.Ad, &d.Bs, &d.Bg, &d.Htot})

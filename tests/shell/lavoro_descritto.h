@@ -18,6 +18,7 @@
 //                           section archive as "BxH" and chosen for the job
 //   cerchio R               a circular column of radius R, made as "ØR" and chosen for the job
 //   rotazione A             the column turned in plan by A degrees, counter-clockwise
+//   impronta 0|1            the overhangs' load read on the trapezoidal cantilever footprint
 //   dimensioni As Ad Bs Bg Htot
 //   tronco as ad bs bg Hmin a truncated pyramid with this top face and edge height
 //   magrone sp st

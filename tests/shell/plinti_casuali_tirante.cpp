@@ -483,7 +483,7 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
             for (const std::string& f : puntoniNodiFalliti(p, e, k, mano, rip))
                 v.push_back(n + "verdetto positivo con " + f + " (N " + cifre(c.N) + ")");
         }
-        if (compresso && (!registrati || !(*registrati)[static_cast<size_t>(k)].fatto))
+        if (compresso && (!registrati || !(*registrati)[static_cast<size_t>(k)].fatto()))
             v.push_back(n + "puntoni e nodi non verificati");
         if (p.estera() && p.metodo == 1 && !ancoraggiDi(l.risul))
             v.push_back(n + "ancoraggio non registrato");
