@@ -257,6 +257,18 @@ void senzaSecondoGruppo(PlintoCasuale& p, uint32_t seme)
     std::erase_if(p.comb, [](const PlintoCasuale::Comb& c) { return c.tabella == 3; });
 }
 
+// One tall footing in three reads its overhangs' load on the trapezoidal cantilever
+// footprint, which its strut-and-tie model must not take: the tie stands in equilibrium at
+// the section through the column's axis whatever the footprint. Its own die, seeded by the
+// seed and the footing, leaves every other footing as it is.
+void improntaTrapezia(PlintoCasuale& p, uint32_t seme)
+{
+    Dado d(seme * 3266489917u + static_cast<uint32_t>(p.indice) * 668265263u + 41u);
+    const double sbalzo = std::max({p.As - p.pilX / 2, p.Ad - p.pilX / 2, p.Bs - p.pilY / 2, p.Bg - p.pilY / 2});
+    const bool alto = std::fabs(sbalzo) < 1e-4 || p.Htot / sbalzo >= 1;
+    p.impronta = alto && d.vero(1.0 / 3);
+}
+
 std::string numero(double x)
 {
     char t[40];
@@ -281,6 +293,10 @@ std::string PlintoCasuale::descrizione() const
     riga("normativa", {double(normativa)});
     riga("approccio", {double(approccio)});
     riga("pilastro", {pilX, pilY});
+    if (rotazione != 0)
+        riga("rotazione", {rotazione});
+    if (impronta)
+        riga("impronta", {1});
     riga("dimensioni", {As, Ad, Bs, Bg, Htot});
     if (tronco)
         riga("tronco", {as, ad, bs, bg, Hmin});
@@ -366,6 +382,7 @@ std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero)
         rendiAltoConServizio(v.back(), seme);
         acquaETiri(acqua, v.back());
         senzaSecondoGruppo(v.back(), seme);
+        improntaTrapezia(v.back(), seme);
     }
     return v;
 }
