@@ -388,6 +388,9 @@ public:
     // combinations, 0 rare, 1 frequent, 2 quasi-permanent) its service checks on the stored
     // bars of area As.
     EsitoTirante verificaTiranteDir(int dir, double area, const std::vector<double>* sle) const;
+    // What a design says of each direction's struts as the report prints them: the ones no
+    // bar cures (20112), the combinations whose model is not made (20143).
+    void dicePuntoni(const std::array<PuntoniDirezione, 2>& p) const;
     // The ultimate combinations of the pass as the ties take them, in the order evaluated.
     std::vector<CaricoTirante> carichiTirante;
     // The largest moment of each face over the ultimate combinations of the pass, which

@@ -474,7 +474,7 @@ CalcArmaQuzeto::ProgettoSL CalcArmaQuzeto::progettoSL(bool alto, const SezioniSL
     std::array<bool, 2> ok = {true, true};
     const char* controllo = alto ? "ancoraTiranti" : "sviluppoOltreFilo";
     if (alto) {
-        const AncoraggiTiranti a = ancoraggiTiranti(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, barre,
+        const AncoraggiTiranti a = ancoraggiTiranti(dimensioni, dati.ingPilX, dati.ingPilY, barre,
                                                     *dati.materiale, dati.normativa, bandeVerificate(barre));
         barre.ancorDritti = a.ancorDritti;
         for (size_t k = 0; k < 2; ++k)
@@ -667,14 +667,13 @@ CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSLAlto(bool ultimo, bool dato, 
     if (normativa::estera(dati.normativa)) {
         const BandeDritti bande = bandeVerificate(barre);
         auto ancoraggio = [&](int dir) {
-            return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, barre, dir,
+            return ancoraggioTirante(dimensioni, dati.ingPilX, dati.ingPilY, barre, dir,
                                      *dati.materiale, dati.normativa, bande[static_cast<size_t>(dir - 1)]);
         };
         fine.ancoraggi = {ancoraggio(1), ancoraggio(2)};
     }
-    for (int k = 0; k < 2; ++k)
-        if (ultimo && !fine.puntoni[static_cast<size_t>(k)].ok())
-            diagnostiche.errore("puntoniNodi", 20112, k + 1);
+    if (ultimo)
+        dicePuntoni(fine.puntoni);
     return fine;
 }
 

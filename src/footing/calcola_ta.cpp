@@ -569,13 +569,12 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // The model's struts and nodes on the ties as they stand; a design says which
         // direction no bar cures.
         const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
-        const std::array<bool, 2> falliti =
+        const std::array<PuntoniDirezione, 2> puntoni =
             registraPuntoniNodi(risul, {t[0].modelli, t[1].modelli}, {t[0].modello, t[1].modello},
                                 limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::tensioniAmmissibili));
         scriviTiranti({{{t[0].modello, t[0].governante}, {t[1].modello, t[1].governante}}}, risul);
-        for (int k = 0; k < 2; ++k)
-            if (progetto && falliti[static_cast<size_t>(k)])
-                diagnostiche.errore("puntoniNodi", 20112, k + 1);
+        if (progetto)
+            dicePuntoni(puntoni);
         // A tall footing checks no cone and no face section: an earlier pass's comparisons go.
         return chiudiPasso();
     }

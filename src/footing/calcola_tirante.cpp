@@ -45,9 +45,12 @@ DatiTirante CalcArmaQuzeto::datiTiranteDir(int dir) const
 {
     const double altezza = barreMemorizzate() ? altezzaBarreTirante(datiArma, dir) : baricentroInferiore(dir);
     const MetodoCalcolo metodo = metodoCalcoloDaNumero(risul.metodo);
-    return datiTirante(dimensioni, dati.ingPilX, dati.ingPilY, dati.formaArea, dir, altezza,
+    // The struts bear on the column's real section as it stands; none read, no model.
+    return datiTirante(dimensioni, dati.ingPilX, dati.ingPilY, dir, altezza,
                        larghezzaNodo(dati.sezPilastro, dati.ingPilX, dati.ingPilY, dir),
-                       tensioneNodo(*dati.materiale, dati.normativa, metodo));
+                       tensioneNodo(*dati.materiale, dati.normativa, metodo),
+                       dati.sezPilastro ? pilastroDaSezione(*dati.sezPilastro, dati.rotPilastro, dir)
+                                        : PilastroLungoTirante{});
 }
 
 EsitoTirante CalcArmaQuzeto::verificaTiranteDir(int dir, double area, const std::vector<double>* sle) const
@@ -65,6 +68,19 @@ EsitoTirante CalcArmaQuzeto::verificaTiranteDir(int dir, double area, const std:
         barre.sezione = sezioneTirante(dir);
     }
     return verificaTirante(domanda, barre, regoleTirante(dati), sle != nullptr);
+}
+
+void CalcArmaQuzeto::dicePuntoni(const std::array<PuntoniDirezione, 2>& p) const
+{
+    for (size_t k = 0; k < 2; ++k) {
+        const int dir = static_cast<int>(k) + 1;
+        if (p[k].falliti())
+            diagnostiche.errore("puntoniNodi", 20112, dir);
+        const auto senza = std::count_if(p[k].combinazioni.begin(), p[k].combinazioni.end(),
+                                         [](const PuntoniCombinazione& c) { return !c.verificati(); });
+        if (senza > 0)
+            diagnostiche.errore("puntoniNodi", 20143, dir, static_cast<int>(senza));
+    }
 }
 
 SezioneTirante CalcArmaQuzeto::sezioneTirante(int dir) const

@@ -7,28 +7,28 @@
 
 namespace {
 
-// The centric model where the struts' cannot be made: T z = max(N l / k, M').
+// The centric model where the struts' cannot be made: T z = max(N l / 8, M').
 void tiranteCentrato(ModelloPuntoni& m, const DatiTirante& d)
 {
-    const double centrato = d.luce * m.N / d.k;
+    const double centrato = d.luce * m.N / 8;
     m.tirante = tiranteSulMomento(std::max(centrato, m.Mfaccia), m.Mfaccia > centrato, d);
 }
 
 // A strut whose foot leaves its half of the base: neither the struts' model nor the centric
-// one holds all the loads, and the tie takes the larger, T z = max(R x, N l / k, M'), so that
+// one holds all the loads, and the tie takes the larger, T z = max(R x, N l / 8, M'), so that
 // no model gives a smaller tie than the one the struts would need (R x the heavier side's,
 // before a face moment leans it).
 void tiranteSulLatoSicuro(ModelloPuntoni& m, double Rx, const DatiTirante& d)
 {
-    const double centrato = d.luce * m.N / d.k, A = std::max({Rx, centrato, m.Mfaccia});
+    const double centrato = d.luce * m.N / 8, A = std::max({Rx, centrato, m.Mfaccia});
     m.tirante = tiranteSulMomento(A, m.Mfaccia > std::max(Rx, centrato), d);
 }
 
-// The side's load from the soil's half and the part of the column above it, the outer
-// edge of the column part at bordo: the side towards + from u to the column's x1, the side
-// towards - from its x0 to u; their resultants out from the axis (verso +1 or -1).
-LatoPuntone lato(const BloccoLineare& terreno, const BloccoLineare& pilastro, double u, double mezzaBase, double verso,
-                 double b)
+// The side's load from the soil's half and the part of the column above it, the column's
+// cut at u: the side towards + from u to the compressed part's end x1, the side towards -
+// from its start x0 to u; their resultants out from the axis (verso +1 or -1).
+LatoPuntone lato(const BloccoLineare& terreno, const PressioniPilastro& pilastro, const PilastroLungoTirante& sezione,
+                 double u, double mezzaBase, double verso)
 {
     LatoPuntone l;
     const double t0 = verso > 0 ? 0 : -mezzaBase, t1 = verso > 0 ? mezzaBase : 0;
@@ -40,8 +40,9 @@ LatoPuntone lato(const BloccoLineare& terreno, const BloccoLineare& pilastro, do
     if (parte > 0)
         l.p = verso * pilastro.momento(p0, p1) / parte;
     l.c = p1 - p0;
-    l.sigmaInterno = pilastro.valore(u) / b;
-    l.sigmaEsterno = pilastro.valore(verso > 0 ? pilastro.x1 : pilastro.x0) / b;
+    l.b = l.c > 0 ? sezione.areaTra(p0, p1) / l.c : 0;
+    l.sigmaInterno = pilastro.sigma(u);
+    l.sigmaEsterno = pilastro.sigma(verso > 0 ? pilastro.x1 : pilastro.x0);
     return l;
 }
 
@@ -69,23 +70,29 @@ ModelloPuntoni modelloPuntoni(const CaricoTirante& c, int dir, const DatiTirante
         return m;
     }
     m.compresso = true;
-    const double c2 = d.lunghezzaPilastro / 2;
+    if (!(d.pilastro.area > 0)) {
+        m.mancante = ModelloMancante::sezioneIgnota;
+        tiranteCentrato(m, d);
+        return m;
+    }
     const auto terreno = bloccoSenzaTrazione(m.N, m.e(), -d.latoMeno, d.latoPiu);
-    const auto pilastro = bloccoSenzaTrazione(m.N, m.e(), -c2, c2);
+    const auto pilastro = pressioniSenzaTrazione(d.pilastro, m.N, m.e());
     if (!terreno || !pilastro) {
         m.mancante = !pilastro ? ModelloMancante::pilastroAperto : ModelloMancante::fuoriBase;
         tiranteCentrato(m, d);
         return m;
     }
     m.terreno = *terreno;
-    m.pilastro = *pilastro;
+    m.pilastro = {pilastro->x0, pilastro->x1, pilastro->sigma(pilastro->x0), pilastro->sigma(pilastro->x1)};
     // The column's part under the side towards + carries that side's soil, from its edge.
     const double Rpiu = terreno->forza(0, d.latoPiu);
     const double u = pilastro->taglioDaFine(std::min(Rpiu, m.N));
-    m.lati[0] = lato(*terreno, *pilastro, u, d.latoMeno, -1, d.b);
-    m.lati[1] = lato(*terreno, *pilastro, u, d.latoPiu, 1, d.b);
+    m.lati[0] = lato(*terreno, *pilastro, d.pilastro, u, d.latoMeno, -1);
+    m.lati[1] = lato(*terreno, *pilastro, d.pilastro, u, d.latoPiu, 1);
+    // Each foot under its soil's resultant: the model in equilibrium at the section through
+    // the column's axis (EN 1992-1-1 5.6.4; ACI 318M-08 A.2).
     for (LatoPuntone& l : m.lati)
-        l.x = 8 / d.k * (l.s - l.p);
+        l.x = l.s - l.p;
     const LatoPuntone& forte = m.lati[static_cast<size_t>(m.pesante())];
     // A column on the base's edge whose stresses and the soil's are one triangle from that
     // edge (the same length 3 (c/2 - e)) has s = p on both sides: the struts do not lean

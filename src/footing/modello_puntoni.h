@@ -9,26 +9,29 @@
 //     over the base from -latoMeno to +latoPiu, the column's axis at 0. The base split at the
 //     column's axis gives each side its load R and its resultant s out from the axis: each
 //     strut stands on one half of the base.
-//   - The column's section (c along the tie, b its mean width across) carries the same N and
-//     M with no tension, a linear law as well: the orientation after the elastic stresses
-//     (EN 1992-1-1 5.6.4(5)). Past e = c/6 the section opens and only its compressed part
-//     3 (c/2 - e) bears on the node; past e = c/2 nothing does, and the model is not made.
-//     Each side's strut starts under the part of the column that carries its own R, from
-//     that side's edge: its length c_i, its resultant p_i out from the axis.
-//   - The strut runs x = (8/k) (s - p) out and z down (k = 8, or 12 where the loaded area
-//     narrows to the column and the soil's resultant draws nearer to it; with no moment x =
-//     2 l / k, l the base's length less the column's). The soil's and the column's moments
-//     about the axis are both M, so R x is the same on both sides: the one tie T z = R x
-//     holds both feet.
+//   - The column's real section (footing/pilastro_lungo_tirante.h: whatever its outline,
+//     turned as it stands) carries the same N and M with no tension, plane sections: sigma
+//     linear along the tie over the part that presses (the orientation after the elastic
+//     stresses, EN 1992-1-1 5.6.4(5)). Where e leaves the section's core it opens and only
+//     its compressed part bears on the node; where e is not inside the section, nothing
+//     does, and the model is not made. Each side's strut starts under the part of the
+//     column that carries its own R, from that side's edge: its length c_i along the tie,
+//     its area A_i and mean width b_i = A_i / c_i across, its resultant p_i out from the axis.
+//   - The strut runs x = s - p out and z down, its foot under its soil's resultant (a centred
+//     column with no moment: x = 2 l / 8, l the base's length less the column's), whatever footprint the
+//     job reads the overhangs' load with: that is a reading of a low footing's face
+//     sections, and the model must stand in equilibrium at the section through the column's
+//     axis. The soil's and the column's moments about the axis are both M, so R x is the
+//     same on both sides: the one tie T z = R x holds both feet.
 //   - Where the face moment M' is larger, the tie carries it, T z = M', and each strut keeps
 //     its load and leans out to x = T z / R: still in equilibrium with its side's R.
 // A combination whose column pulls (N <= 0) has no struts: the tie carries its sagging face
-// moment alone. A combination whose model is not made (the column's section open past c/2,
-// the soil's resultant out of the base, a strut that does not lean out, or whose foot falls
-// beyond its half of the base, where a face moment leans it that far) says so; the tie is
-// then sized on max(N l / k, M') so that the bars go on, and no check of its struts passes.
-// A foot beyond its half leaves a model that the struts would still need: its tie is the
-// larger of theirs and the centric one, max(R x, N l / k, M').
+// moment alone. A combination whose model is not made (the column's section without an
+// outline or open past its edge, the soil's resultant out of the base, a strut that does not
+// lean out, or whose foot a face moment leans beyond its half of the base) says so; the tie
+// is then sized on max(N l / 8, M') so that the bars go on, and no check of its struts
+// passes. A foot beyond its half leaves a model that the struts would still need: its tie is
+// the larger of theirs and the centric one, max(R x, N l / 8, M').
 // Lengths cm, forces kg, moments kg·cm, stresses kg/cm².
 #include "footing/lista_registrata.h"
 #include "footing/blocco_lineare.h"
@@ -55,13 +58,14 @@ struct CaricoTirante {
 std::array<double, 2> momentiPilastro(double Mx, double My, double Tx, double Ty, double h);
 
 // Why a combination's model is not made.
-enum class ModelloMancante { nessuno, pilastroAperto, fuoriBase, unSoloLato, piedeInterno, piedeFuori };
+enum class ModelloMancante { nessuno, pilastroAperto, fuoriBase, unSoloLato, piedeInterno, piedeFuori, sezioneIgnota };
 
 // One side's strut: its load R (the soil's half, the column's part), the soil's resultant s
-// and the column part's p out from the axis (p negative past it), the part's length c and
-// its stresses at its inner and outer end, the strut's run x from its node to its foot.
+// and the column part's p out from the axis (p negative past it), the part's length c along
+// the tie and mean width b across (its area over c) and its stresses at its inner and outer
+// end, the strut's run x from its node to its foot.
 struct LatoPuntone {
-    double R = 0, s = 0, p = 0, c = 0;
+    double R = 0, s = 0, p = 0, c = 0, b = 0;
     double sigmaInterno = 0, sigmaEsterno = 0;
     double x = 0;
 };
@@ -71,7 +75,8 @@ struct ModelloPuntoni {
     double N = 0, M = 0, Mfaccia = 0;
     bool compresso = false;   // N > 0 on a base longer than the column: struts carry it
     ModelloMancante mancante = ModelloMancante::nessuno;
-    BloccoLineare terreno, pilastro;   // per unit length along the tie (kg/cm)
+    BloccoLineare terreno;   // the soil's load per unit length along the tie (kg/cm)
+    BloccoLineare pilastro;  // the column's stress along the tie over its compressed part (kg/cm²)
     std::array<LatoPuntone, 2> lati;   // 0 towards -, 1 towards +
     Tirante tirante;
 
@@ -96,13 +101,13 @@ template <class M, class C>
 void campiModello(M& m, C& c)
 {
     c(CAMPO(m.id), std::array<Intervallo, 4>{{{0, 1}, {0, 2}, {0, static_cast<int32_t>(FamigliaCarichi::slv)}, {0, 1 << 30}}});
-    c(CAMPO(m.mancante), Intervallo{0, static_cast<int32_t>(ModelloMancante::piedeFuori)});
+    c(CAMPO(m.mancante), Intervallo{0, static_cast<int32_t>(ModelloMancante::sezioneIgnota)});
     c(CAMPO(m.N)), c(CAMPO(m.M)), c(CAMPO(m.Mfaccia)), c(CAMPO(m.compresso));
     for (auto* b : {&m.terreno, &m.pilastro})
         c(CAMPO(b->x0)), c(CAMPO(b->x1)), c(CAMPO(b->p0)), c(CAMPO(b->p1));
     for (auto& l : m.lati)
-        c(CAMPO(l.R)), c(CAMPO(l.s)), c(CAMPO(l.p)), c(CAMPO(l.c)), c(CAMPO(l.sigmaInterno)), c(CAMPO(l.sigmaEsterno)),
-            c(CAMPO(l.x));
+        c(CAMPO(l.R)), c(CAMPO(l.s)), c(CAMPO(l.p)), c(CAMPO(l.c)), c(CAMPO(l.b)), c(CAMPO(l.sigmaInterno)),
+            c(CAMPO(l.sigmaEsterno)), c(CAMPO(l.x));
     auto& t = m.tirante;
     c(CAMPO(t.A)), c(CAMPO(t.daMomento)), c(CAMPO(t.a)), c(CAMPO(t.z)), c(CAMPO(t.T)), c(CAMPO(t.nodoOk));
 }

@@ -69,8 +69,8 @@ PuntoniNodi puntoniNodi(const ModelloPuntoni& m, int lato, const DatiTirante& d,
     p.theta = std::atan2(t.z, s.x);
     const double sn = std::sin(p.theta), co = std::cos(p.theta);
     p.C = t.T / co;
-    // Under the column: the part that carries the side's load.
-    p.c = s.c, p.b = d.b;
+    // Under the column: the part of its real section that carries the side's load.
+    p.c = s.c, p.b = s.b;
     p.w = p.c * sn + t.a * co;
     p.sPuntone = p.w * p.b > 0 ? p.C / (p.w * p.b) : INFINITY;
     p.sNodo = p.c * p.b > 0 ? p.R / (p.c * p.b) : INFINITY;
@@ -86,53 +86,81 @@ PuntoniNodi puntoniNodi(const ModelloPuntoni& m, int lato, const DatiTirante& d,
     return p;
 }
 
-PuntoniDirezione puntoniDirezione(const std::vector<ModelloPuntoni>& m, const DatiTirante& d, const LimitiPuntoni& l)
+PuntoniCombinazione puntoniCombinazione(const ModelloPuntoni& m, const DatiTirante& d, const LimitiPuntoni& l)
 {
-    PuntoniDirezione r;
+    PuntoniCombinazione r;
+    r.modello = m;
+    r.puntoni.limiti = l;
+    if (!m.fatto())
+        return r;
+    // The heavier side first, so that it stays where the two come alike to the rounding of
+    // the numbers (a column's outline as the archive keeps it is symmetric to 1e-8).
+    const int pesante = m.pesante();
     double peggiore = -1;
-    for (const ModelloPuntoni& k : m) {
-        if (!k.compresso)
-            continue;
-        if (!k.fatto()) {
-            // No check of its struts can pass: the first such combination is the one said.
-            if (!r.fatto || r.modello.fatto()) {
-                r.fatto = true;
-                r.modello = k;
-                r.puntoni = PuntoniNodi{};
-                r.puntoni.limiti = l;
-                peggiore = INFINITY;
-            }
-            continue;
-        }
-        // The heavier side first, so that it stays where the two come alike.
-        const int pesante = k.pesante();
-        for (int lato : {pesante, 1 - pesante}) {
-            const PuntoniNodi p = puntoniNodi(k, lato, d, l);
-            if (p.fatto && p.rapporto() > peggiore) {
-                peggiore = p.rapporto();
-                r.fatto = true;
-                r.modello = k;
-                r.puntoni = p;
-            }
+    for (int lato : {pesante, 1 - pesante}) {
+        const PuntoniNodi p = puntoniNodi(m, lato, d, l);
+        if (p.fatto && p.rapporto() > peggiore * (1 + 1e-9)) {
+            peggiore = p.rapporto();
+            r.puntoni = p;
         }
     }
     return r;
 }
 
+PuntoniDirezione puntoniDirezione(const std::vector<ModelloPuntoni>& m, const DatiTirante& d, const LimitiPuntoni& l)
+{
+    PuntoniDirezione r;
+    for (const ModelloPuntoni& k : m)
+        if (k.compresso)
+            r.combinazioni.push_back(puntoniCombinazione(k, d, l));
+    return r;
+}
+
+bool PuntoniDirezione::falliti() const
+{
+    return std::any_of(combinazioni.begin(), combinazioni.end(),
+                       [](const PuntoniCombinazione& c) { return c.falliti(); });
+}
+
+bool PuntoniDirezione::nonVerificati() const
+{
+    return std::any_of(combinazioni.begin(), combinazioni.end(),
+                       [](const PuntoniCombinazione& c) { return !c.verificati(); });
+}
+
+const PuntoniCombinazione* PuntoniDirezione::governante() const
+{
+    const PuntoniCombinazione* g = nullptr;
+    for (const PuntoniCombinazione& c : combinazioni)
+        if (c.verificati() && (!g || c.puntoni.rapporto() > g->puntoni.rapporto()))
+            g = &c;
+    return g;
+}
+
 void scriviPuntoniNodi(const std::array<PuntoniDirezione, 2>& p, RisulQuz& r)
 {
-    lista_registrata::scrivi<ListaPuntoniNodi>(r.aggiunti, p);
+    std::vector<PuntoniRegistrati> v;
+    for (size_t k = 0; k < 2; ++k)
+        for (const PuntoniCombinazione& c : p[k].combinazioni)
+            v.push_back({static_cast<int32_t>(k) + 1, c});
+    lista_registrata::scrivi<ListaPuntoniNodi>(r.aggiunti, v);
 }
 
 std::optional<std::array<PuntoniDirezione, 2>> puntoniNodiDi(const RisulQuz& r)
 {
-    return lista_registrata::leggi<ListaPuntoniNodi>(r.aggiunti);
+    const auto v = lista_registrata::leggi<ListaPuntoniNodi>(r.aggiunti);
+    if (!v)
+        return std::nullopt;
+    std::array<PuntoniDirezione, 2> p;
+    for (const PuntoniRegistrati& e : *v)
+        p[static_cast<size_t>(e.direzione - 1)].combinazioni.push_back(e.puntoni);
+    return p;
 }
 
-std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<std::vector<ModelloPuntoni>, 2>& m,
-                                        const std::array<DatiTirante, 2>& d, const LimitiPuntoni& l)
+std::array<PuntoniDirezione, 2> registraPuntoniNodi(RisulQuz& r, const std::array<std::vector<ModelloPuntoni>, 2>& m,
+                                                    const std::array<DatiTirante, 2>& d, const LimitiPuntoni& l)
 {
     const std::array<PuntoniDirezione, 2> p = {puntoniDirezione(m[0], d[0], l), puntoniDirezione(m[1], d[1], l)};
     scriviPuntoniNodi(p, r);
-    return {!p[0].ok(), !p[1].ok()};
+    return p;
 }

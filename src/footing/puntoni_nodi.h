@@ -6,6 +6,8 @@
 // its foot x out and z down: theta = atan(z / x), C = T / cos(theta), C sin(theta) = R.
 // Under the column (a node of struts alone, a the node's depth) the strut leaves a face
 //   w = c sin(theta) + a cos(theta),
+// b wide, the mean width of the column's part that carries R (its area over c, of the
+// column's real section: footing/pilastro_lungo_tirante.h),
 // over the tie (a node where the tie is anchored: lb the base centred under the strut's
 // foot within its half base, u = 2 (h - d) the tie's height, B the base's width across the
 // tie)
@@ -24,16 +26,20 @@
 //   - allowable stresses: the allowable concrete stress for the node of struts alone, as the
 //     node's depth takes it, and the same ratios of EN 1992-1-1 below it: 0.6 for the strut,
 //     0.85 for the node of the tie.
-// Every combination whose column presses is checked on both sides; the direction keeps the
-// combination and the side that come nearest to failing (the heavier side, but for a lighter
-// strut that leans far out), or the first combination whose model is not made, which no
-// check passes. No bar cures them: a failing one asks a larger column or a thicker base.
+// Every combination whose column presses is checked on its own, on both sides, and keeps the
+// side that comes nearest to failing (the heavier side, but for a lighter strut that leans
+// far out); a combination whose model is not made says so, and no check of its struts
+// passes, while every other combination's stand as checked. No bar cures them: a failing
+// one asks a larger column or a thicker base.
 // Lengths cm, forces kg, stresses kg/cm².
+#include "data/dati_soll.h"
 #include "footing/lista_registrata.h"
 #include "footing/modello_puntoni.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class RisulQuz;
 
@@ -73,14 +79,31 @@ struct PuntoniNodi {
 
 PuntoniNodi puntoniNodi(const ModelloPuntoni& m, int lato, const DatiTirante& d, const LimitiPuntoni& l);
 
-// A direction's struts: the model and the side kept (see above).
-struct PuntoniDirezione {
-    bool fatto = false;   // a combination's column presses: there are struts
+// One combination's struts and nodes: its model and the side kept (see above).
+struct PuntoniCombinazione {
     ModelloPuntoni modello;
     PuntoniNodi puntoni;
-    bool ok() const { return !fatto || (modello.fatto() && puntoni.ok()); }
+    // Its struts were checked: its model made, with a strut to check.
+    bool verificati() const { return modello.fatto() && puntoni.fatto; }
+    bool ok() const { return verificati() && puntoni.ok(); }
+    bool falliti() const { return verificati() && !puntoni.ok(); }
 };
 
+// A direction's struts: every combination's whose column presses, in the order of its tables.
+struct PuntoniDirezione {
+    std::vector<PuntoniCombinazione> combinazioni;
+    // There are struts: a combination's column presses.
+    bool fatto() const { return !combinazioni.empty(); }
+    // A combination's struts fail; a combination's were not checked.
+    bool falliti() const;
+    bool nonVerificati() const;
+    bool ok() const { return !falliti() && !nonVerificati(); }
+    // The combination checked that comes nearest to failing (the first of equal ones); none
+    // where none was checked.
+    const PuntoniCombinazione* governante() const;
+};
+
+PuntoniCombinazione puntoniCombinazione(const ModelloPuntoni& m, const DatiTirante& d, const LimitiPuntoni& l);
 PuntoniDirezione puntoniDirezione(const std::vector<ModelloPuntoni>& m, const DatiTirante& d, const LimitiPuntoni& l);
 
 // Into the results' lists (the list "PUNTONI_NODI"), and back: none where the results hold
@@ -88,34 +111,40 @@ PuntoniDirezione puntoniDirezione(const std::vector<ModelloPuntoni>& m, const Da
 void scriviPuntoniNodi(const std::array<PuntoniDirezione, 2>& p, RisulQuz& r);
 std::optional<std::array<PuntoniDirezione, 2>> puntoniNodiDi(const RisulQuz& r);
 
-// Both directions' struts and nodes of the models m, recorded into the results; true for
-// each direction that fails one.
-std::array<bool, 2> registraPuntoniNodi(RisulQuz& r, const std::array<std::vector<ModelloPuntoni>, 2>& m,
-                                        const std::array<DatiTirante, 2>& d, const LimitiPuntoni& l);
+// Both directions' struts and nodes of the models m, recorded into the results.
+std::array<PuntoniDirezione, 2> registraPuntoniNodi(RisulQuz& r, const std::array<std::vector<ModelloPuntoni>, 2>& m,
+                                                    const std::array<DatiTirante, 2>& d, const LimitiPuntoni& l);
 
-// "PUNTONI_NODI": a tall footing's struts and nodes of each direction, on the model of the
-// combination that stresses them most.
+// One combination's struts and nodes in one direction, as the list holds it.
+struct PuntoniRegistrati {
+    int32_t direzione = 1;   // 1 the x bars, 2 the y ones
+    PuntoniCombinazione puntoni;
+};
+
+// "PUNTONI_NODI": a tall footing's struts and nodes, every combination's of each direction
+// on its own model, one after another.
 struct ListaPuntoniNodi {
     static constexpr const char* nome = "PUNTONI_NODI";
-    static constexpr std::optional<double> versione = 2;
-    using Valore = std::array<PuntoniDirezione, 2>;
+    static constexpr std::optional<double> versione = 3;
+    static constexpr bool ripetuta = true;
+    // One record a direction for each combination of the eight load tables.
+    static constexpr size_t massimoElementi = 2 * 8 * static_cast<size_t>(combinazioniPerTabella);
+    using Valore = std::vector<PuntoniRegistrati>;
     template <class V, class C>
     static void campi(V& v, C& c)
     {
-        for (auto& q : v) {
-            auto& p = q.puntoni;
-            c(CAMPO(q.fatto));
-            c(CAMPO(p.limiti.regola), Intervallo{0, static_cast<int32_t>(RegolaPuntoni::ammissibili)});
-            campiModello(q.modello, c);
-            // The side: 0 towards -x or -y, 1 towards +x or +y.
-            c(CAMPO(p.fatto)), c(CAMPO(p.lato), Intervallo{0, 1});
-            c(CAMPO(p.T)), c(CAMPO(p.z)), c(CAMPO(p.a)), c(CAMPO(p.R)), c(CAMPO(p.x)), c(CAMPO(p.theta));
-            c(CAMPO(p.C)), c(CAMPO(p.c)), c(CAMPO(p.b)), c(CAMPO(p.w));
-            c(CAMPO(p.h)), c(CAMPO(p.d)), c(CAMPO(p.u)), c(CAMPO(p.piede)), c(CAMPO(p.meta)), c(CAMPO(p.lb));
-            c(CAMPO(p.B)), c(CAMPO(p.w2));
-            c(CAMPO(p.sPuntone)), c(CAMPO(p.sPuntone2)), c(CAMPO(p.sNodo)), c(CAMPO(p.sNodo2));
-            auto& l = p.limiti;
-            c(CAMPO(l.fc)), c(CAMPO(l.nu)), c(CAMPO(l.puntone)), c(CAMPO(l.nodoPuntoni)), c(CAMPO(l.nodoTirante));
-        }
+        c(CAMPO(v.direzione), Intervallo{1, 2});
+        auto& p = v.puntoni.puntoni;
+        c(CAMPO(p.limiti.regola), Intervallo{0, static_cast<int32_t>(RegolaPuntoni::ammissibili)});
+        campiModello(v.puntoni.modello, c);
+        // The side: 0 towards -x or -y, 1 towards +x or +y.
+        c(CAMPO(p.fatto)), c(CAMPO(p.lato), Intervallo{0, 1});
+        c(CAMPO(p.T)), c(CAMPO(p.z)), c(CAMPO(p.a)), c(CAMPO(p.R)), c(CAMPO(p.x)), c(CAMPO(p.theta));
+        c(CAMPO(p.C)), c(CAMPO(p.c)), c(CAMPO(p.b)), c(CAMPO(p.w));
+        c(CAMPO(p.h)), c(CAMPO(p.d)), c(CAMPO(p.u)), c(CAMPO(p.piede)), c(CAMPO(p.meta)), c(CAMPO(p.lb));
+        c(CAMPO(p.B)), c(CAMPO(p.w2));
+        c(CAMPO(p.sPuntone)), c(CAMPO(p.sPuntone2)), c(CAMPO(p.sNodo)), c(CAMPO(p.sNodo2));
+        auto& l = p.limiti;
+        c(CAMPO(l.fc)), c(CAMPO(l.nu)), c(CAMPO(l.puntone)), c(CAMPO(l.nodoPuntoni)), c(CAMPO(l.nodoTirante));
     }
 };

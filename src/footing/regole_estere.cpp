@@ -46,18 +46,18 @@ void barreLungoBase(const ArmaturaDirezione& a, bool staffoniChiusi, double& are
     }
 }
 
-AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
-                                    const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice,
-                                    const DisposizioneBanda& banda)
+AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, const DatiArmaQuz& arma,
+                                    int dir, const Materiale& m, Normativa codice, const DisposizioneBanda& banda)
 {
     AncoraggioTirante r;
     const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;
     const double lato = dir == 1 ? std::min(d.As, d.Ad) : std::min(d.Bs, d.Bg);
     const double pilastro = dir == 1 ? ingPilX : ingPilY;
     const double luce = (dir == 1 ? d.As + d.Ad : d.Bs + d.Bg) - pilastro;
-    const double k = formaArea != 0 ? 12 : 8;
     const double c = arma.copriferro;
-    r.disponibile = std::max(lato - pilastro / 4 - 2 * luce / k - c, 0.0);
+    // The node where the centric model's strut lands, x = 2 l / 8 beyond the quarter of the
+    // column, whatever footprint the job reads its overhangs with.
+    r.disponibile = std::max(lato - pilastro / 4 - 2 * luce / 8 - c, 0.0);
 
     const double lambda = calcLambdaACI(m.fctSpecificato, m.fctd, m.fck, m.lambdaCls, codice);
     const SviluppoBarre sviluppo = sviluppoBarre(d, dir, arma, m, codice, banda);

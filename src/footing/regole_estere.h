@@ -146,9 +146,8 @@ SviluppiOltreFilo sviluppoOltreFilo(const Dimensioni& d, FormaPlinto forma, doub
                                     const std::array<double, 2>& momenti);
 
 // dir 1: the x bars, along the base's x extent; 2: the y bars; banda the direction's.
-AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
-                                    const DatiArmaQuz& arma, int dir, const Materiale& m, Normativa codice,
-                                    const DisposizioneBanda& banda);
+AncoraggioTirante ancoraggioTirante(const Dimensioni& d, double ingPilX, double ingPilY, const DatiArmaQuz& arma,
+                                    int dir, const Materiale& m, Normativa codice, const DisposizioneBanda& banda);
 
 // The smallest flexural bars of a footing section under the foreign codes (ACI 318M-08
 // 10.5.4 with 7.12.2.1): As >= rho (b h), b h the gross area of the section at the column

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,16 +96,15 @@ double altezzaBarreTirante(const DatiArmaQuz& arma, int dir)
     return area > 0 ? momento / area : base;
 }
 
-DatiTirante datiTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea, int dir,
-                        double altezzaBarre, double larghezza, double sigma)
+DatiTirante datiTirante(const Dimensioni& d, double ingPilX, double ingPilY, int dir, double altezzaBarre,
+                        double larghezza, double sigma, PilastroLungoTirante pilastro)
 {
     DatiTirante t;
     t.luce = dir == 1 ? d.As + d.Ad - ingPilX : d.Bs + d.Bg - ingPilY;
-    t.k = formaArea != 0 ? 12 : 8;
     t.d = d.Htot - altezzaBarre;
     t.b = larghezza;
     t.sigma = sigma;
-    t.lunghezzaPilastro = dir == 1 ? ingPilX : ingPilY;
+    t.pilastro = std::move(pilastro);
     t.larghezzaBase = dir == 1 ? d.Bs + d.Bg : d.As + d.Ad;
     t.altezza = d.Htot;
     t.latoMeno = dir == 1 ? d.As : d.Bg;

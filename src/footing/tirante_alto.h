@@ -20,6 +20,7 @@
 // deepest the node can go, and the node's check fails.
 // Lengths cm, forces kg, moments kg·cm, stresses kg/cm².
 #include "footing/dati_calcolo.h"
+#include "footing/pilastro_lungo_tirante.h"
 #include "foundation/metodo_calcolo.h"
 #include "foundation/normativa.h"
 
@@ -28,15 +29,15 @@ class Materiale;
 
 struct DatiTirante {
     double luce = 0;      // l: the base's length less the column's, along the tie
-    double k = 8;
     double d = 0;         // depth of the tie's bars (their centroid) below the top face
     double b = 0;         // width of the node across the tie
     double sigma = 0;     // sigma_Rd of the node
     // What its struts and nodes take (footing/modello_puntoni.h, footing/puntoni_nodi.h): the
-    // column along the tie, the base across it, the footing's height, and the base from the
-    // column's axis to its edges along the tie: towards -x or -y (As, Bg), towards +x or +y
-    // (Ad, Bs).
-    double lunghezzaPilastro = 0, larghezzaBase = 0, altezza = 0;
+    // column's real section along the tie, the base across it, the footing's height, and the
+    // base from the column's axis to its edges along the tie: towards -x or -y (As, Bg),
+    // towards +x or +y (Ad, Bs).
+    PilastroLungoTirante pilastro;
+    double larghezzaBase = 0, altezza = 0;
     double latoMeno = 0, latoPiu = 0;
 };
 
@@ -61,6 +62,7 @@ double larghezzaNodo(const FormaSez* pilastro, double ingPilX, double ingPilY, i
 // The height above the base of the centroid of a direction's bars along the base as stored:
 // the straight bars and the bottom legs of closed stirrup-bars, the y ones on the x bars.
 double altezzaBarreTirante(const DatiArmaQuz& arma, int dir);
-// What the model of direction dir (1 the x bars, 2 the y ones) takes from the footing.
-DatiTirante datiTirante(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea, int dir,
-                        double altezzaBarre, double larghezza, double sigma);
+// What the model of direction dir (1 the x bars, 2 the y ones) takes from the footing, its
+// column's section along the tie pilastro.
+DatiTirante datiTirante(const Dimensioni& d, double ingPilX, double ingPilY, int dir, double altezzaBarre,
+                        double larghezza, double sigma, PilastroLungoTirante pilastro);

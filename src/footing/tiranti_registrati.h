@@ -30,16 +30,18 @@ std::optional<std::array<AncoraggioTirante, 2>> ancoraggiDi(const RisulQuz& r);
 // "TIRANTE": each direction's tie and the model of the combination of its largest.
 struct ListaTiranti {
     static constexpr const char* nome = "TIRANTE";
-    static constexpr std::optional<double> versione = 2;
+    static constexpr std::optional<double> versione = 3;
     using Valore = std::array<TiranteRegistrato, 2>;
     template <class V, class C>
     static void campi(V& v, C& c)
     {
         for (auto& t : v) {
             auto& d = t.dati;
-            c(CAMPO(d.luce)), c(CAMPO(d.k)), c(CAMPO(d.d)), c(CAMPO(d.b)), c(CAMPO(d.sigma));
-            c(CAMPO(d.lunghezzaPilastro)), c(CAMPO(d.larghezzaBase)), c(CAMPO(d.altezza)), c(CAMPO(d.latoMeno)),
-                c(CAMPO(d.latoPiu));
+            c(CAMPO(d.luce)), c(CAMPO(d.d)), c(CAMPO(d.b)), c(CAMPO(d.sigma));
+            // The column's section along the tie as the report names it: its ends and its area
+            // (its widths stay with the calculation).
+            c(CAMPO(d.pilastro.meno)), c(CAMPO(d.pilastro.piu)), c(CAMPO(d.pilastro.area));
+            c(CAMPO(d.larghezzaBase)), c(CAMPO(d.altezza)), c(CAMPO(d.latoMeno)), c(CAMPO(d.latoPiu));
             campiModello(t.modello, c);
         }
     }

@@ -186,12 +186,12 @@ bool servizioTiranteDaCurare(const RisulDir& r, const RegoleTirante& regole)
     return false;
 }
 
-AncoraggiTiranti ancoraggiTiranti(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
-                                  DatiArmaQuz arma, const Materiale& m, Normativa codice, const BandeDritti& bande)
+AncoraggiTiranti ancoraggiTiranti(const Dimensioni& d, double ingPilX, double ingPilY, DatiArmaQuz arma,
+                                  const Materiale& m, Normativa codice, const BandeDritti& bande)
 {
     AncoraggiTiranti a;
     auto ancoraggio = [&](int dir) {
-        return ancoraggioTirante(d, ingPilX, ingPilY, formaArea, arma, dir, m, codice, bande[static_cast<size_t>(dir - 1)]);
+        return ancoraggioTirante(d, ingPilX, ingPilY, arma, dir, m, codice, bande[static_cast<size_t>(dir - 1)]);
     };
     for (int dir = 1; dir <= 2; ++dir)
         if (!ancoraggio(dir).ok() && arma.ancorDritti < 12)

@@ -104,5 +104,5 @@ struct AncoraggiTiranti {
     std::array<AncoraggioTirante, 2> direzioni;
     int ancorDritti = 0;
 };
-AncoraggiTiranti ancoraggiTiranti(const Dimensioni& d, double ingPilX, double ingPilY, double formaArea,
-                                  DatiArmaQuz arma, const Materiale& m, Normativa codice, const BandeDritti& bande);
+AncoraggiTiranti ancoraggiTiranti(const Dimensioni& d, double ingPilX, double ingPilY, DatiArmaQuz arma,
+                                  const Materiale& m, Normativa codice, const BandeDritti& bande);

@@ -94,10 +94,10 @@ int righe(FileRtf* doc, const ModelloPuntoni& m, const PuntoniNodi& p, int dir, 
                          p.theta * 180 / std::numbers::pi, segno, p.x);
     int esito = confronto(
         doc, p.sPuntone <= l.puntone,
-        formatta("   Puntone al nodo sotto il pilastro: ¥s=C/(w•b)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s; "
+        formatta("   Puntone al nodo sotto il pilastro: ¥s=C/(w•b%s)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s; "
                  "w=c%s•sin¥q+a•cos¥q=%.2f•%.4f+%.2f•%.4f=%.2f cm",
-                 fr(p.C), fr.u, p.w, p.b, T(p.sPuntone), umTensione, confronta(p.sPuntone, l.puntone), limitePuntone(l),
-                 segno, p.c, sn, p.a, cs, p.w));
+                 segno, fr(p.C), fr.u, p.w, p.b, T(p.sPuntone), umTensione, confronta(p.sPuntone, l.puntone),
+                 limitePuntone(l), segno, p.c, sn, p.a, cs, p.w));
     esito |= confronto(
         doc, p.sPuntone2 <= l.puntone,
         formatta("   Puntone al nodo del tirante: ¥s=C/(w'•B)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%.2f %s; "
@@ -108,9 +108,9 @@ int righe(FileRtf* doc, const ModelloPuntoni& m, const PuntoniNodi& p, int dir, 
                  umTensione, p.lb, sn, p.u, cs, p.w2, p.h, p.d, p.u, segno, segno, p.meta, segno, segno, p.piede, p.meta,
                  p.piede, p.lb, p.B));
     esito |= confronto(doc, p.sNodo <= l.nodoPuntoni,
-                       formatta("   Nodo sotto il pilastro, faccia sotto il pilastro: ¥s=R%s/(c%s•b)=%.2f %s/(%.2f•%.2f cm)=%.2f %s "
-                                "%s ¥sRd=%s",
-                                segno, segno, fr(p.R), fr.u, p.c, p.b, T(p.sNodo), umTensione,
+                       formatta("   Nodo sotto il pilastro, faccia sotto il pilastro: ¥s=R%s/(c%s•b%s)=%.2f %s/(%.2f•%.2f cm)=%.2f "
+                                "%s %s ¥sRd=%s",
+                                segno, segno, segno, fr(p.R), fr.u, p.c, p.b, T(p.sNodo), umTensione,
                                 confronta(p.sNodo, l.nodoPuntoni), limiteNodo(l, false)));
     esito |= confronto(doc, p.sNodo2 <= l.nodoTirante,
                        formatta("   Nodo del tirante, faccia sul terreno: ¥s=R%s/(lb•B)=%.2f %s/(%.2f•%.2f cm)=%.2f %s %s ¥sRd=%s",
@@ -134,25 +134,36 @@ int scrivi(FileRtf* doc, const RisulQuz& r, int dir, const Forze& fr, const Etic
     const auto t = tirantiDi(r);
     if (!p || !t) {
         if (d.tiro > 0)
-            nonEseguita(doc, 1, "   Puntoni e nodi del modello non verificati: i risultati sono di una versione precedente");
+            nonEseguita(doc, 1, "   Puntoni e nodi del modello non riportati: i risultati sono di una versione precedente");
         return 0;
     }
-    const PuntoniDirezione& q = (*p)[static_cast<size_t>(dir - 1)];
-    if (!q.fatto)
-        return 0;
     const TiranteRegistrato& tirante = (*t)[static_cast<size_t>(dir - 1)];
     int esito = 0;
-    const bool altra = !stessaCombinazione(q.modello.id, tirante.modello.id);
-    if (altra) {
-        doc->scriviParagrafo(1, "   Puntoni e nodi: la combinazione più gravosa per i puntoni è %s", etichetta(q.modello.id));
-        esito = righe_tirante::ripartizione(doc, q.modello, tirante.dati, dir, m, codice, metodo, fr, etichetta(q.modello.id));
+    // Each combination on its own model: the tie's printed above it, any other's here.
+    for (const PuntoniCombinazione& c : (*p)[static_cast<size_t>(dir - 1)].combinazioni) {
+        const std::string nome = etichetta(c.modello.id);
+        const bool delTirante = stessaCombinazione(c.modello.id, tirante.modello.id);
+        if (!c.verificati()) {
+            // The tie's lines said already that its model is not made, and counted it; a model
+            // made with no strut to check is said here, as the design's box counts it.
+            if (delTirante && !c.modello.fatto())
+                continue;
+            const std::string perche = c.modello.fatto()
+                                           ? std::string("il tirante non ha braccio")
+                                           : "modello dei puntoni non costruito: " +
+                                                 righe_tirante::mancanza(c.modello, tirante.dati, dir);
+            nonEseguita(doc, 1, formatta("   Puntoni e nodi (%s) non verificati: %s", nome, perche));
+            continue;
+        }
+        if (delTirante) {
+            doc->scriviParagrafo(1, "   Puntoni e nodi (%s), sul modello del tirante:", nome);
+        } else {
+            doc->scriviParagrafo(1, "   Puntoni e nodi (%s), sul modello della combinazione:", nome);
+            esito |= righe_tirante::ripartizione(doc, c.modello, tirante.dati, dir, m, codice, metodo, fr, nome);
+        }
+        esito |= righe(doc, c.modello, c.puntoni, dir, fr);
     }
-    if (!q.modello.fatto()) {
-        if (!altra)
-            nonEseguita(doc, 1, "   Puntoni e nodi non verificati: il modello non è costruito");
-        return esito;
-    }
-    return righe(doc, q.modello, q.puntoni, dir, fr) | esito;
+    return esito;
 }
 
 }  // namespace righe_puntoni

@@ -25,14 +25,17 @@ std::string tensioneNodo(const DatiTirante& d, const Materiale& m, Normativa cod
                     1 - convKgcm2MpaEsatta(m.fck) / 250, T(m.fcd), T(d.sigma), umTensione);
 }
 
-// Why the model could not be made.
-std::string mancanza(const ModelloPuntoni& m, const DatiTirante& d)
+}  // namespace
+
+std::string mancanza(const ModelloPuntoni& m, const DatiTirante& d, int dir)
 {
     switch (m.mancante) {
     case ModelloMancante::pilastroAperto:
-        return formatta("e=M/N=%.2f cm, |e| >= c/2=%.2f cm: la sezione del pilastro non porta N con la sola parte "
-                        "compressa, servirebbe il modello con le sue armature tese ancorate nel plinto",
-                        m.e(), d.lunghezzaPilastro / 2);
+        return formatta("e=M/N=%.2f cm, fuori della sezione del pilastro (da %s=-%.2f a %s=%.2f cm): la sezione non porta N "
+                        "con la sola parte compressa, servirebbe il modello con le sue armature tese ancorate nel plinto",
+                        m.e(), asse(dir), d.pilastro.meno, asse(dir), d.pilastro.piu);
+    case ModelloMancante::sezioneIgnota:
+        return "la sezione del pilastro non ha un contorno con area su cui i puntoni possano appoggiare";
     case ModelloMancante::fuoriBase:
         return formatta("e=M/N=%.2f cm: la risultante cade fuori della base", m.e());
     case ModelloMancante::unSoloLato:
@@ -47,6 +50,8 @@ std::string mancanza(const ModelloPuntoni& m, const DatiTirante& d)
     }
     return "";
 }
+
+namespace {
 
 // Which side carries more.
 std::string piuCaricato(const ModelloPuntoni& m, const char* a)
@@ -63,23 +68,22 @@ void righeCarichi(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, c
     const BloccoLineare& p = m.pilastro;
     const LatoPuntone& meno = m.lati[0];
     const LatoPuntone& piu = m.lati[1];
-    const double c2 = d.lunghezzaPilastro / 2;
     doc->scriviParagrafo(1, "   Terreno lungo %s (asse del pilastro in 0, pressione lineare senza trazioni): p=%.2f %s/cm a "
                             "%s=%.2f cm, p=%.2f %s/cm a %s=%.2f cm",
                          a, fr(t.p0), fr.u, a, t.x0, fr(t.p1), fr.u, a, t.x1);
     doc->scriviParagrafo(1, "   R+=%.2f %s: metà %s+ (da 0 a %.2f cm), risultante a s+=%.2f cm dall'asse; R-=%.2f %s: metà "
                             "%s- (da -%.2f a 0 cm), risultante a s-=%.2f cm; R+ + R- = N",
                          fr(piu.R), fr.u, a, d.latoPiu, piu.s, fr(meno.R), fr.u, a, d.latoMeno, meno.s);
-    const std::string aperto = std::abs(m.e()) <= c2 / 3
-                                   ? std::string("|e|<=c/6: sezione tutta compressa")
-                                   : formatta("|e|>c/6: compressa per 3•(c/2-|e|)=%.2f cm", p.x1 - p.x0);
-    doc->scriviParagrafo(1, "   Pilastro (c=%.2f cm lungo %s, b=%.2f cm; tensione lineare senza trazioni, %s): ¥s=%.2f %s a "
-                            "%s=%.2f cm, ¥s=%.2f %s a %s=%.2f cm",
-                         d.lunghezzaPilastro, a, d.b, aperto, T(p.p0 / d.b), umTensione, a, p.x0, T(p.p1 / d.b),
-                         umTensione, a, p.x1);
-    doc->scriviParagrafo(1, "   R+ dalla parte del pilastro verso %s+, c+=%.2f cm (¥s da %.2f a %.2f %s), risultante a "
-                            "p+=%.2f cm dall'asse; R- dal resto, c-=%.2f cm (¥s da %.2f a %.2f %s), risultante a p-=%.2f cm",
-                         a, piu.c, T(piu.sigmaInterno), T(piu.sigmaEsterno), umTensione, piu.p, meno.c,
+    const bool tutta = p.x0 <= -d.pilastro.meno && p.x1 >= d.pilastro.piu;
+    doc->scriviParagrafo(1, "   Pilastro (sezione reale da %s=-%.2f a %s=%.2f cm, area %.2f cm²; sezioni piane, tensione lineare "
+                            "senza trazioni, %s): ¥s=%.2f %s a %s=%.2f cm, ¥s=%.2f %s a %s=%.2f cm",
+                         a, d.pilastro.meno, a, d.pilastro.piu, d.pilastro.area,
+                         tutta ? "sezione tutta compressa" : "compressa la parte tra i due punti", T(p.p0), umTensione, a,
+                         p.x0, T(p.p1), umTensione, a, p.x1);
+    doc->scriviParagrafo(1, "   R+ dalla parte del pilastro verso %s+, c+=%.2f cm, larghezza media b+=%.2f cm (¥s da %.2f a "
+                            "%.2f %s), risultante a p+=%.2f cm dall'asse; R- dal resto, c-=%.2f cm, b-=%.2f cm (¥s da %.2f "
+                            "a %.2f %s), risultante a p-=%.2f cm",
+                         a, piu.c, piu.b, T(piu.sigmaInterno), T(piu.sigmaEsterno), umTensione, piu.p, meno.c, meno.b,
                          T(meno.sigmaInterno), T(meno.sigmaEsterno), umTensione, meno.p);
 }
 
@@ -95,18 +99,18 @@ void righeRipartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante&
     const LatoPuntone& forte = m.lati[static_cast<size_t>(pesante)];
     const char* segno = pesante == 1 ? "+" : "-";
     if (!m.tirante.daMomento) {
-        doc->scriviParagrafo(1, "   x+=8/k•(s+-p+)=8/%.0f•(%.2f-%.2f)=%.2f cm; x-=8/k•(s--p-)=8/%.0f•(%.2f-%.2f)=%.2f cm: dai "
-                                "nodi sotto il pilastro ai piedi dei puntoni; %s, R%s•x%s=%.2f %s",
-                             d.k, piu.s, piu.p, piu.x, d.k, meno.s, meno.p, meno.x, piuCaricato(m, a), segno, segno,
+        doc->scriviParagrafo(1, "   x+=s+-p+=%.2f-%.2f=%.2f cm; x-=s--p-=%.2f-%.2f=%.2f cm: dai nodi sotto il pilastro ai "
+                                "piedi dei puntoni, ciascuno sotto la risultante della sua metà; %s, R%s•x%s=%.2f %s",
+                             piu.s, piu.p, piu.x, meno.s, meno.p, meno.x, piuCaricato(m, a), segno, segno,
                              fr(forte.R * forte.x), momento);
         doc->scriviParagrafo(1, "   T=R%s•x%s/z=%.2f %s•%.2f cm/%.2f cm=%.2f %s", segno, segno, fr(forte.R), fr.u, forte.x,
                              m.tirante.z, fr(m.tirante.T), fr.u);
         return;
     }
-    const double Rx = forte.R * 8 / d.k * (forte.s - forte.p);
-    doc->scriviParagrafo(1, "   R%s•8/k•(s%s-p%s)=%.2f %s•8/%.0f•(%.2f-%.2f)=%.2f %s < M'=%.2f %s: momento al filo; %s",
-                         segno, segno, segno, fr(forte.R), fr.u, d.k, forte.s, forte.p, fr(Rx), momento, fr(m.Mfaccia),
-                         momento, piuCaricato(m, a));
+    const double Rx = forte.R * (forte.s - forte.p);
+    doc->scriviParagrafo(1, "   R%s•(s%s-p%s)=%.2f %s•(%.2f-%.2f)=%.2f %s < M'=%.2f %s: momento al filo; %s", segno, segno,
+                         segno, fr(forte.R), fr.u, forte.s, forte.p, fr(Rx), momento, fr(m.Mfaccia), momento,
+                         piuCaricato(m, a));
     doc->scriviParagrafo(1, "   T=M'/z=%.2f %s/%.2f cm=%.2f %s; i puntoni portano R+ e R- e si aprono fino a x=T•z/R: "
                             "x+=%.2f cm, x-=%.2f cm",
                          fr(m.Mfaccia), momento, m.tirante.z, fr(m.tirante.T), fr.u, piu.x, meno.x);
@@ -122,7 +126,7 @@ void righePiedeFuori(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d
     const int pesante = m.pesante();
     const LatoPuntone& forte = m.lati[static_cast<size_t>(pesante)];
     const char* segno = pesante == 1 ? "+" : "-";
-    const double x = 8 / d.k * (forte.s - forte.p), Rx = forte.R * x;
+    const double x = forte.s - forte.p, Rx = forte.R * x;
     const bool inclinati = m.Mfaccia > Rx;
     const double meta[2] = {d.latoMeno, d.latoPiu};
     for (size_t i = 0; i < 2; ++i) {
@@ -133,16 +137,16 @@ void righePiedeFuori(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d
         const char* s = i == 1 ? "+" : "-";
         const std::string corsa =
             inclinati ? formatta("x%s=M'/R%s=%.2f %s/%.2f %s=%.2f cm", s, s, fr(m.Mfaccia), momento, fr(l.R), fr.u, l.x)
-                      : formatta("x%s=8/k•(s%s-p%s)=8/%.0f•(%.2f-%.2f)=%.2f cm", s, s, s, d.k, l.s, l.p, l.x);
+                      : formatta("x%s=s%s-p%s=%.2f-%.2f=%.2f cm", s, s, s, l.s, l.p, l.x);
         doc->scriviParagrafo(1, "   %s; piede a p%s+x%s=%.2f+%.2f=%.2f cm dall'asse, fuori della metà %s%s da 0 a %.2f cm", corsa,
                              s, s, l.p, l.x, piede, a, s, meta[i]);
         break;
     }
     const Tirante& t = m.tirante;
-    doc->scriviParagrafo(1, "   Tirante dal lato della sicurezza: T=max(R%s•x%s; N•l/k; M')/z=max(%.2f %s•%.2f cm; %.2f %s•%.2f "
-                            "cm/%.0f; %.2f %s)/%.2f cm=%.2f %s (x%s=8/k•(s%s-p%s)=8/%.0f•(%.2f-%.2f))",
-                         segno, segno, fr(forte.R), fr.u, x, fr(m.N), fr.u, d.luce, d.k, fr(m.Mfaccia), momento, t.z, fr(t.T),
-                         fr.u, segno, segno, segno, d.k, forte.s, forte.p);
+    doc->scriviParagrafo(1, "   Tirante dal lato della sicurezza: T=max(R%s•x%s; N•l/8; M')/z=max(%.2f %s•%.2f cm; %.2f %s•%.2f "
+                            "cm/8; %.2f %s)/%.2f cm=%.2f %s (x%s=s%s-p%s=%.2f-%.2f)",
+                         segno, segno, fr(forte.R), fr.u, x, fr(m.N), fr.u, d.luce, fr(m.Mfaccia), momento, t.z, fr(t.T),
+                         fr.u, segno, segno, segno, forte.s, forte.p);
 }
 
 }  // namespace
@@ -161,13 +165,13 @@ int ripartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, in
                                 "base lungo %s, asse del pilastro, con quello del taglio; e=M/N=%.2f cm",
                              etichetta, fr(m.N), fr.u, fr(m.M), momento, a, m.e());
         if (m.mancante == ModelloMancante::piedeFuori) {
-            nonEseguita(doc, 1, "   Modello dei puntoni non costruito: " + mancanza(m, d));
+            nonEseguita(doc, 1, "   Modello dei puntoni non costruito: " + mancanza(m, d, dir));
             righePiedeFuori(doc, m, d, a, fr, momento);
         } else if (!m.fatto()) {
-            nonEseguita(doc, 1, "   Modello dei puntoni non costruito: " + mancanza(m, d));
-            doc->scriviParagrafo(1, "   Tirante sul modello centrato: T=max(N•l/k; M')/z=max(%.2f %s•%.2f cm/%.0f; %.2f %s)/%.2f "
+            nonEseguita(doc, 1, "   Modello dei puntoni non costruito: " + mancanza(m, d, dir));
+            doc->scriviParagrafo(1, "   Tirante sul modello centrato: T=max(N•l/8; M')/z=max(%.2f %s•%.2f cm/8; %.2f %s)/%.2f "
                                     "cm=%.2f %s",
-                                 fr(m.N), fr.u, d.luce, d.k, fr(m.Mfaccia), momento, t.z, fr(t.T), fr.u);
+                                 fr(m.N), fr.u, d.luce, fr(m.Mfaccia), momento, t.z, fr(t.T), fr.u);
         } else
             righeRipartizione(doc, m, d, a, fr, momento);
     } else

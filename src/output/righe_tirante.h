@@ -17,6 +17,9 @@ namespace righe_tirante {
 // The name of the axis along the tie of direction dir (1 the x bars, 2 the y ones).
 inline const char* asse(int dir) { return dir == 1 ? "x" : "y"; }
 
+// Why model m of direction dir could not be made.
+std::string mancanza(const ModelloPuntoni& m, const DatiTirante& d, int dir);
+
 // How the struts of model m share its loads, and the tie they give: the lines that every
 // value of the struts' checks recomputes from. etichetta names m's combination. 1 when the
 // node fails; a model that could not be made says so (a check not made).

@@ -961,9 +961,15 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     // 0.7 fyk = 3211.01 (D.M. 1996 4.3.1): the 8 phi10 pass. Both loads stand past the
     // column's half width (e = 33.3 and 37.0 > 20): no strut model carries them with the
     // column's compressed part alone, the tie is the centric model's, and the design says
-    // that no bar cures the struts of direction 1. The frequent and quasi-permanent loads
-    // crack the tie within its widths.
+    // that the ultimate combination has no model in direction 1 (not that its struts fail,
+    // which nobody checked); along y it has one, whose struts pass. The frequent and
+    // quasi-permanent loads crack the tie within its widths.
     Lavoro l(normativa::dm1996);
+    FormaSez pilastro;
+    pilastro.tipoSezione = sezRettangolare;
+    pilastro.base = pilastro.altezza = 40;
+    pilastro.costruisciRettangolo();
+    l.d.sezPilastro = &pilastro;
     l.d.dimensioni.Htot = l.d.dimensioni.Hmin = 80;
     l.arma.numDiamBarre = 1;
     l.arma.diamBarre[0] = 10;
@@ -980,7 +986,7 @@ TEST(CalcolaSL, TallFootingDesignLaysBarsThatPassItsServiceStressCheck)
     ASSERT_EQ(c.risul.quzetoAlto, 1);
     RegistratoreUtente ui;
     ASSERT_EQ(c.calcolaSL(1, 0, 0, 0), 1);
-    EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{caricaTesto(20112, 1)});
+    EXPECT_EQ(testiMostrati(c.diagnostiche), std::vector<std::string>{caricaTesto(20143, 1, 1)});
     const RisulDir& x = c.risul.risulDirX;
     // The face moment of 50 strips, within 0.01 % of the integral.
     EXPECT_NEAR(x.tiro, 22695.9, 2.3);

@@ -20,7 +20,7 @@ DatiTirante dati(double meno = 110, double piu = 110)
     d.latoMeno = meno;
     d.latoPiu = piu;
     d.larghezzaBase = 220;
-    d.lunghezzaPilastro = 50;
+    d.pilastro = pilastroRettangolare(50, 50);
     d.luce = meno + piu - 50;
     d.b = 50;
     d.d = 84.2;
@@ -95,6 +95,8 @@ TEST(ModelloPuntoni, RipartizioneInEquilibrioConNEM)
         EXPECT_NEAR(meno.s, c.smeno, 1e-6);
         EXPECT_NEAR(piu.c, c.cpiu, 1e-6);
         EXPECT_NEAR(piu.c + meno.c, m.pilastro.x1 - m.pilastro.x0, 1e-9);
+        EXPECT_NEAR(piu.b, 50, 1e-9);
+        EXPECT_NEAR(meno.b, 50, 1e-9);
         EXPECT_NEAR(piu.p, c.ppiu, 1e-6);
         EXPECT_NEAR(meno.p, c.pmeno, 1e-6);
         EXPECT_NEAR(piu.x, c.xpiu, 1e-6);
@@ -154,18 +156,18 @@ TEST(ModelloPuntoni, MomentoAlFiloETrazioneEModelliNonCostruiti)
     // e = 80 on the middle base leaves the soil's triangle, 3 (110 - 80) = 90 long from 20,
     // under the half towards + alone.
     DatiTirante largo = dati(80, 140);
-    largo.lunghezzaPilastro = 170;
+    largo.pilastro = pilastroRettangolare(170, 50);
     largo.luce = 50;
     EXPECT_EQ(modelloPuntoni(carico(150000, -150000 * 82.0), 1, largo).mancante, ModelloMancante::fuoriBase);
     largo = dati();
-    largo.lunghezzaPilastro = 170;
+    largo.pilastro = pilastroRettangolare(170, 50);
     largo.luce = 50;
     EXPECT_EQ(modelloPuntoni(carico(150000, 150000 * 80.0), 1, largo).mancante, ModelloMancante::unSoloLato);
     // A face moment that leans a strut past its half of the base: the base from -140 to
     // 30.05 (the column's edge 0.05 from it), N 15,000 at e = -18, M' 2.7e6: x+ = T z / R+
     // puts the foot beyond 30.05.
     DatiTirante bordo = dati(140, 30.05);
-    bordo.lunghezzaPilastro = 60;
+    bordo.pilastro = pilastroRettangolare(60, 50);
     bordo.luce = 110.05;
     bordo.d = 138.5;
     bordo.altezza = 145;
@@ -180,36 +182,44 @@ TEST(ModelloPuntoni, MomentoAlFiloETrazioneEModelliNonCostruiti)
     y.M = {0, 1.2e6};
     EXPECT_NEAR(modelloPuntoni(y, 2, dati()).lati[1].R, 83181.818182, 1e-5);
     EXPECT_NEAR(modelloPuntoni(y, 1, dati()).lati[1].R, 75000, 1e-6);
+    // A column whose outline the calculation could not read has no model: it says so.
+    DatiTirante senza = dati();
+    senza.pilastro = {};
+    const ModelloPuntoni s = modelloPuntoni(carico(150000, 0), 1, senza);
+    EXPECT_EQ(s.mancante, ModelloMancante::sezioneIgnota);
+    EXPECT_NEAR(s.tirante.A, 3187500, 1e-6);
 }
 
-// A foot past the column's axis with no face moment (k = 12): the base from -25.5 to 50.5,
-// the column 50 long at its middle, N 150,000 at e = 23 (M 3,450,000):
-//   soil, the middle at 12.5, f = 10.5 within L/6: N/L (1 + 12 f (x - 12.5) / L²) = 337.603878
-//     at -25.5 and 3609.764543 at 50.5; R+ = 127,392.927 at s+ = 28.877176, R- = 22,607.073 at
-//     s- = 10.118424;
-//   column open past c/6, compressed over 3 (25 - 23) = 6 cm from 19: R+ from its edge back to
-//     u = 19 + 6 (R- / N)^0.5 = 21.329313, p+ = 23.434265; the rest from 19 to u, p- =
-//     -20.552875 (past the axis);
-//   x = 8/12 (s - p): x+ = 3.628607, x- = 20.447532, R x = 462,258.860 on both sides; the foot
-//     of the side towards - at p- + x- = -0.105343, past the axis: not on its half.
-// The centric tie, N l / k = 150,000 x 26 / 12 = 325,000, would be the smaller: the tie is the
-// struts' R x.
-TEST(ModelloPuntoni, PiedeFuoriDellaSuaMetaTieneIlTiranteDeiPuntoni)
+// A face moment that leans a strut out of its half, but smaller than the centric tie: the
+// base from -110 to 35, the column 50 long at the axis, N 150,000 at e = 20 (M 3e6):
+//   soil past L/6 from the middle at -37.5 (f = 57.5): a triangle 3 (72.5 - 57.5) = 45 long
+//     from 35, up to 2 N / 45 = 6666.666667 at 35; R- = 7407.407407 (from -10 to 0) at s- =
+//     10/3, R+ = 142,592.592593;
+//   column open past c/6: a triangle 3 (25 - 20) = 15 long from 25 (400 kg/cm² there);
+//   R+ x+ = 115,226.34 (x = s - p, the foot under the soil's resultant);
+//   M' = 1e6 above it leans x- = M' / R- = 135: the foot at p- + x- = -12.222222 + 135 =
+//     122.777778, beyond its half's 110. The tie on the safe side: max(R x, N l / 8, M') =
+//     the centric 150,000 x 95 / 8 = 1,781,250 (a = 3.332967, z = 82.533516, T = 21,582.14).
+TEST(ModelloPuntoni, PiedeFuoriDellaSuaMetaTieneIlTiranteMaggiore)
 {
-    DatiTirante d = dati(25.5, 50.5);
-    d.luce = 26;
-    d.k = 12;
-    const ModelloPuntoni m = modelloPuntoni(carico(150000, 150000 * 23.0), 1, d);
+    DatiTirante d = dati(110, 35);
+    d.luce = 95;
+    const ModelloPuntoni diritto = modelloPuntoni(carico(150000, 3e6), 1, d);
+    ASSERT_TRUE(diritto.fatto());
+    EXPECT_NEAR(diritto.lati[0].R, 7407.407407, 1e-6);
+    EXPECT_NEAR(diritto.lati[0].s, 10.0 / 3, 1e-9);
+    EXPECT_NEAR(diritto.lati[0].p + diritto.lati[0].x, diritto.lati[0].s, 1e-9);
+    EXPECT_NEAR(diritto.tirante.A, 115226.337449, 1e-5);
+    const ModelloPuntoni m = modelloPuntoni(carico(150000, 3e6, 1e6), 1, d);
     EXPECT_EQ(m.mancante, ModelloMancante::piedeFuori);
     EXPECT_FALSE(m.fatto());
-    EXPECT_NEAR(m.lati[0].p + m.lati[0].x, -0.105343, 1e-6);
-    EXPECT_NEAR(m.lati[1].R * m.lati[1].x, 462258.860, 1e-3);
-    EXPECT_NEAR(m.tirante.A, 462258.860, 1e-3);
+    EXPECT_NEAR(m.lati[0].p + m.lati[0].x, 122.777778, 1e-6);
+    EXPECT_NEAR(m.tirante.A, 1781250, 1e-6);
+    EXPECT_NEAR(m.tirante.T, 21582.14, 0.01);
     EXPECT_FALSE(m.tirante.daMomento);
-    // A face moment between the two: still the struts'; one above both: the face moment's.
-    EXPECT_NEAR(modelloPuntoni(carico(150000, 150000 * 23.0, 4e5), 1, d).tirante.A, 462258.860, 1e-3);
-    const ModelloPuntoni f = modelloPuntoni(carico(150000, 150000 * 23.0, 6e5), 1, d);
-    EXPECT_NEAR(f.tirante.A, 6e5, 1e-6);
+    // A face moment above both: the face moment's.
+    const ModelloPuntoni f = modelloPuntoni(carico(150000, 3e6, 2e6), 1, d);
+    EXPECT_NEAR(f.tirante.A, 2e6, 1e-6);
     EXPECT_TRUE(f.tirante.daMomento);
 }
 
@@ -260,20 +270,59 @@ TEST(ModelloPuntoni, IlPuntonePiuCaricatoNonPassa)
     EXPECT_FALSE(p.puntoneOk());
     EXPECT_NEAR(puntoniNodi(m, 0, d, limitiEn()).sPuntone, 49.730837, 1e-5);
     const PuntoniDirezione r = puntoniDirezione({m, modelloPuntoni(carico(150000, 0), 1, d)}, d, limitiEn());
-    EXPECT_EQ(r.puntoni.lato, 1);
-    EXPECT_NEAR(r.modello.M, 1.2e6, 1e-9);
+    ASSERT_EQ(r.combinazioni.size(), 2u);
+    EXPECT_EQ(r.combinazioni[0].puntoni.lato, 1);
+    EXPECT_TRUE(r.combinazioni[0].falliti());
+    EXPECT_TRUE(r.combinazioni[1].ok());   // N alone: 6.65 N/mm²
+    ASSERT_TRUE(r.governante());
+    EXPECT_NEAR(r.governante()->modello.M, 1.2e6, 1e-9);
     EXPECT_FALSE(r.ok());
 
     const DatiTirante o = dati(80, 140);
     const PuntoniDirezione s = puntoniDirezione({modelloPuntoni(carico(150000, 0), 1, o)}, o, limitiEn());
-    EXPECT_EQ(s.modello.pesante(), 0);
-    EXPECT_EQ(s.puntoni.lato, 1);
-    EXPECT_NEAR(s.puntoni.sPuntone, 66.595409, 1e-5);
+    ASSERT_TRUE(s.governante());
+    EXPECT_EQ(s.governante()->modello.pesante(), 0);
+    EXPECT_EQ(s.governante()->puntoni.lato, 1);
+    EXPECT_NEAR(s.governante()->puntoni.sPuntone, 66.595409, 1e-5);
     EXPECT_TRUE(s.ok());
-    // A model not made fails the direction, whatever the others.
-    const PuntoniDirezione n = puntoniDirezione(
-        {modelloPuntoni(carico(100000, 0), 1, d), modelloPuntoni(carico(150000, 150000 * 30.0), 1, d)}, d, limitiEn());
-    EXPECT_TRUE(n.fatto);
-    EXPECT_EQ(n.modello.mancante, ModelloMancante::pilastroAperto);
-    EXPECT_FALSE(n.ok());
+}
+
+// Each combination's struts on their own model: one whose model is not made (e = 30 past the
+// column's half length, 25) says so and hides nothing of the others, before or after it: the
+// failing strut of M 1.2e6 (102.894356 > 77.704245) stays checked and failing, the passing
+// one of N alone stays passing, and the direction both fails and has a check not made.
+TEST(ModelloPuntoni, OgniCombinazioneSulSuoModello)
+{
+    const DatiTirante d = dati();
+    const ModelloPuntoni aperto = modelloPuntoni(carico(150000, 150000 * 30.0), 1, d);
+    const ModelloPuntoni fallisce = modelloPuntoni(carico(150000, 1.2e6), 1, d);
+    const ModelloPuntoni passa = modelloPuntoni(carico(100000, 0), 1, d);
+    ASSERT_EQ(aperto.mancante, ModelloMancante::pilastroAperto);
+    for (const auto& modelli : {std::vector{aperto, fallisce, passa}, std::vector{fallisce, passa, aperto}}) {
+        const PuntoniDirezione r = puntoniDirezione(modelli, d, limitiEn());
+        ASSERT_EQ(r.combinazioni.size(), 3u);
+        int falliti = 0, passati = 0, senza = 0;
+        for (const PuntoniCombinazione& c : r.combinazioni) {
+            falliti += c.falliti();
+            passati += c.ok();
+            senza += !c.verificati();
+            if (c.modello.M == 1.2e6)
+                EXPECT_NEAR(c.puntoni.sPuntone, 102.894356, 1e-5);
+        }
+        EXPECT_EQ(falliti, 1);
+        EXPECT_EQ(passati, 1);
+        EXPECT_EQ(senza, 1);
+        EXPECT_TRUE(r.falliti());
+        EXPECT_TRUE(r.nonVerificati());
+        ASSERT_TRUE(r.governante());
+        EXPECT_NEAR(r.governante()->puntoni.sPuntone, 102.894356, 1e-5);
+    }
+    // Alone, the model not made is a check not made, not a failed one; a column that pulls
+    // has no struts at all.
+    const ModelloPuntoni tira = modelloPuntoni(carico(-20000, 0), 1, d);
+    const PuntoniDirezione solo = puntoniDirezione({aperto, passa, tira}, d, limitiEn());
+    EXPECT_EQ(solo.combinazioni.size(), 2u);
+    EXPECT_FALSE(solo.falliti());
+    EXPECT_TRUE(solo.nonVerificati());
+    EXPECT_FALSE(solo.ok());
 }

@@ -13,16 +13,15 @@ namespace {
 
 // A 200 x 200 x 85 base on a 40 x 40 column, the tie's bars 80 below the top (u = 2 (85 -
 // 80) = 10), the node's stress sigma.
-DatiTirante modello(double sigma, double k = 8)
+DatiTirante modello(double sigma)
 {
     DatiTirante d;
     d.luce = 160;
     d.latoMeno = d.latoPiu = 100;
-    d.k = k;
     d.d = 80;
     d.b = 40;
     d.sigma = sigma;
-    d.lunghezzaPilastro = 40;
+    d.pilastro = pilastroRettangolare(40, 40);
     d.larghezzaBase = 200;
     d.altezza = 85;
     return d;
@@ -98,7 +97,7 @@ TEST(PuntoniNodi, TensioniPerNormativa)
 }
 
 // The struts of a centred load, from the node under each half of the column (c/4 from the
-// axis) to the soil under each half base, x = 2 l / k out along the tie and z down: theta =
+// axis) to the soil under each half base, x = 2 l / 8 out along the tie and z down: theta =
 // atan(z / x), C = T / cos(theta); the strut's end under the column w = (c/2) sin + a cos,
 // over the tie w' = lb sin + u cos (lb the base centred on the strut's foot c/4 + x from the
 // axis, within the half base); the faces that bear R = N/2 under the half column and on the
@@ -115,26 +114,26 @@ TEST(PuntoniNodi, TensioniPerNormativa)
 //     its R = 50,000 and leans out to x = T z / R = 60: theta = 51.340192°, C = 64,031.24, w =
 //     20 sin + 10 cos = 21.864327: 73.214286; the column's face 62.5; the foot at 70, lb =
 //     2 x 30 = 60, w' = 53.099079: 6.029412, the soil's face 4.166667;
-//   k = 12, a loaded area narrowing to the column (N 480,000, sigma 100: a = 23.431458, z =
-//     68.284271, T = 93,725.83): x = 26.666667, the foot at 10 + 26.666667, lb = 2 x
-//     36.666667 = 73.333333; theta = 68.668147°, C = 257,651.96, w' = 71.946895: 17.905704;
-//     the soil's face 480,000 / 2 / (73.333333 x 200) = 16.363636.
+//   N 480,000 on a node of sigma 100, which it fills to the middle of the depth (a (2 d - a) =
+//     2 x 9.6e6 / 4000 = 4800: a = 40, z = 60, T = 160,000): theta = 56.309932°, C =
+//     288,444.10, w = 20 sin + 40 cos = 38.829014: 185.714286; the column's face 300; over the
+//     tie lb = 100, w' = 88.752031: 16.25, the soil's face 12.
 TEST(PuntoniNodi, PuntoniENodiDelModello)
 {
     struct Caso {
-        double N, M, sigma, k;
+        double N, M, sigma;
         double theta, C, w, sPuntone, sNodo, lb, w2, sPuntone2, sNodo2;
         bool ok;
     };
     const double en = 129.507074367714;
     const Caso casi[] = {
-        {330000, 0, en, 8, 60.614899, 189363.20, 26.227866, 180.498102, 206.25, 100, 92.040915, 10.286903, 8.25, false},
-        {100000, 0, en, 8, 62.703281, 56265.53, 20.057177, 70.131420, 62.5, 100, 93.450336, 3.010451, 2.5, true},
-        {100000, 3e6, 100, 8, 51.340192, 64031.24, 21.864327, 73.214286, 62.5, 60, 53.099079, 6.029412, 4.166667, true},
-        {480000, 0, 100, 12, 68.668147, 257651.96, 27.153424, 237.218665, 300, 73.333333, 71.946895, 17.905704, 16.363636, false},
+        {330000, 0, en, 60.614899, 189363.20, 26.227866, 180.498102, 206.25, 100, 92.040915, 10.286903, 8.25, false},
+        {100000, 0, en, 62.703281, 56265.53, 20.057177, 70.131420, 62.5, 100, 93.450336, 3.010451, 2.5, true},
+        {100000, 3e6, 100, 51.340192, 64031.24, 21.864327, 73.214286, 62.5, 60, 53.099079, 6.029412, 4.166667, true},
+        {480000, 0, 100, 56.309932, 288444.10, 38.829014, 185.714286, 300, 100, 88.752031, 16.25, 12, false},
     };
     for (const Caso& c : casi) {
-        const DatiTirante d = modello(c.sigma, c.k);
+        const DatiTirante d = modello(c.sigma);
         const PuntoniNodi p = puntoniNodi(centrato(c.N, c.M, d), 1, d, limiti(en, 77.704245, 110.081013));
         ASSERT_TRUE(p.fatto) << c.N;
         EXPECT_NEAR(p.theta * 180 / std::numbers::pi, c.theta, 1e-6) << c.N;
@@ -167,38 +166,51 @@ TEST(PuntoniNodi, PuntoniENodiDelModello)
 // The checks travel beside the results image and come back as recorded; results without
 // them, or with a damaged list, have none. Under ACI 318M-08 with f'c 253.82263 the strut
 // takes 0.75 x 0.85 x 0.60 x 253.82263 = 97.082 and the column's face 161.812: the face
-// moment's model above passes (73.214286, 62.5), the centred 330,000 fails (180.498102).
+// moment's model above passes (73.214286, 62.5), the centred 330,000 fails (180.498102)
+// beside the centred 100,000 that passes (70.131420), each recorded on its own.
 TEST(PuntoniNodi, RegistratiConIRisultati)
 {
     const DatiTirante d = modello(100), dEn = modello(129.507074367714);
     Materiale m;
     c25(m);
     RisulQuz r;
-    const std::array<bool, 2> falliti =
-        registraPuntoniNodi(r, {std::vector{centrato(100000, 3e6, d)}, std::vector{centrato(330000, 0, dEn)}}, {d, dEn},
-                            limitiPuntoni(m, normativa::aci318_08, MetodoCalcolo::statiLimite));
-    EXPECT_FALSE(falliti[0]);
-    EXPECT_TRUE(falliti[1]);
+    const std::vector<ModelloPuntoni> x = {centrato(100000, 3e6, d)};
+    const std::vector<ModelloPuntoni> y = {centrato(330000, 0, dEn), centrato(100000, 0, dEn)};
+    const std::array<PuntoniDirezione, 2> p =
+        registraPuntoniNodi(r, {x, y}, {d, dEn}, limitiPuntoni(m, normativa::aci318_08, MetodoCalcolo::statiLimite));
+    EXPECT_FALSE(p[0].falliti());
+    EXPECT_TRUE(p[1].falliti());
     const auto letti = puntoniNodiDi(r);
     ASSERT_TRUE(letti);
-    EXPECT_TRUE((*letti)[0].modello.tirante.daMomento);
-    EXPECT_FALSE((*letti)[1].modello.tirante.daMomento);
-    EXPECT_EQ((*letti)[0].puntoni.limiti.regola, RegolaPuntoni::aci);
-    EXPECT_NEAR((*letti)[0].puntoni.C, 64031.242374, 1e-5);
-    EXPECT_NEAR((*letti)[0].puntoni.sPuntone, 73.214286, 1e-6);
-    EXPECT_NEAR((*letti)[0].puntoni.limiti.nodoTirante, 0.75 * 0.85 * 0.8 * 253.82263, 1e-6);
-    EXPECT_NEAR((*letti)[0].modello.lati[1].R, 50000, 1e-9);
-    EXPECT_EQ((*letti)[1].modello.pilastro.x1, 20);
+    ASSERT_EQ((*letti)[0].combinazioni.size(), 1u);
+    ASSERT_EQ((*letti)[1].combinazioni.size(), 2u);
+    const PuntoniCombinazione& px = (*letti)[0].combinazioni[0];
+    EXPECT_TRUE(px.modello.tirante.daMomento);
+    EXPECT_FALSE((*letti)[1].combinazioni[0].modello.tirante.daMomento);
+    EXPECT_EQ(px.puntoni.limiti.regola, RegolaPuntoni::aci);
+    EXPECT_NEAR(px.puntoni.C, 64031.242374, 1e-5);
+    EXPECT_NEAR(px.puntoni.sPuntone, 73.214286, 1e-6);
+    EXPECT_NEAR(px.puntoni.limiti.nodoTirante, 0.75 * 0.85 * 0.8 * 253.82263, 1e-6);
+    EXPECT_NEAR(px.modello.lati[1].R, 50000, 1e-9);
+    EXPECT_NEAR(px.modello.lati[1].b, 40, 1e-12);
+    EXPECT_EQ((*letti)[1].combinazioni[0].modello.pilastro.x1, 20);
+    EXPECT_TRUE((*letti)[1].combinazioni[0].falliti());
+    EXPECT_TRUE((*letti)[1].combinazioni[1].ok());
+    // No struts at all: an empty list, which is not an earlier version's.
+    RisulQuz vuoto;
+    registraPuntoniNodi(vuoto, {}, {d, d}, limitiPuntoni(m, normativa::aci318_08, MetodoCalcolo::statiLimite));
+    ASSERT_TRUE(puntoniNodiDi(vuoto));
+    EXPECT_FALSE((*puntoniNodiDi(vuoto))[0].fatto());
 
     RisulQuz senza;
     EXPECT_FALSE(puntoniNodiDi(senza));
     RisulQuz guasto = r;
-    guasto.aggiunti["PUNTONI_NODI"][1] = 2;   // "fatto" neither 0 nor 1
+    guasto.aggiunti["PUNTONI_NODI"][1] = 3;   // a direction neither 1 nor 2
     EXPECT_FALSE(puntoniNodiDi(guasto));
     guasto = r;
     guasto.aggiunti["PUNTONI_NODI"].pop_back();
     EXPECT_FALSE(puntoniNodiDi(guasto));
     guasto = r;
-    guasto.aggiunti["PUNTONI_NODI"][0] = 1;   // an earlier version's list
+    guasto.aggiunti["PUNTONI_NODI"][0] = 2;   // an earlier version's list
     EXPECT_FALSE(puntoniNodiDi(guasto));
 }

@@ -20,7 +20,7 @@ DatiTirante modello()
     d.d = 80;
     d.b = 40;
     d.sigma = 129.507074;
-    d.lunghezzaPilastro = 40;
+    d.pilastro = pilastroRettangolare(40, 40);
     d.larghezzaBase = 200;
     d.latoMeno = d.latoPiu = 100;
     d.altezza = 85;
@@ -71,10 +71,13 @@ TEST(TirantiRegistrati, TornanoComeLiHaLavoratiIlCalcolo)
     for (size_t k = 0; k < 2; ++k) {
         EXPECT_EQ(valori((*letti)[k].modello), valori(t[k].modello));
         EXPECT_EQ((*letti)[k].modello.id.famiglia, FamigliaCarichi::slv);
-        for (auto campo : {&DatiTirante::luce, &DatiTirante::k, &DatiTirante::d, &DatiTirante::b, &DatiTirante::sigma,
-                           &DatiTirante::lunghezzaPilastro, &DatiTirante::larghezzaBase,
-                           &DatiTirante::altezza, &DatiTirante::latoMeno, &DatiTirante::latoPiu})
+        for (auto campo : {&DatiTirante::luce, &DatiTirante::d, &DatiTirante::b, &DatiTirante::sigma,
+                           &DatiTirante::larghezzaBase, &DatiTirante::altezza, &DatiTirante::latoMeno,
+                           &DatiTirante::latoPiu})
             EXPECT_EQ((*letti)[k].dati.*campo, t[k].dati.*campo);
+        // The column's section as the report names it; its widths stay with the calculation.
+        for (auto campo : {&PilastroLungoTirante::meno, &PilastroLungoTirante::piu, &PilastroLungoTirante::area})
+            EXPECT_EQ((*letti)[k].dati.pilastro.*campo, t[k].dati.pilastro.*campo);
     }
     EXPECT_EQ((*letti)[1].modello.tirante.z, 40);   // d/2
 
@@ -101,7 +104,7 @@ TEST(TirantiRegistrati, NessunoDaRisultatiSenzaODannati)
     EXPECT_FALSE(tirantiDi(RisulQuz{}));
     EXPECT_FALSE(ancoraggiDi(RisulQuz{}));
     // The first whole number of each: the tie's combination's approach, the anchorage's flag.
-    for (auto [lista, intero] : {std::pair{"TIRANTE", 11}, std::pair{"ANCORAGGIO_TIRANTE", 1}}) {
+    for (auto [lista, intero] : {std::pair{"TIRANTE", 12}, std::pair{"ANCORAGGIO_TIRANTE", 1}}) {
         RisulQuz guasto = r;
         guasto.aggiunti[lista][static_cast<size_t>(intero)] = 0.5;
         EXPECT_FALSE(tirantiDi(guasto) && ancoraggiDi(guasto)) << lista;

@@ -9,39 +9,43 @@
 
 #include <gtest/gtest.h>
 
+// The base from -110 to 35 on a 50 x 50 column, N 150,000 at e = 20 under a face moment of
+// 1e6 (tests/footing/modello_puntoni_test.cpp): the struts run x = s - p, R+ x+ = 142,592.59
+// x (21.21 - 20.40) = 115,226; M' leans the lighter one to x- = M' / R- = 1e6 / 7407.41 =
+// 135, its foot at -12.22 + 135 = 122.78 beyond its half's 110. The tie on the safe side is
+// the centric N l / 8 = 150,000 x 95 / 8 = 1,781,250: a (2 d - a) = 2 A / (b sigma) =
+// 550.172, a = 3.333, z = 82.534, T = 21,582.14 kg.
 TEST(RigheTirante, PiedeFuoriStampaIlPiedeEIlTiranteDalLatoDellaSicurezza)
 {
     LavoroRelazione lavoro;
     VistaRelazione vista;
     FileRtf doc{&vista, "x.rtf", 1, 1000, false, 47};
     DatiTirante d;
-    d.latoMeno = 25.5;
-    d.latoPiu = 50.5;
+    d.latoMeno = 110;
+    d.latoPiu = 35;
     d.larghezzaBase = 220;
-    d.lunghezzaPilastro = 50;
-    d.luce = 26;
-    d.k = 12;
+    d.pilastro = pilastroRettangolare(50, 50);
+    d.luce = 95;
     d.b = 50;
     d.d = 84.2;
     d.altezza = 90;
     d.sigma = 129.507074;
     CaricoTirante c;
     c.N = 150000;
-    c.M = {150000 * 23.0, 0};
+    c.M = {3e6, 0};
+    c.Mfaccia = {1e6, 0};
     const ModelloPuntoni m = modelloPuntoni(c, 1, d);
     ASSERT_EQ(m.mancante, ModelloMancante::piedeFuori);
     righe_tirante::ripartizione(&doc, m, d, 1, lavoro.materiale(), normativa::ntc2018, MetodoCalcolo::statiLimite,
                                 verifica::Forze{1, "kg"}, "comb. 1");
-    // The struts' run by 8/k (s - p): x- = 8/12 (10.118424 + 20.552875) = 20.447532, the foot
-    // at -0.105343; x+ = 8/12 (28.877176 - 23.434265) = 3.628607, R+ x+ = 462,258.86 above
-    // N l / k = 325,000. a (2 d - a) = 2 A / (b sigma) = 142.775: a = 0.852, z = 83.774, T =
-    // 462,258.86 / 83.774 = 5517.93 kg.
     const std::string t = testoParagrafi(vista);
     for (const char* riga :
-         {"x-=8/k•(s--p-)=8/12•(10.12--20.55)=20.45 cm; piede a p-+x-=-20.55+20.45=-0.11 cm dall'asse, fuori della metà x- "
-          "da 0 a 25.50 cm",
-          "Tirante dal lato della sicurezza: T=max(R+•x+; N•l/k; M')/z=max(127392.93 kg•3.63 cm; 150000.00 kg•26.00 cm/12; "
-          "0.00 kg•cm)/83.77 cm=5517.93 kg (x+=8/k•(s+-p+)=8/12•(28.88-23.43))",
+         {"x-=M'/R-=1000000.00 kg•cm/7407.41 kg=135.00 cm; piede a p-+x-=-12.22+135.00=122.78 cm dall'asse, fuori della "
+          "metà x- da 0 a 110.00 cm",
+          "Tirante dal lato della sicurezza: T=max(R+•x+; N•l/8; M')/z=max(142592.59 kg•0.81 cm; 150000.00 kg•95.00 cm/8; "
+          "1000000.00 kg•cm)/82.53 cm=21582.14 kg (x+=s+-p+=21.21-20.40)",
+          "Pilastro (sezione reale da x=-25.00 a x=25.00 cm, area 2500.00 cm²; sezioni piane, tensione lineare senza trazioni, "
+          "compressa la parte tra i due punti)",
           "Modello dei puntoni non costruito: il piede di un puntone cade fuori della sua metà di base"})
         EXPECT_NE(t.find(riga), std::string::npos) << riga << "\n" << t;
     EXPECT_EQ(t.find("modello centrato"), std::string::npos);

@@ -20,12 +20,14 @@ const RisulBiccDir& bicchiereA(const EsitoLavoro& e) { return e.risulBicc.direzi
 double puntone(const EsitoLavoro& e, size_t k)
 {
     const auto p = puntoniNodiDi(e.risul);
-    return p ? (*p)[k].puntoni.sPuntone : -1;
+    const PuntoniCombinazione* g = p ? (*p)[k].governante() : nullptr;
+    return g ? g->puntoni.sPuntone : -1;
 }
 double nodo(const EsitoLavoro& e, size_t k)
 {
     const auto p = puntoniNodiDi(e.risul);
-    return p ? (*p)[k].puntoni.sNodo : -1;
+    const PuntoniCombinazione* g = p ? (*p)[k].governante() : nullptr;
+    return g ? g->puntoni.sNodo : -1;
 }
 
 }  // namespace

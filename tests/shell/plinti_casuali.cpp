@@ -293,8 +293,21 @@ void improntaEDisegno(PlintoCasuale& p, uint32_t seme)
     Dado d(seme * 3266489917u + static_cast<uint32_t>(p.indice) * 2654435761u + 41u);
     const double sbalzo = std::max({p.As - p.pilX / 2, p.Ad - p.pilX / 2, p.Bs - p.pilY / 2, p.Bg - p.pilY / 2});
     const bool alto = !(sbalzo > 0.0001) || p.Htot / sbalzo >= 1;
-    p.trapezio = !alto && d.vero(0.2);
+    p.impronta = !alto && d.vero(0.2);
     p.dxf = p.estera();
+}
+
+// One tall footing in three reads its overhangs' load on the trapezoidal cantilever
+// footprint, which its strut-and-tie model must not take: the tie stands in equilibrium at
+// the section through the column's axis whatever the footprint. Its own die, seeded by the
+// seed and the footing, leaves every other footing as it is.
+void improntaTrapezia(PlintoCasuale& p, uint32_t seme)
+{
+    Dado d(seme * 3266489917u + static_cast<uint32_t>(p.indice) * 668265263u + 41u);
+    const double sbalzo = std::max({p.As - p.pilX / 2, p.Ad - p.pilX / 2, p.Bs - p.pilY / 2, p.Bg - p.pilY / 2});
+    const bool alto = std::fabs(sbalzo) < 1e-4 || p.Htot / sbalzo >= 1;
+    if (alto && d.vero(1.0 / 3))
+        p.impronta = true;
 }
 
 std::string numero(double x)
@@ -321,6 +334,10 @@ std::string PlintoCasuale::descrizione() const
     riga("normativa", {double(normativa)});
     riga("approccio", {double(approccio)});
     riga("pilastro", {pilX, pilY});
+    if (rotazione != 0)
+        riga("rotazione", {rotazione});
+    if (impronta)
+        riga("impronta", {1});
     riga("dimensioni", {As, Ad, Bs, Bg, Htot});
     if (tronco)
         riga("tronco", {as, ad, bs, bg, Hmin});
@@ -348,8 +365,6 @@ std::string PlintoCasuale::descrizione() const
         riga("altezze", {profonditaBicchiere, profonditaBicchiere});
     }
     riga("copriferro", {copriferro});
-    if (trapezio)
-        riga("impronta", {1});
     if (dxf)
         riga("dxf", {1});
     if (progetto == 0) {
@@ -412,6 +427,7 @@ std::vector<PlintoCasuale> plintiCasuali(uint32_t seme, int numero)
         senzaSecondoGruppo(v.back(), seme);
         improntaEDisegno(v.back(), seme);
         senzaSismiche(v.back(), seme);
+        improntaTrapezia(v.back(), seme);
     }
     return v;
 }

@@ -13,7 +13,8 @@
 //   - the socket's printed verdict is that of its checks: each dimensional check of its
 //     numbers, each ratio of its capacity and demand, as its method makes them;
 //   - a tall footing's tie, its stress, its service force and its crack widths as worked by
-//     hand (plinti_casuali_tirante.h);
+//     hand, its T z at least the statics at the column's axis, and every combination's struts
+//     checked on its own model (plinti_casuali_tirante.h);
 //   - uplift, overturning and sliding as worked by hand with the weights that are there (the
 //     column's footprint left out, the soil under the water table saturated) and the water's
 //     pressure on the base (plinti_casuali_equilibrio.h); no combination that lifts the
@@ -54,6 +55,8 @@ struct PlintoCasuale {
     bool tronco = false;
     double as = 0, ad = 0, bs = 0, bg = 0, Hmin = 0;
     double pilX = 30, pilY = 30;
+    double rotazione = 0;      // the column turned in plan, degrees counter-clockwise
+    bool impronta = false;     // the overhangs' load read on the trapezoidal cantilever footprint
     double rck = 30;   // MPa
     // A foreign code's concrete instead: f'c (MPa) and the bar steel's type.
     double fcEstero = 0;
@@ -84,8 +87,6 @@ struct PlintoCasuale {
     int staffoni = 0;
     double diamStaffoni = 10;
     bool chiusi = false;
-    // The trapezoidal cantilever footprint the job asks (a low footing's).
-    bool trapezio = false;
     // The construction drawing's DXF written after the run (a foreign code's footings: their
     // hooks are read back from it).
     bool dxf = false;

@@ -5,7 +5,9 @@
 #include "output/testo_documento.h"
 
 #include "shell/driver_calcolo.h"
+#include "footing/puntoni_nodi.h"
 #include "footing/risul_bicc.h"
+#include "footing/tiranti_registrati.h"
 #include "footing/taglio_bidirezionale_plinto.h"
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -724,6 +727,108 @@ void baseAllargata(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
     stessiVerdetti("base 0.1 mm più larga", p, e, q, esegui(q, cartella), false, v, true);
 }
 
+// The largest stress of a c x w rectangular column turned by t (radians) under N at e along
+// the tie (c along it when t is 0), by plane sections with no tension, the neutral axis
+// square to the tie: its width across is w / cos t within a = |c cos t - w sin t| / 2 of the
+// axis, falling to 0 at h = (c cos t + w sin t) / 2; sigma = k (s - sn) beyond the neutral
+// axis sn, found by halving, the integrals by Simpson's rule on 2000 strips.
+double piccoPilastro(double c, double w, double t, double N, double e)
+{
+    const double h = (c * std::cos(t) + w * std::sin(t)) / 2, a = std::fabs(c * std::cos(t) - w * std::sin(t)) / 2;
+    const double largo = std::min(w / std::cos(t), t > 0 ? c / std::sin(t) : INFINITY);
+    auto larghezza = [&](double s) { return std::fabs(s) <= a ? largo : largo * (h - std::fabs(s)) / (h - a); };
+    const double verso = e >= 0 ? 1 : -1;
+    // The force and the moment of sigma = verso (s - sn), where positive.
+    auto integrali = [&](double sn, double& F, double& M) {
+        F = M = 0;
+        const int n = 2000;
+        const double passo = 2 * h / n;
+        for (int i = 0; i <= n; ++i) {
+            const double s = -h + i * passo, p = std::max(verso * (s - sn), 0.0) * larghezza(s);
+            const double peso = (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * passo / 3;
+            F += peso * p;
+            M += peso * p * s;
+        }
+    };
+    // Whole: the linear law N / A + N e s / I (the section symmetric about the axis).
+    double F = 0, M = 0, I = 0, A = 0;
+    for (int i = 0; i <= 2000; ++i) {
+        const double s = -h + i * h / 1000, peso = (i == 0 || i == 2000 ? 1 : i % 2 ? 4 : 2) * h / 3000;
+        A += peso * larghezza(s);
+        I += peso * larghezza(s) * s * s;
+    }
+    if (std::fabs(e) * A * h <= I)
+        return N / A + N * std::fabs(e) * h / I;
+    double lo = -h, hi = h;
+    for (int i = 0; i < 100; ++i) {
+        const double sn = (lo + hi) / 2;
+        integrali(sn, F, M);
+        const double r = F > 0 ? M / F : sn;
+        (r < e ? lo : hi) = sn;
+    }
+    integrali((lo + hi) / 2, F, M);
+    return F > 0 ? N / F * (h - verso * (lo + hi) / 2) : INFINITY;
+}
+
+// The column turned by 3 degrees: a tall footing's struts bear on the column's real section,
+// so that no stress of a combination's struts and nodes moves by more than that section
+// does: the ratio of its largest stress by plane sections (piccoPilastro) times that of its
+// length along the tie (its box c' = c cos + b sin against c; its mean width across moves by
+// the inverse). Each combination checked in both runs, on ties whose bars lie at the same
+// depth and whose struts no face moment leans: the ratio nearest to failing, and each of the
+// four stresses where the same side is kept.
+void pilastroRuotato(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                     std::vector<std::string>& v)
+{
+    if (!e.lavoro.risultati || e.lavoro.risul.quzetoAlto != 1 || p.bicchiere)
+        return;
+    PlintoCasuale q = p;
+    q.rotazione = 3;
+    const EsitoCasuale m = esegui(q, cartella);
+    if (!m.lavoro.risultati || m.lavoro.risul.quzetoAlto != 1)
+        return;
+    const std::string nome = "pilastro ruotato di 3°, ";
+    const auto a = puntoniNodiDi(e.lavoro.risul), b = puntoniNodiDi(m.lavoro.risul);
+    const auto ta = tirantiDi(e.lavoro.risul), tb = tirantiDi(m.lavoro.risul);
+    if (!a || !b || !ta || !tb) {
+        v.push_back(nome + "puntoni: non registrati");
+        return;
+    }
+    const double t = 3 * std::numbers::pi / 180;
+    for (size_t k = 0; k < 2; ++k) {
+        const double c = k == 0 ? p.pilX : p.pilY, w = k == 0 ? p.pilY : p.pilX;
+        const double f = (c * std::cos(t) + w * std::sin(t)) / c;
+        if ((*ta)[k].dati.d != (*tb)[k].dati.d)
+            continue;
+        for (const PuntoniCombinazione& x : (*a)[k].combinazioni) {
+            const auto y = std::find_if(
+                (*b)[k].combinazioni.begin(), (*b)[k].combinazioni.end(),
+                [&](const PuntoniCombinazione& z) { return z.modello.id.numeri() == x.modello.id.numeri(); });
+            if (y == (*b)[k].combinazioni.end() || !x.verificati() || !y->verificati() || x.modello.tirante.daMomento ||
+                y->modello.tirante.daMomento)
+                continue;
+            const double N = x.modello.N, e0 = x.modello.e();
+            const double rs = piccoPilastro(c, w, t, N, e0) / piccoPilastro(c, w, 0, N, e0);
+            const double limite = std::max(f, 1 / f) * std::max(rs, 1 / rs) * (1 + 1e-6);
+            std::vector<std::pair<const char*, std::pair<double, double>>> tensioni = {
+                {"rapporto", {x.puntoni.rapporto(), y->puntoni.rapporto()}}};
+            if (x.puntoni.lato == y->puntoni.lato)
+                tensioni.insert(tensioni.end(),
+                                {{"puntone sotto il pilastro", {x.puntoni.sPuntone, y->puntoni.sPuntone}},
+                                 {"puntone sul tirante", {x.puntoni.sPuntone2, y->puntoni.sPuntone2}},
+                                 {"nodo sotto il pilastro", {x.puntoni.sNodo, y->puntoni.sNodo}},
+                                 {"nodo del tirante", {x.puntoni.sNodo2, y->puntoni.sNodo2}}});
+            for (const auto& [cosa, s] : tensioni) {
+                const double r = s.second / s.first;
+                if (s.first > 0 && !(std::max(r, 1 / r) <= limite))
+                    v.push_back(nome + "puntoni " + (k == 0 ? "x" : "y") + ", combinazione " +
+                                std::to_string(x.modello.id.indice) + ": " + cosa + " " + numero(s.first) + " / " +
+                                numero(s.second) + ", oltre il rapporto " + numero(limite) + " della sezione");
+            }
+        }
+    }
+}
+
 // The edge farthest from the column moved 10 cm farther out, where it lies beyond every
 // perimeter the punching check looks at (u_out's search reaches 5d) and beyond twice the
 // limit of the near edges (4d), so that the one opposite stays near or not as it was: the
@@ -952,6 +1057,7 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
         [&](auto& v) { baseAllargata(p, e, cartella + "allargata/", v); },
         [&](auto& v) { faldaPiuBassa(p, e, cartella + "falda/", v); },
         [&](auto& v) { bordoLontano(p, e, cartella + "lontano/", v); },
+        [&](auto& v) { pilastroRuotato(p, e, cartella + "ruotato/", v); },
     };
     std::vector<std::string> v;
     for (size_t k = 0; k < prove.size(); ++k)

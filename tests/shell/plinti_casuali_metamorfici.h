@@ -28,7 +28,9 @@
 //   - the water table 25 cm lower: no uplift, overturning or sliding nearer failing.
 //   - the edge farthest from the column moved out, where it lies beyond every punching
 //     perimeter (5d) and twice the limit of the near edges: the same punching verdicts but
-//     within the change of the soil's mean pressure of their limit, and the same u0.
+//     within the change of the soil's mean pressure of their limit, and the same u0;
+//   - a tall footing's column turned by 3 degrees: no stress of a combination's struts and
+//     nodes moves by more than the column's length along the tie does.
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"

@@ -421,6 +421,44 @@ void piedeFuoriAMano(const PlintoCasuale& p, const EsitoCasuale& e, int k, const
         v.push_back(n + "T•z " + cifre(t.tirante.A) + ", a mano max(R•x; N•l/8; M') " + cifre(atteso));
 }
 
+// Each combination's struts on its own: every combination of the first ultimate table whose
+// column presses has its record, and every recorded one whose model the hand makes (and no
+// face moment can have leant out of its half) is checked, whatever another combination's
+// model lacks.
+void puntoniDiOgniCombinazione(const PlintoCasuale& p, int k, const PuntoniDirezione& r, std::vector<std::string>& v)
+{
+    const std::string n = "tirante " + std::string(k == 0 ? "x" : "y") + ": ";
+    const Direzione dir = direzione(p, k);
+    const double luce = k == 0 ? p.As + p.Ad - p.pilX : p.Bs + p.Bg - p.pilY;
+    std::vector<const PlintoCasuale::Comb*> registrate;
+    bool senzaModello = false;
+    for (const PuntoniCombinazione& c : r.combinazioni) {
+        const PlintoCasuale::Comb* q = ultimaDi(p, c.modello.id);
+        registrate.push_back(q);
+        senzaModello = senzaModello || !c.verificati();
+    }
+    for (size_t i = 0; i < r.combinazioni.size(); ++i) {
+        const PuntoniCombinazione& c = r.combinazioni[i];
+        if (!registrate[i] || c.verificati())
+            continue;
+        const Ripartizione rip = dir.di(*registrate[i], k);
+        if (rip.fatto && !(c.modello.Mfaccia > rip.Rx))
+            v.push_back(n + "combinazione " + std::to_string(c.modello.id.indice) +
+                        " senza puntoni verificati, ma il suo modello a mano si costruisce" +
+                        (senzaModello ? " (un'altra combinazione non ha modello)" : ""));
+    }
+    if (!(luce > 0.1))
+        return;
+    int indice = 0;
+    for (const PlintoCasuale::Comb& c : p.comb) {
+        if (c.tabella != 2)
+            continue;
+        ++indice;
+        if (dir.di(c, k).compresso && std::find(registrate.begin(), registrate.end(), &c) == registrate.end())
+            v.push_back(n + "combinazione " + std::to_string(indice) + " che preme senza puntoni registrati");
+    }
+}
+
 }  // namespace
 
 void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::string>& v)
@@ -431,6 +469,19 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
     const bool italianaSL = p.metodo == 1 && !p.estera();
     const auto tiranti = tirantiDi(l.risul);
     const auto registrati = puntoniNodiDi(l.risul);
+    // Every checked combination's strut printed, one line each under the column.
+    if (registrati && !e.relazione.empty()) {
+        size_t verificate = 0, stampate = 0;
+        for (const PuntoniDirezione& d : *registrati)
+            for (const PuntoniCombinazione& c : d.combinazioni)
+                verificate += c.verificati() ? 1 : 0;
+        for (size_t i = e.relazione.find("Puntone al nodo sotto il pilastro: "); i != std::string::npos;
+             i = e.relazione.find("Puntone al nodo sotto il pilastro: ", i + 1))
+            ++stampate;
+        if (stampate != verificate)
+            v.push_back("puntoni: " + std::to_string(verificate) + " combinazioni verificate, " +
+                        std::to_string(stampate) + " stampate");
+    }
     for (int k = 0; k < 2; ++k) {
         const RisulDir& r = k == 0 ? l.risul.risulDirX : l.risul.risulDirY;
         const std::string n = "tirante " + std::string(k == 0 ? "x" : "y") + ": ";
@@ -448,9 +499,13 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
         const bool piedeFuori = t->mancante == ModelloMancante::piedeFuori;
         if (piedeFuori)
             piedeFuoriAMano(p, e, k, *t, mano, v);
-        if (A < Amano * (1 - 1e-6) - 1e-6 || (!t->tirante.daMomento && !piedeFuori && !vicino(A, Amano, 1e-6)))
-            v.push_back(n + "T•z " + cifre(A) + (t->tirante.daMomento ? " dal momento al filo" : "") + ", a mano " +
-                        cifre(Amano));
+        // Whatever footprint the job reads its overhangs with, the tie holds at least the
+        // statics at the section through the column's axis.
+        if (A < Amano * (1 - 1e-6) - 1e-6)
+            v.push_back(n + "T•z " + cifre(A) + " sotto la statica alla sezione per l'asse del pilastro " +
+                        cifre(Amano) + (p.impronta ? " (impronta trapezia)" : ""));
+        else if (!t->tirante.daMomento && !piedeFuori && !vicino(A, Amano, 1e-6))
+            v.push_back(n + "T•z " + cifre(A) + ", a mano " + cifre(Amano));
         if (t->tirante.daMomento && t->Mfaccia > r.momentoFilo * (1 + 1e-9) + 1e-6)
             v.push_back(n + "momento al filo " + cifre(t->Mfaccia) + " oltre l'inviluppo " + cifre(r.momentoFilo));
         const Modello m = sulMomento(mano, A);
@@ -483,8 +538,10 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
             for (const std::string& f : puntoniNodiFalliti(p, e, k, mano, rip))
                 v.push_back(n + "verdetto positivo con " + f + " (N " + cifre(c.N) + ")");
         }
-        if (compresso && (!registrati || !(*registrati)[static_cast<size_t>(k)].fatto))
+        if (compresso && (!registrati || !(*registrati)[static_cast<size_t>(k)].fatto()))
             v.push_back(n + "puntoni e nodi non verificati");
+        if (registrati)
+            puntoniDiOgniCombinazione(p, k, (*registrati)[static_cast<size_t>(k)], v);
         if (p.estera() && p.metodo == 1 && !ancoraggiDi(l.risul))
             v.push_back(n + "ancoraggio non registrato");
         if (br.As > 0 && !vicino(std::fabs(r.tensAcciaio), r.tiro / br.As, 1e-6))

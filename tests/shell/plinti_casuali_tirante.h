@@ -8,8 +8,12 @@
 // (EN 1992-1-1 7.3.4 with k2 = 1.0 under the NTC, D.M. 1996 4.3.1.7.1.4 with k3 = 0.25
 // before them), and every tie's crack block recorded and printed so; its struts and nodes
 // recorded as checked, and no positive verdict where the strut of either side of any
-// combination, the heavier first, fails by hand or its model cannot be made; the tie the
-// report prints recorded as worked by hand, and a foreign code's anchorage recorded.
+// combination, the heavier first, fails by hand or its model cannot be made; every
+// combination's struts recorded on its own model, each one whose model the hand makes
+// checked and printed whatever another combination's model lacks; the tie's T z never below
+// the statics at the section through the column's axis, whatever footprint the job reads
+// its overhangs with; the tie the report prints recorded as worked by hand, and a foreign
+// code's anchorage recorded.
 #include "plinti_casuali.h"
 
 #include <string>

@@ -89,6 +89,15 @@ bool progettoNonRiuscito(const EsitoLavoro& e, int dir)
 // The design said that no bar cures the struts or the nodes of direction dir.
 bool puntoniIncurabili(const EsitoLavoro& e, int dir) { return e.mostrato(caricaTesto(20112, dir)); }
 
+// The combination of direction k (0 x, 1 y) whose struts come nearest to failing, as recorded.
+const PuntoniCombinazione& governante(const std::array<PuntoniDirezione, 2>& p, size_t k)
+{
+    static const PuntoniCombinazione nessuna;
+    const PuntoniCombinazione* g = p[k].governante();
+    EXPECT_TRUE(g) << "direzione " << k + 1;
+    return g ? *g : nessuna;
+}
+
 }  // namespace
 
 // The tie by EN 1992-1-1 6.5 (the node 6.5.4(4)a, a node of struts alone: sigma_Rd = nu'
@@ -188,8 +197,8 @@ TEST(PlintoAlto, IlProgettoPosaIlTiranteESueFessure)
     }
     const auto p = puntoniNodiDi(e.risul);
     ASSERT_TRUE(p);
-    EXPECT_NEAR((*p)[0].puntoni.sPuntone, 180.719304, 1e-4);
-    EXPECT_NEAR((*p)[0].puntoni.sNodo, 206.25, 1e-4);   // N as the job's loads convert it
+    EXPECT_NEAR(governante(*p, 0).puntoni.sPuntone, 180.719304, 1e-4);
+    EXPECT_NEAR(governante(*p, 0).puntoni.sNodo, 206.25, 1e-4);   // N as the job's loads convert it
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
 
     const EsitoLavoro v = eseguiLavoro(altoAmb2() + "progetto 0\nbarre x 33 10\nbarre y 33 10\nstaffoni x 2 10\n"
@@ -224,7 +233,7 @@ TEST(PlintoAlto, IlPuntonePiuCaricatoDalMomentoNonPassa)
     EXPECT_NEAR(e.risul.risulDirX.tiro, 40766.55, 0.01);
     const auto p = puntoniNodiDi(e.risul);
     ASSERT_TRUE(p);
-    const PuntoniDirezione& x = (*p)[0];
+    const PuntoniCombinazione& x = governante(*p, 0);
     EXPECT_EQ(x.puntoni.lato, 1);
     EXPECT_EQ(x.modello.pesante(), 1);
     EXPECT_NEAR(x.modello.lati[1].R, 83181.82, 0.01);
@@ -238,11 +247,12 @@ TEST(PlintoAlto, IlPuntonePiuCaricatoDalMomentoNonPassa)
     for (const char* riga :
          {"R+=816013.64 N: metà x+ (da 0 a 110.00 cm), risultante a s+=56.80 cm dall'asse; R-=655486.36 N: metà x- (da -110.00 "
           "a 0 cm), risultante a s-=52.76 cm; R+ + R- = N",
-          "R+ dalla parte del pilastro verso x+, c+=16.97 cm (σ da 7.70 a 11.54 N/mm²), risultante a p+=17.08 cm dall'asse",
+          "R+ dalla parte del pilastro verso x+, c+=16.97 cm, larghezza media b+=50.00 cm (σ da 7.70 a 11.54 N/mm²), risultante a "
+          "p+=17.08 cm dall'asse",
           "T=R+•x+/z=816013.64 N•39.72 cm/81.05 cm=399919.82 N",
           "Puntone del lato x+, il più caricato: R+=816013.64 N; C=T/cosθ=399919.82 N/0.4401=908743.15 N; "
           "θ=atan(z/x)=atan(81.05/39.72)=63.89°",
-          "Puntone al nodo sotto il pilastro: σ=C/(w•b)=908743.15 N/(18.01•50.00 cm)=10.09 N/mm² > "
+          "Puntone al nodo sotto il pilastro: σ=C/(w•b+)=908743.15 N/(18.01•50.00 cm)=10.09 N/mm² > "
           "σRd=0.6•ν'•fcd=0.6•0.9004•14.11=7.62 N/mm²"})
         EXPECT_NE(testo.find(riga), std::string::npos) << riga;
 
@@ -252,7 +262,7 @@ TEST(PlintoAlto, IlPuntonePiuCaricatoDalMomentoNonPassa)
     ASSERT_TRUE(c.risultati);
     const auto q = puntoniNodiDi(c.risul);
     ASSERT_TRUE(q);
-    EXPECT_NEAR((*q)[0].puntoni.sPuntone, 67.833700, 1e-5);
+    EXPECT_NEAR(governante(*q, 0).puntoni.sPuntone, 67.833700, 1e-5);
     EXPECT_TRUE((*q)[0].ok());
     EXPECT_TRUE(c.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << c.riepilogo;
 }
@@ -281,7 +291,7 @@ TEST(PlintoAlto, IlPuntoneNonVerificatoRendeNegativaLaVerifica)
     EXPECT_NEAR(e.risul.risulDirX.tiro, 30963.17, 0.01);
     const auto p = puntoniNodiDi(e.risul);
     ASSERT_TRUE(p);
-    const PuntoniNodi& x = (*p)[0].puntoni;
+    const PuntoniNodi& x = governante(*p, 0).puntoni;
     EXPECT_NEAR(x.C, 67518.28, 0.01);
     EXPECT_NEAR(x.w, 20.514009, 1e-6);
     EXPECT_NEAR(x.sPuntone, 82.283135, 1e-5);
@@ -290,16 +300,16 @@ TEST(PlintoAlto, IlPuntoneNonVerificatoRendeNegativaLaVerifica)
     EXPECT_NEAR(x.sPuntone2, 3.630322, 1e-6);
     EXPECT_NEAR(x.sNodo, 75, 1e-5);
     EXPECT_NEAR(x.sNodo2, 3, 1e-6);
-    EXPECT_NEAR((*p)[1].puntoni.sPuntone, 82.455414, 1e-5);
+    EXPECT_NEAR(governante(*p, 1).puntoni.sPuntone, 82.455414, 1e-5);
     const std::string testo = relazione(e);
     for (const char* riga :
-         {"Puntone al nodo sotto il pilastro: σ=C/(w•b)=662354.32 N/(20.51•40.00 cm)=8.07 N/mm² > σRd=0.6•ν'•fcd=0.6•0.9004•14.11=7.62 "
+         {"Puntone al nodo sotto il pilastro: σ=C/(w•b+)=662354.32 N/(20.51•40.00 cm)=8.07 N/mm² > σRd=0.6•ν'•fcd=0.6•0.9004•14.11=7.62 "
           "N/mm² (puntone con trazione trasversale, EN 1992-1-1 6.5.2(2), eq. 6.56; NTC 2018 4.1.2.3.7); "
           "w=c+•sinθ+a•cosθ=20.00•0.8886+5.98•0.4586=20.51 cm: nessuna armatura lo cura, occorre un pilastro più grande o "
           "una base più alta",
-          "Nodo sotto il pilastro, faccia sotto il pilastro: σ=R+/(c+•b)=588600.00 N/(20.00•40.00 cm)=7.36 N/mm² <= "
+          "Nodo sotto il pilastro, faccia sotto il pilastro: σ=R+/(c+•b+)=588600.00 N/(20.00•40.00 cm)=7.36 N/mm² <= "
           "σRd=k1•ν'•fcd=1.00•0.9004•14.11=12.70 N/mm² (nodo di soli puntoni, EN 1992-1-1 6.5.4(4)a, eq. 6.60)   => VERIFICA POSITIVA"})
-        EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+        EXPECT_NE(testo.find(riga), std::string::npos) << riga << testo;
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
     // A verification says it in its report, not in a box.
     EXPECT_FALSE(puntoniIncurabili(e, 1));
@@ -337,9 +347,9 @@ TEST(PlintoAlto, IPuntoniStampanoQuelloCheLaVerificaHaRegistrato)
     // 100 t: the strut 70.04 <= 77.70 kg/cm², the column's face 62.5 <= 129.51.
     EXPECT_NE(calcolato.find("VERIFICHE TUTTE POSITIVE"), std::string::npos) << calcolato;
     EXPECT_EQ(puntoni(cambiato), puntoni(calcolato));
-    EXPECT_NE(puntoni(calcolato).find("Puntone al nodo sotto il pilastro: σ=C/(w•b)="), std::string::npos);
+    EXPECT_NE(puntoni(calcolato).find("Puntone al nodo sotto il pilastro: σ=C/(w•b+)="), std::string::npos);
     EXPECT_EQ(puntoni(vecchio), "");
-    EXPECT_NE(vecchio.find("Puntoni e nodi del modello non verificati: i risultati sono di una versione precedente"),
+    EXPECT_NE(vecchio.find("Puntoni e nodi del modello non riportati: i risultati sono di una versione precedente"),
               std::string::npos)
         << vecchio;
     EXPECT_EQ(vecchio.find("VERIFICHE TUTTE POSITIVE"), std::string::npos) << vecchio;
@@ -580,18 +590,155 @@ TEST(PlintoAlto, IlPuntoneAci318_05NonPassa)
     ASSERT_EQ(e.armatura[0].diamDritti, 10);
     const auto p = puntoniNodiDi(e.risul);
     ASSERT_TRUE(p);
-    EXPECT_NEAR((*p)[0].puntoni.a, 11.742018, 1e-5);
-    EXPECT_NEAR((*p)[0].puntoni.C, 199305.35, 0.05);
-    EXPECT_NEAR((*p)[0].puntoni.w, 27.570614, 1e-5);
-    EXPECT_NEAR((*p)[0].puntoni.sPuntone, 144.578101, 1e-4);
-    EXPECT_NEAR((*p)[0].puntoni.limiti.puntone, 97.477064, 1e-6);
-    EXPECT_NEAR((*p)[1].puntoni.sPuntone, 144.731021, 1e-4);
-    EXPECT_NEAR((*p)[0].puntoni.sNodo, 140, 1e-4);
-    EXPECT_TRUE((*p)[0].puntoni.nodiOk());
+    EXPECT_NEAR(governante(*p, 0).puntoni.a, 11.742018, 1e-5);
+    EXPECT_NEAR(governante(*p, 0).puntoni.C, 199305.35, 0.05);
+    EXPECT_NEAR(governante(*p, 0).puntoni.w, 27.570614, 1e-5);
+    EXPECT_NEAR(governante(*p, 0).puntoni.sPuntone, 144.578101, 1e-4);
+    EXPECT_NEAR(governante(*p, 0).puntoni.limiti.puntone, 97.477064, 1e-6);
+    EXPECT_NEAR(governante(*p, 1).puntoni.sPuntone, 144.731021, 1e-4);
+    EXPECT_NEAR(governante(*p, 0).puntoni.sNodo, 140, 1e-4);
+    EXPECT_TRUE(governante(*p, 0).puntoni.nodiOk());
     for (int dir : {1, 2})
         EXPECT_TRUE(puntoniIncurabili(e, dir)) << dir;
-    EXPECT_NE(relazione(e).find("Puntone al nodo sotto il pilastro: σ=C/(w•b)=1955185.48 N/(27.57•50.00 cm)=14.18 N/mm² > "
+    EXPECT_NE(relazione(e).find("Puntone al nodo sotto il pilastro: σ=C/(w•b+)=1955185.48 N/(27.57•50.00 cm)=14.18 N/mm² > "
                                 "σRd=φ•0.85•βs•f'c=0.75•0.85•(0.60•1.00)•25.00=9.56 N/mm²"),
               std::string::npos);
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
+}
+
+// t18e with a second combination at e = 27 cm, past the column's half length (25): that
+// combination has no strut model, which used to drop the first one's failing strut (10.09 >
+// 7.62 N/mm², IlPuntonePiuCaricatoDalMomentoNonPassa) from the record and the report, under
+// "una verifica non è stata eseguita". Each combination is checked on its own (EN 1992-1-1
+// 6.5; ACI 318M-08 A.3, A.5): the first fails, the second is said not made, and neither hides
+// the other, by limit states under NTC 2018 (the second combination in the first table, or
+// in the seismic one) and ACI 318-08 (a verification, which says it in its report alone), and
+// by allowable stresses under D.M. 1996 (N 100 t at e = 8 and 80 t at e = 27: the strut
+// 6.83 > 0.6 x 9.38 N/mm²). Along y no combination bears a moment: both are checked.
+TEST(PlintoAlto, OgniCombinazioneSulSuoModelloDeiPuntoni)
+{
+    const std::string due = riproduzione("t18e_due");
+    std::string slv = riproduzione("t18e");
+    slv += "sismico 1\nkh 0.1 0.9\ncomb 4 100000 0 27000 0 0\n";
+    std::string aci = due;
+    aci.replace(aci.find("normativa 3"), 11, "normativa 108");
+    aci.replace(aci.find("cls 30"), 6, "estero 25 21");
+    aci += "progetto 0\nbarre x 20 16\nbarre y 20 16\nchiusi 0\n";
+    const std::string dm96 = "metodo 0\nnormativa 0\npilastro 50 50\ncls 30\ngammac 1.6\ndimensioni 110 110 110 110 90\n"
+                             "terreno 30 20 1800 3\ntensamm 1 0\ncopriferro 5\ndiametri 16\ncomb 2 100000 0 8000 0 0\n"
+                             "comb 2 80000 0 21600 0 0\n";
+    struct Caso {
+        const char* nome;
+        std::string lavoro;
+        bool progetto;
+    };
+    CartellaTemporanea t;
+    for (const Caso& c : {Caso{"ntc2018", due, true}, Caso{"slv", slv, true}, Caso{"aci318_08", aci, false},
+                          Caso{"dm1996_ta", dm96, true}}) {
+        SCOPED_TRACE(c.nome);
+        const EsitoLavoro e = eseguiLavoro(c.lavoro, t / (std::string(c.nome) + "/"));
+        ASSERT_TRUE(e.risultati);
+        const auto p = puntoniNodiDi(e.risul);
+        ASSERT_TRUE(p);
+        const PuntoniDirezione& x = (*p)[0];
+        ASSERT_EQ(x.combinazioni.size(), 2u);
+        EXPECT_EQ(x.combinazioni[0].modello.id.indice, 1);
+        EXPECT_TRUE(x.combinazioni[0].falliti());
+        EXPECT_FALSE(x.combinazioni[1].verificati());
+        EXPECT_EQ(x.combinazioni[1].modello.mancante, ModelloMancante::pilastroAperto);
+        ASSERT_EQ((*p)[1].combinazioni.size(), 2u);
+        EXPECT_TRUE((*p)[1].ok());
+        if (std::string(c.nome) != "aci318_08" && std::string(c.nome) != "dm1996_ta") {
+            EXPECT_NEAR(x.combinazioni[0].puntoni.sPuntone, 102.894356, 1e-5);
+        }
+        const std::string testo = relazione(e);
+        for (const char* riga : {"Puntone al nodo sotto il pilastro: σ=C/(w•b+)=", " > σRd=",
+                                 " non verificati: modello dei puntoni non costruito: e=M/N=27.00 cm, fuori della sezione "
+                                 "del pilastro (da x=-25.00 a x=25.00 cm)",
+                                 "Inoltre una verifica non è stata eseguita"})
+            EXPECT_NE(testo.find(riga), std::string::npos) << riga;
+        EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+        // A design says both in its boxes; a verification in its report.
+        EXPECT_EQ(puntoniIncurabili(e, 1), c.progetto);
+        EXPECT_FALSE(puntoniIncurabili(e, 2));
+        EXPECT_EQ(e.mostrato(caricaTesto(20143, 1, 1)), c.progetto);
+    }
+    // A direction whose one combination has no model: its box says the struts were not
+    // checked, not that they fail; the report says it once and counts it as not made.
+    std::string sola = due;
+    sola.erase(sola.find("comb 2 150000 0 12000 0 0\n"), 26);
+    const EsitoLavoro s = eseguiLavoro(sola, t / "sola/");
+    ASSERT_TRUE(s.risultati);
+    EXPECT_FALSE(puntoniIncurabili(s, 1));
+    EXPECT_TRUE(s.mostrato(caricaTesto(20143, 1, 1)));
+    EXPECT_FALSE(s.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << s.riepilogo;
+    EXPECT_TRUE(s.nelRiepilogo("una verifica non è stata eseguita")) << s.riepilogo;
+}
+
+// NTC 2008, a 40 x 60 column turned 30° on a 180 x 120 x 100 base, N 39,875.2 kg with the
+// column's moment along y M = 100 x 3262.8 + 100 x 6575.7 = 983,850 kg·cm (e = 24.673 cm).
+// The struts bear on the turned outline (EN 1992-1-1 5.6.4(5), plane sections with no
+// tension), no longer on a 71.96 x 33.35 rectangle of its projected length and mean width
+// (4.97 N/mm², positive): along y its width is 46.188 between ±15.981 and falls to 0 at
+// ±35.981; the stress k (t - tn) over t > tn = 13.333712 puts N's resultant at e. The half
+// base towards +y (60 long, the soil a triangle 3 (60 - 24.673) long) carries R+ = 32,369.41
+// at s+ = 33.945, the column's part from its +y corner that carries it is c+ = 16.339027 long
+// with an area of 308.263 cm² (b+ = 18.866684), its resultant at p+ = 26.35: x+ = 7.598543, T
+// z = R+ x+ = 245,960.36, z = d - a/2 = 93.5 - 0.533365/2 (b = 2400/71.961524 = 33.351, nu'
+// fcd = 0.8838 x 167.8 = 148.306 kg/cm²): T = 2638.117 kg; theta = atan(z/x+) = 85.34°, C =
+// T / cos, w = c+ sin + a cos = 16.33: C / (w b+) = 105.422749 kg/cm² (10.34 N/mm²) > 0.6 nu'
+// fcd = 88.983615 (8.73 N/mm², eq. 6.56): 1.185; the column's face R+ / (c+ b+) = 105.005743.
+// Not turned, the rectangle 40 x 60 fails at 8.81 N/mm² (its tie from the face moment); turned
+// 5°, 8.84: not the fifth less of a mean width taken over the box.
+TEST(PlintoAlto, IlPilastroRuotatoPortaIPuntoniSullaSuaSezione)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(riproduzione("ruotato_30"), t / "30/");
+    ASSERT_TRUE(e.risultati);
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    const PuntoniCombinazione& y = governante(*p, 1);
+    EXPECT_NEAR(y.modello.lati[1].R, 32369.412273, 1e-4);
+    EXPECT_NEAR(y.modello.lati[1].c, 16.339027, 1e-5);
+    EXPECT_NEAR(y.modello.lati[1].b, 18.866684, 1e-5);
+    EXPECT_NEAR(y.modello.lati[1].x, 7.598543, 1e-5);
+    EXPECT_NEAR(y.puntoni.sPuntone, 105.422749, 1e-4);
+    EXPECT_NEAR(y.puntoni.sNodo, 105.005743, 1e-4);
+    EXPECT_TRUE(y.falliti());
+    EXPECT_TRUE(puntoniIncurabili(e, 2));
+    EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE"));
+    EXPECT_NE(relazione(e).find("σ=C/(w•b+)=318596.80 N/(16.33•18.87 cm)=10.34 N/mm² > σRd=0.6•ν'•fcd=0.6•0.8838•16.46=8.73"),
+              std::string::npos);
+
+    const EsitoLavoro zero = eseguiLavoro(riproduzione("ruotato_0"), t / "0/");
+    const EsitoLavoro cinque = eseguiLavoro(riproduzione("ruotato_0") + "rotazione 5\n", t / "5/");
+    ASSERT_TRUE(zero.risultati && cinque.risultati);
+    const auto p0 = puntoniNodiDi(zero.risul), p5 = puntoniNodiDi(cinque.risul);
+    ASSERT_TRUE(p0 && p5);
+    const double s0 = governante(*p0, 1).puntoni.sPuntone, s5 = governante(*p5, 1).puntoni.sPuntone;
+    EXPECT_NEAR(s0 * 0.0981, 8.81, 0.005);
+    EXPECT_GT(s5, s0);
+    EXPECT_LT(s5, 1.2 * s0);
+}
+
+// t18e read on the trapezoidal cantilever footprint: the y tie took x = 2 l / 12 = 28.33 cm
+// (258,756 N). The struts stand in equilibrium at the section through the column's axis
+// (EN 1992-1-1 5.6.4; ACI 318M-08 A.2) whatever the footprint: each foot under its half's
+// resultant, x = s - p = 55 - 12.5 = 2 l / 8 = 42.5, T z = 75,000 x 42.5 = 3,187,500 kg·cm;
+// on the y bars (d = 90 - 5 - 1.6 - 0.8 = 82.6, b = 50, nu' fcd = 129.507074) a (2 d - a) =
+// 984.502203, a = 6.191507, z = 79.504246, T = 40,092.20 kg (393,304.46 N; 388,134 N on the
+// lever arm of the smaller tie, 80.56 cm). Along x the model of N and M, as without the
+// footprint: 40,766.55 kg.
+TEST(PlintoAlto, IlTiranteInEquilibrioQualunqueImpronta)
+{
+    CartellaTemporanea t;
+    const EsitoLavoro e = eseguiLavoro(riproduzione("t18e_trapezio"), t / "trapezio/");
+    ASSERT_TRUE(e.risultati);
+    EXPECT_NEAR(e.risul.risulDirY.tiro, 40092.20, 0.01);
+    EXPECT_NEAR(e.risul.risulDirX.tiro, 40766.55, 0.01);
+    const auto p = puntoniNodiDi(e.risul);
+    ASSERT_TRUE(p);
+    // The column's outline as the section archive keeps it: 50.000001 long.
+    EXPECT_NEAR(governante(*p, 1).modello.lati[1].x, 42.5, 1e-6);
+    EXPECT_NE(relazione(e).find("T=R+•x+/z=735750.00 N•42.50 cm/79.50 cm=393304.46 N"), std::string::npos);
 }
