@@ -311,8 +311,9 @@ public:
     // Allowable stresses and D.M. 1996 take the simplified check.
     bool punzonamentoSemplificato() const;
     // 45-degree cone at h/2 from the column: 0 no bars, 1 bars needed, 2 section
-    // inadequate (allowable stresses).
-    int verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta);
+    // inadequate (allowable stresses). The soil inside the cone's foot is the
+    // combination's plane's where it is known, else the column's mean pressure.
+    int verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta, const PianoTerreno* piano = nullptr);
     // The cone of the simplified check: the same for every combination.
     ConoPunzonamento conoPunzonamento() const;
     // The job's column, base in work, bars, material and code as the detailed check

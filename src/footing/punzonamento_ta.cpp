@@ -2,7 +2,9 @@
 // faces (D.M. 9/1/1996 and its allowable-stress rules). cm, kg, kg/cm².
 #include "footing/base_calc.h"
 
+#include "footing/reazione_terreno.h"
 #include "materials/materiale.h"
+#include "materials/unita.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,36 @@ const double senoPiegati = std::sin(std::numbers::pi / 4);
 struct LatoPunz {
     double lunghezza, spessore;
 };
+
+// The soil's net reaction under the cone's foot (kg): the rectangle within the perimeter,
+// xl + xr by yu + yd about the column's axis (cm). With the combination's plane, as every
+// control perimeter takes it (EN 1992-1-1 6.4.4(2)): the plane at the rectangle's centroid
+// less the weights spread over the base, at most the mean, or on its part in contact where
+// the base lifts in part; without it, the column's N spread evenly over the base.
+double reazioneSottoCono(const ConoPunzonamento& c, const Dimensioni& D, double N, const PianoTerreno* piano)
+{
+    const double area = (c.yu + c.yd) * (c.xl + c.xr);
+    if (!piano)
+        return area * N / ((D.As + D.Ad) * (D.Bs + D.Bg));
+    const ReazioneTerreno t = reazioneTerreno(D, 0, N, piano);
+    // In mm about the column's axis, the base's frame.
+    Punti piede;
+    piede.aggiungi(-10 * c.xl, 10 * c.yu);
+    piede.aggiungi(10 * c.xr, 10 * c.yu);
+    piede.aggiungi(10 * c.xr, -10 * c.yd);
+    piede.aggiungi(-10 * c.xl, -10 * c.yd);
+    piede.chiudi();
+    const double areaMm = 100 * area, xG = 5 * (c.xr - c.xl), yG = 5 * (c.yu - c.yd);
+    double reazione = t.dentro(areaMm, xG, yG);
+    if (t.parziale) {
+        ParteInContatto p;
+        const Punti contatto = t.inContatto(piede);
+        if (contatto.n() > 0 && baricentroPoligono(contatto, p.x, p.y, p.area))
+            p.area = std::fabs(p.area);
+        reazione = t.dentroParziale(areaMm, p);
+    }
+    return convKnTonEsatta(reazione);
+}
 } // namespace
 
 ConoPunzonamento BaseCalc::conoPunzonamento() const
@@ -51,7 +83,7 @@ ConoPunzonamento BaseCalc::conoPunzonamento() const
     return c;
 }
 
-int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
+int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta, const PianoTerreno* piano)
 {
     const Dimensioni& D = dimensioni;
     ta = EsitoPunzonamentoTA{};
@@ -65,7 +97,7 @@ int BaseCalc::verificaPunzonamentoTA(double N, EsitoPunzonamentoTA& ta)
     if (c.u == 0 || N <= 0)
         return 0;
     ta.verificata = true;
-    double R = (c.yu + c.yd) * (c.xl + c.xr) * N / ((D.As + D.Ad) * (D.Bs + D.Bg));
+    const double R = reazioneSottoCono(c, D, N, piano);
     ta.forzaPunz = R > 0 ? N - R : N;
 
     if (dati.metodo == MetodoCalcolo::statiLimite) {

@@ -28,15 +28,16 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
     e.area = t.area;
     if (e.area <= 0)
         return;
+    // The soil under a perimeter or the cone's foot is that of the combination's plane: its
+    // pressures with the water's, which carry the column's N and the weights the base
+    // actions add to it.
+    PianoTerreno piano;
+    std::copy(e.vertici, e.vertici + 4, piano.vertici);
+    piano.pesi = e.base.N + e.base.pressioneAcqua * (d.As + d.Ad) * (d.Bs + d.Bg) - N;
+    piano.acqua = e.base.pressioneAcqua;
     if (punzonamentoSemplificato()) {
-        e.esitoPunz = verificaPunzonamentoTA(N, e.punz);
+        e.esitoPunz = verificaPunzonamentoTA(N, e.punz, &piano);
     } else {
-        // The soil under a perimeter is that of the combination's plane: its pressures with
-        // the water's, which carry the column's N and the weights the base actions add to it.
-        PianoTerreno piano;
-        std::copy(e.vertici, e.vertici + 4, piano.vertici);
-        piano.pesi = e.base.N + e.base.pressioneAcqua * (d.As + d.Ad) * (d.Bs + d.Bg) - N;
-        piano.acqua = e.base.pressioneAcqua;
         e.punzDettagliato = punzonamentoDettagliato(areaX, areaY, N, Mx, My, &piano);
         e.esitoPunz = e.punzDettagliato.esito;
         diagnostiche.accoda(e.punzDettagliato.messaggi);

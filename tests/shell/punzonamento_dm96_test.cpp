@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,6 +109,45 @@ TEST_F(PunzonamentoDm96, ConoNellaBaseVerificato)
     EXPECT_NEAR(e.risul.forzaPunz, 60000 * (1 - 4900.0 / 22500), 1e-6);
     EXPECT_NEAR(e.risul.tauPunzMax, 1.5 * 60000 * (1 - 4900.0 / 22500) / 11200, 1e-9);
     EXPECT_FALSE(e.nelRiepilogo("verifica non necessaria")) << e.riepilogo;
+}
+
+// The soil under the cone's foot is the combination's pressure plane's, as every control
+// perimeter takes it: a 40 x 40 column 30 cm off the centre of a 300 x 300 x 50 base
+// (As = 120, Ad = 180 cm), N = 60 t, My = 36 and 54 t·m. The cone's foot, (h/2 + c/2) =
+// 45 cm round the axis every side, 90 x 90 cm = 0.81 m², lies within the base (u = 360 cm,
+// u h = 18,000 cm²). The moment about the base's centre, My - N (Ad - As)/2 = My - 18 t·m,
+// with I = 3^4/12 = 6.75 m^4: the plane less the weights spread over the base (which the
+// plane carries besides N) at the column's axis, x = -0.30 m, is N/A - (My - 18) 0.30 / I =
+// 6.6667 - 0.8000 = 5.8667 t/m² at 36 t·m and 6.6667 - 1.6000 = 5.0667 t/m² at 54 t·m,
+// below the mean: R = 0.81 x 5.8667 = 4,752 kg and 0.81 x 5.0667 = 4,104 kg, FSu = N - R =
+// 55,248 and 55,896 kg (D.M. 9/1/1996). By allowable stresses, the weights unfactored
+// (11,250 kg), the base stays in contact at 36 t·m (e = 18 / 71.25 m < 3/6) and tau = 1.5
+// FSu / (u h) with the same FSu. Before, the mean for every moment: R = 0.81 x 6.6667 =
+// 5,400 kg, FSu = 54,600 kg.
+TEST_F(PunzonamentoDm96, ConoDetraeIlPianoDelleTensioniSottoIlPiede)
+{
+    for (auto [nome, atteso] : {std::pair{"cono_dm96_36", 55248.0}, std::pair{"cono_dm96_54", 55896.0}}) {
+        SCOPED_TRACE(nome);
+        const double My = std::string(nome) == "cono_dm96_36" ? 36 : 54;
+        EXPECT_NEAR(60000 - 0.81 * (60.0 / 9 - (My - 18) * 0.3 / 6.75) * 1000, atteso, 1e-6);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        EXPECT_EQ(e.risul.combPunzTA, 1);
+        // The column the shape form makes is 40 cm to 1e-7.
+        EXPECT_NEAR(e.risul.superficiePunz, 18000, 1e-3);
+        EXPECT_NEAR(e.risul.forzaPunz, atteso, 1e-3);
+        // Printed in N: 9.81 N a kg.
+        char riga[80];
+        std::snprintf(riga, sizeof riga, "FSu = %8.2f N", atteso * 9.81);
+        EXPECT_TRUE(e.nelRiepilogo(riga)) << e.riepilogo;
+        if (My != 36)
+            continue;
+        std::string ammissibili = riproduzione(nome);
+        ammissibili.replace(ammissibili.find("metodo 1"), 8, "metodo 0");
+        const EsitoLavoro ta = esegui(ammissibili);
+        ASSERT_TRUE(ta.risultati);
+        EXPECT_NEAR(ta.risul.tauPunzMax, 1.5 * atteso / 18000, 1e-6);
+    }
 }
 
 // A footing 0 cm thick has no section to check: the calculation is refused with the field
