@@ -315,7 +315,7 @@ void CommonSezQuz::cancellaRisultati(bool risultatiNuovi)
     std::remove(impronta_risultati::percorsoAccantonato(form_).c_str());
 }
 
-EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo) const
+EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo, BarreDelCalcolo barre) const
 {
-    return ::verificaDatiPerCalcolo(vistaLavoro(form_), form_.lavoroAperto, metodo);
+    return ::verificaDatiPerCalcolo(vistaLavoro(form_), form_.lavoroAperto, metodo, barre);
 }

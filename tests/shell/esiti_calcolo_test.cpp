@@ -821,6 +821,25 @@ TEST_F(Esiti, AFootingNoThickerThanItsCoversAndBarsIsRefusedBeforeTheRun)
         EXPECT_EQ(u.testo.find("Htot"), std::string::npos) << u.testo;
 }
 
+// dati/fuori: a 40 x 40 column with As 10 cm, its -x face 10 cm beyond the base's edge. It
+// ran: punching took the whole column ("il bordo più vicino dista -100.0 mm", u0 1,200 mm),
+// TUTTE POSITIVE. The column reaches 40 / 2 = 20 cm from its centre: refused before any run,
+// the field named with the least value it takes, nothing written.
+TEST_F(Esiti, AColumnOffItsBaseIsRefusedBeforeTheRun)
+{
+    const EsitoLavoro e = esegui(lavoroDiProva("dati", "fuori"));
+    EXPECT_FALSE(e.risultati);
+    EXPECT_TRUE(e.mostrato(caricaTesto(21870, caricaTesto(21871), std::string("40.0"), std::string("40.0"),
+                                       std::string("\nAs (cm) vale 10.0: deve valere almeno 20.0.")) +
+                           "\n" + caricaTesto(21874)))
+        << (e.eventi.empty() ? "" : e.eventi[0].testo);
+    int box = 0;
+    for (const EventoUtente& u : e.eventi)
+        box += u.genere == EventoUtente::Box;
+    EXPECT_EQ(box, 1);
+    EXPECT_FALSE(fs::exists(e.cartella + "risultati.imp"));
+}
+
 // A run that stops (here a verification of a designed job whose bottom bars were then taken
 // out) removes nothing of the last results and writes none of its own: the work folder is
 // byte for byte as it was; and its last box says that it stopped, where, that it wrote
