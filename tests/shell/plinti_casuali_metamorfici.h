@@ -28,7 +28,11 @@
 //   - the water table 25 cm lower: no uplift, overturning or sliding nearer failing.
 //   - the edge farthest from the column moved out, where it lies beyond every punching
 //     perimeter (5d) and twice the limit of the near edges: the same punching verdicts but
-//     within the change of the soil's mean pressure of their limit, and the same u0.
+//     within the change of the soil's mean pressure of their limit, and the same u0;
+//   - one edge 1 mm inside the column's or the socket's face, and a verification as thin as
+//     its covers and bars: refused before the run, the field named; on a square base, its
+//     effective base not reduced, each combination's horizontal load turned by 40°: the
+//     same bearing capacity (plinti_casuali_dati.h).
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"
