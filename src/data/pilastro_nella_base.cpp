@@ -3,6 +3,7 @@
 #include "data/bicchiere_elem_quze.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
+#include "data/forma_plinto.h"
 #include "foundation/testi.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ std::string cm(double v)
 
 const char* nomeLatoBase(int campo)
 {
-    static const char* const nomi[] = {"As", "Ad", "Bs", "Bg"};
-    return nomi[std::clamp(campo, 0, 3)];
+    static const char* const nomi[] = {"As", "Ad", "Bs", "Bg", "as", "ad", "bs", "bg"};
+    return nomi[std::clamp(campo, 0, 7)];
 }
 
 PilastroNellaBase pilastroNellaBase(const DatiDime& dime, const DatiForm& forma, const BicchiereElemQuze* bicchiere)
@@ -38,6 +39,7 @@ PilastroNellaBase pilastroNellaBase(const DatiDime& dime, const DatiForm& forma,
     PilastroNellaBase p;
     double xCentro = 0, yCentro = 0;
     forma.calcIngombroPilastro(p.larghezzaX, p.larghezzaY, xCentro, yCentro);
+    const double pilastroX = p.larghezzaX, pilastroY = p.larghezzaY;
     // The socket's walls, their foot (Aei x Bei) and their top (Aes x Bes), about the column's
     // centre as the sketch and the construction drawing lay them: A along x, B along y.
     if (bicchiere && bicchiere->presente) {
@@ -45,21 +47,38 @@ PilastroNellaBase pilastroNellaBase(const DatiDime& dime, const DatiForm& forma,
         p.larghezzaX = std::max({p.larghezzaX, bicchiere->Aei, bicchiere->Aes});
         p.larghezzaY = std::max({p.larghezzaY, bicchiere->Bei, bicchiere->Bes});
     }
-    const double valori[4] = {dime.As, dime.Ad, dime.Bs, dime.Bg};
-    const double meta[4] = {p.larghezzaX / 2, p.larghezzaX / 2, p.larghezzaY / 2, p.larghezzaY / 2};
-    for (int i = 0; i < 4; ++i)
-        if (!(valori[i] + tolleranza >= meta[i]))
-            p.lati.push_back({i, valori[i], minimoDigitabile(meta[i])});
+    // A truncated pyramid's column stands on its top face (as, ad, bs, bg), not on a slope.
+    // The column alone: a socket's walls wider than the top face are a job the program has
+    // always run, and are left as they were.
+    const bool tronco = forma.tipoForma != FormaPlinto::parallelepipedo;
+    p.pilastroX = pilastroX, p.pilastroY = pilastroY;
+    const double valori[8] = {dime.As, dime.Ad, dime.Bs, dime.Bg, dime.as, dime.ad, dime.bs, dime.bg};
+    for (int i = 0; i < (tronco ? 8 : 4); ++i) {
+        const bool x = i % 4 < 2;
+        const double meta = (i < 4 ? (x ? p.larghezzaX : p.larghezzaY) : (x ? pilastroX : pilastroY)) / 2;
+        if (!(valori[i] + tolleranza >= meta))
+            p.lati.push_back({i, valori[i], minimoDigitabile(meta)});
+    }
     return p;
 }
 
 std::string testoPilastroFuoriBase(const PilastroNellaBase& p, int testoCoda)
 {
-    std::string righe;
-    for (const LatoFuoriBase& l : p.lati)
-        righe += "\n" + caricaTesto(21873, std::string(nomeLatoBase(l.campo)), cm(l.valore), cm(l.minimo));
-    return caricaTesto(21870, caricaTesto(p.bicchiere ? 21872 : 21871), cm(p.larghezzaX), cm(p.larghezzaY), righe) +
-           "\n" + caricaTesto(testoCoda);
+    // The base's edges, then the top face's, each with its own rows.
+    std::string testo;
+    for (const bool faccia : {false, true}) {
+        std::string righe;
+        for (const LatoFuoriBase& l : p.lati)
+            if (l.facciaSuperiore() == faccia)
+                righe += "\n" + caricaTesto(21873, std::string(nomeLatoBase(l.campo)), cm(l.valore), cm(l.minimo));
+        if (!righe.empty() && faccia)
+            testo += caricaTesto(21882, caricaTesto(21871), cm(p.pilastroX), cm(p.pilastroY), righe) + "\n";
+        else if (!righe.empty())
+            testo += caricaTesto(21870, caricaTesto(p.bicchiere ? 21872 : 21871), cm(p.larghezzaX), cm(p.larghezzaY),
+                                 righe) +
+                     "\n";
+    }
+    return testo + caricaTesto(testoCoda);
 }
 
 void elencaPilastroFuoriBase(const PilastroNellaBase& p, ElencoFuoriIntervallo& elenco)
@@ -72,7 +91,8 @@ void elencaPilastroFuoriBase(const PilastroNellaBase& p, ElencoFuoriIntervallo& 
         f.minimo = l.minimo;
         f.massimo = DatiDime::misuraMassima;
         f.decimali = 1;
-        f.motivo = p.bicchiere ? motivoBicchiereFuoriBase : motivoPilastroFuoriBase;
+        f.motivo = l.facciaSuperiore() ? motivoPilastroFuoriFaccia
+                                       : (p.bicchiere ? motivoBicchiereFuoriBase : motivoPilastroFuoriBase);
         elenco.push_back(f);
     }
 }

@@ -3,10 +3,11 @@
 // the base. The dimensions As, Ad, Bs, Bg run from the centre of the column's box (its
 // section turned as the job turns it) to the base's edges, and the socket stands about the
 // same centre: the outline stays on the base when each distance is at least half the
-// outline's extent across that edge. A column off its base has no check of the footing that
-// holds for it (punching would take the whole column, the overhangs a negative length): the
-// dimensions dialog does not close on it, an opened or imported job lists it and every
-// calculation waits until it is corrected.
+// outline's extent across that edge; a truncated pyramid's column (without its socket)
+// stands on its top face, whose distances as, ad, bs, bg are held to the same. A column off its base has no check of
+// the footing that holds for it (punching would take the whole column, the overhangs a
+// negative length): the dimensions dialog does not close on it, an opened or imported job
+// lists it and every calculation waits until it is corrected.
 #include "foundation/fuori_intervallo.h"
 
 #include <string>
@@ -16,16 +17,19 @@ class BicchiereElemQuze;
 class DatiDime;
 class DatiForm;
 
-// An edge the outline passes: the dimension field (0 As, 1 Ad, 2 Bs, 3 Bg), its value and the
-// least value that keeps the outline on the base, rounded up to the dialog's 0.1 cm (cm).
+// An edge the outline passes: the dimension field (0 As, 1 Ad, 2 Bs, 3 Bg of the base, 4 as,
+// 5 ad, 6 bs, 7 bg of a truncated pyramid's top face), its value and the least value that
+// keeps the outline on it, rounded up to the dialog's 0.1 cm (cm).
 struct LatoFuoriBase {
     int campo = 0;
     double valore = 0, minimo = 0;
+    bool facciaSuperiore() const { return campo >= 4; }
 };
 
 struct PilastroNellaBase {
     bool bicchiere = false;                // a socket stands over the column: its walls count
     double larghezzaX = 0, larghezzaY = 0; // the outline's extents along x and y (cm)
+    double pilastroX = 0, pilastroY = 0;   // the column's alone, which the top face holds (cm)
     std::vector<LatoFuoriBase> lati;       // in the dialog's order
     bool dentro() const { return lati.empty(); }
 };
@@ -33,7 +37,7 @@ struct PilastroNellaBase {
 // The column's box from the record's section archive (a section it lacks sized as "30x30",
 // which the calculation refuses by name); the socket only when bicchiere says it is there.
 PilastroNellaBase pilastroNellaBase(const DatiDime& dime, const DatiForm& forma, const BicchiereElemQuze* bicchiere);
-// The dimension field's name as the dialog labels it: "As" ... "Bg".
+// The dimension field's name as the dialog labels it: "As" ... "Bg", "as" ... "bg".
 const char* nomeLatoBase(int campo);
 // "Il pilastro esce dalla base ...: As (cm) vale 10.0, almeno 20.0 ..." and the tail's text
 // (what to do where it is said).

@@ -36,7 +36,8 @@
 //   - the report with the results of every combination finds every per-combination file the
 //     run has just written whole: none said missing or cut short, those that leave out the
 //     combinations that lift the footing among them;
-//   - no results where the column or its socket stands past an edge of the base, nor where a
+//   - no results where the column or its socket stands past an edge of the base (or of a
+//     truncated pyramid's top face), nor where a
 //     verification's bottom bars do not fit under its covers; no design lays bars that do not
 //     (plinti_casuali_dati.h).
 //

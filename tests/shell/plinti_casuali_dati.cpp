@@ -78,6 +78,9 @@ std::vector<std::string> datiViolati(const PlintoCasuale& p, const EsitoCasuale&
     semiIngombro(p, x, y);
     if (l.risultati && (p.As < x || p.Ad < x || p.Bs < y || p.Bg < y))
         v.push_back("pilastro fuori dalla base con i risultati");
+    // The top face holds the column alone (a socket's walls may stand wider).
+    if (l.risultati && p.tronco && (p.as < p.pilX / 2 || p.ad < p.pilX / 2 || p.bs < p.pilY / 2 || p.bg < p.pilY / 2))
+        v.push_back("pilastro fuori dalla faccia superiore del tronco con i risultati");
     if (l.risultati && p.progetto == 0 && !(p.Htot > spessoreMinimo(p)))
         v.push_back("barre verificate oltre i copriferri con i risultati: Htot " + numero(p.Htot) + " <= " +
                     numero(spessoreMinimo(p)));
@@ -106,14 +109,15 @@ void pilastroOltreIlBordo(const PlintoCasuale& p, const EsitoCasuale& e, const s
     PlintoCasuale q = p;
     double x = 0, y = 0;
     semiIngombro(p, x, y);
-    double* lati[] = {&q.As, &q.Ad, &q.Bs, &q.Bg};
-    const char* nomi[] = {"As", "Ad", "Bs", "Bg"};
-    const int k = p.indice % 4;
-    const double meta = k < 2 ? x : y;
+    double* lati[] = {&q.As, &q.Ad, &q.Bs, &q.Bg, &q.as, &q.ad, &q.bs, &q.bg};
+    const char* nomi[] = {"As", "Ad", "Bs", "Bg", "as", "ad", "bs", "bg"};
+    // A truncated pyramid's top face on every other one, its base's edge on the others.
+    const int k = p.indice % 4 + (p.tronco && p.indice / 4 % 2 == 1 ? 4 : 0);
+    const double meta = k < 4 ? (k < 2 ? x : y) : (k % 4 < 2 ? p.pilX : p.pilY) / 2;
     *lati[k] = meta - 0.1;
     // A truncated pyramid's top face within the base that is left.
-    for (double* t : {&q.as, &q.ad, &q.bs, &q.bg})
-        *t = std::min(*t, meta - 0.1);
+    if (k < 4)
+        *lati[k + 4] = std::min(*lati[k + 4], meta - 0.1);
     const EsitoCasuale m = esegui(q, cartella);
     const std::string nome = "pilastro oltre il bordo";
     if (m.lavoro.risultati)

@@ -1,12 +1,14 @@
 #pragma once
 // The job's data a run may start on, held on the random footings: no run has results where
-// the column, or the socket's walls round it, stand past an edge of the base, nor where a
-// verification's bottom bars do not fit under the covers; a design lays none that do not.
-// On a sample: the same footing with one edge 1 mm inside the column's (or the socket's)
-// face, and a verification made as thin as its covers and bars, are refused before the run
-// with the fields named; and on a square base, its effective base not reduced, each
-// combination's horizontal load turned about the vertical (its size kept) leaves the bearing
-// capacity as it was (EN 1997-1 D.4: H the resultant, m from its angle, mB = mL).
+// the column, or the socket's walls round it, stand past an edge of the base (or the column
+// past an edge of a truncated pyramid's top face), nor where a verification's bottom bars do
+// not fit under the covers; a design lays none that do not. On a sample: the same footing
+// with one edge of its base, or of a truncated pyramid's top face, 1 mm inside the column's
+// (or, at the base, the socket's) face, and a verification made as thin as its covers and
+// bars, are refused before the run with the fields named; and on a square base, its
+// effective base not reduced, each combination's horizontal load turned about the vertical
+// (its size kept) leaves the bearing capacity as it was (EN 1997-1 D.4: H the resultant, m
+// from its angle, mB = mL).
 #include "plinti_casuali.h"
 
 #include <string>

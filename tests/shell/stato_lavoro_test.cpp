@@ -1,4 +1,5 @@
 #include "data/dati_dime.h"
+#include "data/dati_form.h"
 #include "footing/verifica_dati.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
@@ -68,6 +69,26 @@ TEST(StatoLavoro, AJobWhoseColumnLeavesItsBaseOpensNamedAndStopsTheCalculation)
     l.f.datiDime->As = 15;   // flush with the column's face
     l.f.comandi.esegui(Menu::Calcoli, 433);
     EXPECT_FALSE(l.registro.passi.empty());
+}
+
+// A truncated pyramid saved with its top face 5 cm inside the column's face (as 10 cm) opens
+// with as named, the top face's reason and its least value.
+TEST(StatoLavoro, AJobWhoseColumnLeavesItsTopFaceOpensNamed)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    l.f.datiForm->tipoForma = FormaPlinto::troncoPiramide;
+    l.f.datiDime->as = 10;
+    ASSERT_TRUE(l.f.salvaDatiLavoro());
+    const std::string file = l.f.fileLavoro;
+    l.f.datiDime->as = 20;
+    l.ui.pulisci();
+
+    ASSERT_EQ(l.f.apriLavoro(file), 1);
+    EXPECT_EQ(l.f.datiDime->as, 10);
+    EXPECT_TRUE(l.mostrato(caricaTesto(
+        21600, std::string("\nDimensioni, as (cm): 10 (il pilastro esce dalla faccia superiore del tronco di piramide: "
+                           "almeno 15.0)"))));
 }
 
 // The program knows the Eurocodes' number but has no material formulas for them: opening

@@ -150,6 +150,51 @@ TEST_F(VerificaDati, UnPilastroFuoriDallaBaseERifiutatoConICampiDaCorreggere)
     }
 }
 
+// A truncated pyramid's column stands on its top face: as, ad, bs, bg, from the same centre,
+// are held to half the column's box as the base's distances are (the 30 x 30 column, 15 cm
+// each way). A top face past the column is refused in its own paragraph after the base's;
+// a socket's walls (80 x 70) wider than the top face are not held to it; a parallelepiped
+// has no top face of its own and runs whatever its as.
+TEST_F(VerificaDati, UnPilastroFuoriDallaFacciaSuperioreDelTroncoERifiutato)
+{
+    struct Caso {
+        const char* nome;
+        FormaPlinto forma;
+        bool bicchiere;
+        double As, as, bg;
+        int paragrafi[2];   // the texts of the paragraphs, 0 where none
+        const char* righe[2];
+    } casi[] = {
+        {"sulla faccia", FormaPlinto::troncoPiramide, false, 100, 15, 20, {0, 0}, {"", ""}},
+        {"oltre as", FormaPlinto::troncoPiramide, false, 100, 14.9, 20, {21882, 0},
+         {"\nas (cm) vale 14.9: deve valere almeno 15.0.", ""}},
+        {"oltre As e bg", FormaPlinto::troncoPiramide, false, 14.9, 20, 10, {21870, 21882},
+         {"\nAs (cm) vale 14.9: deve valere almeno 15.0.", "\nbg (cm) vale 10.0: deve valere almeno 15.0."}},
+        {"bicchiere piu largo della faccia", FormaPlinto::troncoPiramide, true, 100, 20, 20, {0, 0}, {"", ""}},
+        {"parallelepipedo", FormaPlinto::parallelepipedo, false, 100, 5, 5, {0, 0}, {"", ""}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        l.ui.pulisci();
+        DatiDime& d = *l.f.datiDime;
+        d.As = c.As, d.Ad = d.Bs = d.Bg = 100;
+        d.as = c.as, d.ad = d.bs = 20, d.bg = c.bg;
+        d.Htot = 60, d.Hmin = 30;
+        l.f.datiForm->tipoForma = c.forma;
+        l.f.bicchiere->presente = c.bicchiere;
+        l.f.bicchiere->Aei = l.f.bicchiere->Aes = 80;
+        l.f.bicchiere->Bei = l.f.bicchiere->Bes = 70;
+        std::string atteso;
+        for (int k = 0; k < 2; ++k)
+            if (c.paragrafi[k])
+                atteso += caricaTesto(c.paragrafi[k], caricaTesto(21871), std::string("30.0"), std::string("30.0"),
+                                      std::string(c.righe[k])) +
+                          "\n";
+        EXPECT_EQ(verifica(), atteso.empty() ? 1 : 0);
+        EXPECT_EQ(box(), atteso.empty() ? "" : atteso + caricaTesto(21874));
+    }
+}
+
 // A verification checks the bars the job holds: its two crossed layers of bottom bars, each
 // as thick as its thickest bar, must fit with both covers. Ø26 both ways under a 4 cm
 // cover: 2 x 4 + 2.6 + 2.6 = 13.2 cm, so Htot 12 cm is refused (it ran: d = 4.10 cm, 2.8 cm

@@ -155,3 +155,29 @@ TEST(TDlgDatiDime, OkRefusesAnOutlineOffTheBase)
     EXPECT_EQ(l.p.modifiche, 2);
     l.p.bicchiere = nullptr;
 }
+
+// A truncated pyramid's top face is held to the column as the base is: as 14.9 cm from the
+// centre of the 30 x 30 column is refused with the top face's text, 15 cm (flush) closes.
+TEST(TDlgDatiDime, OkRefusesAColumnOffTheTopFace)
+{
+    Lavoro l;
+    l.forma.tipoForma = FormaPlinto::troncoPiramide;
+    RegistratoreUtente ui;
+    bool aperto = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        aperto = true;
+        auto& d = dialogo(f);
+        digita(d.Edit[4], "14.9");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo,
+                  caricaTesto(21882, caricaTesto(21871), std::string("30.0"), std::string("30.0"),
+                              std::string("\nas (cm) vale 14.9: deve valere almeno 15.0.")) +
+                      "\n" + caricaTesto(21875));
+        digita(d.Edit[4], "15");
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputDatiDime(l.dime, 0);
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(l.dime.as, 15);
+}
