@@ -338,7 +338,14 @@ public:
     ~CalcArmaQuzeto();
 
     // --- bar layouts, bent bars, punching rows, tie
-    // Diameter and count for the area A over the width W; returns the smallest count used.
+    // Whether two crossed layers of bars of diameter d (mm) fit in the footing's height with
+    // both covers: a design lays no others.
+    bool diametroPosabile(double d) const;
+    // The largest area one layer of the bars a design may lay holds across direction dir's
+    // width at the least clear spacing (cm²); of the top bars, the most a job holds.
+    double areaMassimaPosabile(int dir, bool inferiore) const;
+    // Diameter and count for the area A over the width W; returns the smallest count used;
+    // of the diameters of the list that the height holds, where there are some.
     int scegliFerri(double W, double A, int nMin, bool ferriL, double s, double S, double dMin,
                     int g, double& diam, int& num) const;
     int progettaArmaturaDirezione(int dir, double& areaInf, double& areaSup, double& diamStaffoni,
@@ -347,6 +354,10 @@ public:
     // hold. The foreign codes' bars are at least those of the smallest flexural area, no
     // farther apart than its largest spacing.
     ArmatureProgettate progettaArmature(double areaInfX, double areaSupX, double areaInfY, double areaSupY);
+    // The same, where a direction would need more bars than a job holds, with each area no
+    // larger than the most that fit across the base (areaMassimaPosabile), without the message.
+    ArmatureProgettate progettaArmaturePosabili(double areaInfX, double areaSupX, double areaInfY,
+                                                double areaSupY);
     // More straight bars in direction dir, of its diameter, until the bars along the base
     // (with the bottom legs of closed stirrup-bars) are on average no farther apart than
     // passoMassimo; the bottom area follows.
@@ -684,6 +695,10 @@ public:
 private:
     // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.
     AreeRichieste areeRichieste = areeRichiesteIgnote;
+    // A section whose design found no bars, bent by its ultimate actions: the most bars that
+    // fit across the base (areaMassimaPosabile), verified.
+    ProgettoSezione progettoPiuBarre(int dir, const FormaSez& forma, const MaterialeSezione& mat,
+                                     CombinazioniSezione combinazioni, const OpzioniCalcSl& opzSl) const;
     // A verification's: the area the bars along the base of a foreign code's direction need
     // for the combinations it checks (combinazioni, whose largest face moment is given), at
     // the depth they lie in barre, for a short direction's band and the development of the

@@ -279,9 +279,27 @@ CalcArmaQuzeto::SezioneSL CalcArmaQuzeto::sezioneSL(int progetto, int dir, const
             opzSl.sensibilitaArmature = dati.sensibArma;
         }
         if (progetto) {
+            const bool conServizio = !servizio[0].empty() || !servizio[1].empty() || !servizio[2].empty();
             fatto = progettaSezione(forma, mat, std::move(combinazioni), opzSl, opzioniSezione(dir, false));
-            if (fatto->esito.esito < 0 && richiedeSezioneMaggiore(fatto->esito.risultati))
+            const bool maggiore = fatto->esito.esito < 0 && richiedeSezioneMaggiore(fatto->esito.risultati);
+            if (maggiore)
                 segnaRidimensionamento();
+            // Bars designed for the service checks as well that no layout holds (a check no
+            // bar cures, the decompression or the formation of cracks, or widths only a side
+            // too full of bars would meet): the section is designed for its ultimate actions,
+            // and the design's checks on the bars it lays grow them for the service checks
+            // bars cure, the others reported failed with their figures.
+            const auto soloUltime = [&] {
+                return CombinazioniSezione{combinazioniFlessione(M, taglio), combinazioniFlessione({}),
+                                           combinazioniFlessione({}), combinazioniFlessione({})};
+            };
+            if (fatto->esito.esito <= 0 && !maggiore && conServizio)
+                fatto = progettaSezione(forma, mat, soloUltime(), opzSl, opzioniSezione(dir, false));
+            // A section no bars make pass in bending (a slab too thin for its moment, whose
+            // concrete fails before more steel helps): the design takes the most bars that fit
+            // across the base, and ends on the checks they fail, with their figures.
+            if (fatto->esito.esito <= 0 && !maggiore)
+                fatto = progettoPiuBarre(dir, forma, mat, soloUltime(), opzSl);
         } else {
             // What the section needs, for a foreign code's central band and for the excess of
             // the bars laid that shortens their development (ACI 318M-08 12.2.5): once a pass,
@@ -320,6 +338,24 @@ CalcArmaQuzeto::SezioneSL CalcArmaQuzeto::sezioneSL(int progetto, int dir, const
     s.riuscita = true;
     s.risultati = r;
     return s;
+}
+
+ProgettoSezione CalcArmaQuzeto::progettoPiuBarre(int dir, const FormaSez& forma, const MaterialeSezione& mat,
+                                                 CombinazioniSezione combinazioni, const OpzioniCalcSl& opzSl) const
+{
+    const double area = areaMassimaPosabile(dir, true);
+    BarreSezione barre;
+    barreDaAree(dir, area, 0, barre, true);
+    ProgettoSezione p;
+    p.esito = verificaSezione(forma, Barre::prime(barre.n, barre.pPos.data(), barre.area.data()), mat,
+                              std::move(combinazioni), opzSl, opzioniSezione(dir, false));
+    // As the engine's design gives them: the base side holds the bottom bars (a
+    // parallelepiped's side 3, a truncated pyramid's side 5).
+    const size_t base = dati.formaQuzeto == FormaPlinto::parallelepipedo ? 3 : 5;
+    p.areeLati.assign(base + 1, 0.0);
+    p.areeLati[base] = area;
+    p.areeSpigoli.assign(base + 1, 0.0);
+    return p;
 }
 
 void CalcArmaQuzeto::areaRichiestaVerifica(int dir, const FormaSez& forma, const MaterialeSezione& mat,
@@ -455,7 +491,7 @@ CalcArmaQuzeto::ProgettoSL CalcArmaQuzeto::progettoSL(bool alto, const SezioniSL
     ProgettoSL p;
     // The checks that follow read the bars of the pass's bar record, as a verification does.
     const RisulDir &x = sezioni.direzioni[0], &y = sezioni.direzioni[1];
-    if (!progettaArmature(x.areaInf, x.areaSup, y.areaInf, y.areaSup).posaIn(risul, datiArma)) {
+    if (!progettaArmaturePosabili(x.areaInf, x.areaSup, y.areaInf, y.areaSup).posaIn(risul, datiArma)) {
         p.verificato = -1;
         return p;
     }

@@ -532,7 +532,8 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         return -1;
     if (progetto) {
         const std::array<AreeDirezione, 2>& a = iniziali.aree;
-        const ArmatureProgettate barre = progettaArmature(a[0].areaInf, a[0].areaSup, a[1].areaInf, a[1].areaSup);
+        const ArmatureProgettate barre =
+            progettaArmaturePosabili(a[0].areaInf, a[0].areaSup, a[1].areaInf, a[1].areaSup);
         // The checks that follow read the bars of the calculator's record, as a
         // verification does.
         if (!barre.posaIn(risul, datiArma))

@@ -40,6 +40,8 @@ struct Calcolo {
     double ca, c, cu, g, gsat, g1, gN, q = 0, qu = 0, qw = 0, D = 0, Af = 0;
     // The water's pressure qlim holds: qw, or none where the case takes it off the load.
     double qwInQlim = 0;
+    // H: the horizontal load, the resultant of HB and HL (EN 1997-1 D.4; Vesic 1975).
+    double H = 0;
     double alfaG, beta, eta, theta = pi / 2, mB = 0, mL = 0, m = 0, kk = 0;
     double kpg = 0, rg = 1.0;
     double zc = 1, zq = 1, zg = 1;
@@ -172,7 +174,7 @@ bool generaleNonDrenato(Calcolo& c, bool forma)
 {
     const CasoCaricoLimite& k = c.k;
     const MetodoCarLim met = c.metodo;
-    double r = k.Bp / k.Lp, HB = std::fabs(k.HB);
+    const double r = k.Bp / k.Lp, H = c.H;
     c.fc.N = 5.14;   // pi + 2 (Prandtl)
     // Hansen 1970 at phi = 0 adds primed factors: sc' = 0.2 B'/L', dc' = 0.4 k,
     // gc' = beta°/147, bc' = eta°/147.
@@ -197,17 +199,18 @@ bool generaleNonDrenato(Calcolo& c, bool forma)
         c.diagnostiche.errore("caricoLimite", 20088);
         return false;
     }
-    if ((met == M::hansen && std::fabs(c.Af * c.ca) < HB) || (met == M::ec7 && std::fabs(c.Af * c.cu) < HB)) {
+    if ((met == M::hansen && std::fabs(c.Af * c.ca) < H) || (met == M::ec7 && std::fabs(c.Af * c.cu) < H)) {
         nonApplicabile(c, -6);
         return true;
     }
     // ic: Brinch-Hansen 1 - m H/(A' ca Nc), Vesic 1975 m H/(A' ca Nc) (primed), EN 1997-1 D.3
-    // 0.5 (1 + sqrt(1 - H/(A' cu))), Hansen 1970 0.5 - 0.5 sqrt(1 - H/(A' ca)) (primed).
+    // 0.5 (1 + sqrt(1 - H/(A' cu))), Hansen 1970 0.5 - 0.5 sqrt(1 - H/(A' ca)) (primed); H the
+    // resultant of HB and HL.
     switch (met) {
-    case M::brinchHansen: c.fc.i = 1 - std::fabs(c.m * k.HB) / std::fabs(c.Af * c.ca * c.fc.N); break;
-    case M::ec7: c.fc.i = 0.5 * (1 + std::sqrt(1 - HB / std::fabs(c.Af * c.cu))); break;
-    case M::hansen: c.fc.i = 0.5 * (1 - std::sqrt(1 - HB / std::fabs(c.Af * c.ca))); break;
-    default: c.fc.i = std::fabs(c.m * k.HB) / std::fabs(c.Af * c.ca * c.fc.N); break;
+    case M::brinchHansen: c.fc.i = 1 - c.m * H / std::fabs(c.Af * c.ca * c.fc.N); break;
+    case M::ec7: c.fc.i = 0.5 * (1 + std::sqrt(1 - H / std::fabs(c.Af * c.cu))); break;
+    case M::hansen: c.fc.i = 0.5 * (1 - std::sqrt(1 - H / std::fabs(c.Af * c.ca))); break;
+    default: c.fc.i = c.m * H / std::fabs(c.Af * c.ca * c.fc.N); break;
     }
     const Fattori& f = c.fc;
     if (met == M::brinchHansen) {
@@ -236,8 +239,9 @@ void generaleDrenato(Calcolo& c, bool forma)
     fq.N = std::exp(pi * tf) * c.kp1 * c.kp1;
     fc.N = (fq.N - 1) / tf;
     double ntf = fc.N * tf;
-    // EN 1997-1 D.4 takes the effective cohesion, not the adhesion, in the inclination.
-    double Hd = std::fabs(k.HB), Vd = std::fabs(k.N + c.Af * (ec7 ? c.c : c.ca) / tf);
+    // EN 1997-1 D.4 takes the effective cohesion, not the adhesion, in the inclination, and H
+    // the resultant of the horizontal load, whatever its direction.
+    double Hd = c.H, Vd = std::fabs(k.N + c.Af * (ec7 ? c.c : c.ca) / tf);
     // Ngamma: Hansen 1970 1.5 (Nq - 1) tan phi, EN 1997-1 D.4 2 (Nq - 1) tan phi, Vesic 1973
     // 2 (Nq + 1) tan phi.
     fg.N = hansen ? 1.5 * (fq.N - 1) * tf : ec7 ? 2 * (fq.N - 1) * tf : 2 * (fq.N + 1) * tf;
@@ -320,7 +324,10 @@ Calcolo valoriDiProgetto(const BaseCalc& b, const CasoCaricoLimite& k, Diagnosti
     c.g = dati.gammaTerr * 1e-6;
     c.gsat = dati.gammaTerrSat * 1e-6;
     c.g1 = c.gsat - gammaAcqua;
-    double alfa = std::fabs(k.HB) > 0.1 || std::fabs(k.N) > 0.1 ? std::fabs(std::atan2(k.HB, k.N)) : 0;
+    // The horizontal load is one force: its resultant, whatever its direction, inclines the
+    // load (Meyerhof 1963: the inclination of the resultant to the vertical).
+    c.H = std::hypot(k.HB, k.HL);
+    double alfa = c.H > 0.1 || std::fabs(k.N) > 0.1 ? std::fabs(std::atan2(c.H, k.N)) : 0;
     c.alfaG = alfa * 180 / pi;
     c.beta = k.beta * pi / 180;
     c.eta = k.eta * pi / 180;
@@ -401,7 +408,7 @@ bool formulaDelMetodo(Calcolo& c, const DatiCalcolo& dati)
     } else if (dati.metodoCarLim == M::meyerhof) {
         meyerhof(c, cc, qq, gg);
     } else if (!c.nonDrenato &&
-               !(std::fabs(k.HB) <= std::fabs(std::tan(dati.delta * pi / 180) / k.gPhi * k.N + c.Af * c.ca))) {
+               !(c.H <= std::fabs(std::tan(dati.delta * pi / 180) / k.gPhi * k.N + c.Af * c.ca))) {
         // The base slides before it fails in bearing: tan δ takes γφ' of the group (M2
         // in A2+M2+R2), as the sliding check does; a force that is not a number is no
         // force the base holds.
@@ -413,7 +420,8 @@ bool formulaDelMetodo(Calcolo& c, const DatiCalcolo& dati)
         nonApplicabile(c, -3);
     } else {
         // EN 1997-1 D.4 (Vesic 1975): mB = (2 + B'/L')/(1 + B'/L'), mL = (2 + L'/B')/(1 + L'/B'),
-        // m = mL cos² theta + mB sin² theta; Hansen 1970: k = D/B, atan(D/B) beyond 1.
+        // m = mL cos² theta + mB sin² theta, theta the angle of H to L'; Hansen 1970: k = D/B,
+        // atan(D/B) beyond 1.
         double rap = k.Bp / k.Lp, rapL = k.Lp / k.Bp;
         c.mB = (rap + 2) / (rap + 1);
         c.mL = (rapL + 2) / (rapL + 1);
@@ -422,7 +430,7 @@ bool formulaDelMetodo(Calcolo& c, const DatiCalcolo& dati)
         c.m = c.mL * quadrato(std::cos(c.theta)) + c.mB * quadrato(std::sin(c.theta));
         double dB = c.D / k.B;
         c.kk = dB <= 1 ? dB : std::atan(dB);
-        bool forma = dati.coeffSIncl || std::fabs(k.HB) < 0.01;
+        bool forma = dati.coeffSIncl || c.H < 0.01;
         if (c.nonDrenato) {
             if (!generaleNonDrenato(c, forma))
                 return false;
@@ -465,7 +473,7 @@ CasoGovernante casoUsabile(const Calcolo& c)
     g.carichiCarLim = {k.N, k.MB, k.ML, k.HB, k.HL};
     g.bCarLim = k.B;
     g.lCarLim = k.L;
-    g.hCarLim = k.HB;
+    g.hCarLim = c.H;
     g.vCarLim = k.N;
     g.eccB = k.eB;
     g.eccL = k.eL;

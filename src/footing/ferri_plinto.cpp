@@ -30,6 +30,47 @@ double CalcArmaQuzeto::areaDiametro(double d) const
     return M_PI * d * d / 400;
 }
 
+bool CalcArmaQuzeto::diametroPosabile(double d) const
+{
+    return dimensioni.Htot > 2 * datiArma.copriferro + 2 * d / 10 + 1e-9;
+}
+
+double CalcArmaQuzeto::areaMassimaPosabile(int dir, bool inferiore) const
+{
+    const Dimensioni& d = dimensioni;
+    const double W = (dir == 1 ? d.Bs + d.Bg : d.As + d.Ad) - 2 * datiArma.copriferro, s = datiArma.distMinBarre;
+    double massima = 0;
+    for (int i = 0; i < datiArma.numDiamBarre; ++i) {
+        const double D = datiArma.diamBarre[i];
+        if (D <= 0 || !diametroPosabile(D))
+            continue;
+        // The bottom bars as the layouts count them: bars of D at the least clear spacing s
+        // across W. The top bars, which the layouts gather about the column, as many as a job
+        // holds.
+        const int n = inferiore ? std::max(static_cast<int>(std::floor(std::floor(W - D / 10) / (D / 10 + s))), 0)
+                                : ArmaturaDirezione::maxBarre;
+        massima = std::max(massima, n * areaDiametro(D));
+    }
+    return massima;
+}
+
+ArmatureProgettate CalcArmaQuzeto::progettaArmaturePosabili(double areaInfX, double areaSupX, double areaInfY,
+                                                           double areaSupY)
+{
+    const Diagnostiche prima = diagnostiche;
+    ArmatureProgettate p = progettaArmature(areaInfX, areaSupX, areaInfY, areaSupY);
+    if (p.riuscita)
+        return p;
+    // More bars than a job holds: the most of them that fit across the base, which the
+    // design's checks then find short and say why (verificaProgettoSL, verificaProgettoTA).
+    diagnostiche = prima;
+    const auto posabile = [this](double area, int dir, bool inferiore) {
+        return std::min(area, areaMassimaPosabile(dir, inferiore));
+    };
+    return progettaArmature(posabile(areaInfX, 1, true), posabile(areaSupX, 1, false), posabile(areaInfY, 2, true),
+                            posabile(areaSupY, 2, false));
+}
+
 bool CalcArmaQuzeto::gruppiTroppi(int gruppi)
 {
     return gruppi > maxGruppi;
@@ -56,9 +97,14 @@ int CalcArmaQuzeto::scegliFerri(double W, double A, int nMin, bool ferriL, doubl
     // the smallest excess area wins, among those that do not the least overfull.
     bool scelto = false, sceltoFuori = true;
     double migliore = 1e6;
+    // Bars two of whose layers, with both covers, the footing's height does not hold are
+    // not laid, where the list has others.
+    bool posabili = false;
+    for (int i = 0; i < datiArma.numDiamBarre; ++i)
+        posabili = posabili || (datiArma.diamBarre[i] > 0 && diametroPosabile(datiArma.diamBarre[i]));
     for (int i = 0; i < datiArma.numDiamBarre; ++i) {
         double d = datiArma.diamBarre[i];
-        if (d == 0)
+        if (d == 0 || (posabili && !diametroPosabile(d)))
             continue;
         int nFit = static_cast<int>(std::floor(std::floor(W - d / 10) / (d / 10 + s)));
         if (datiArma.staffoniChiusi && g > 0)

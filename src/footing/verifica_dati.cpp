@@ -2,10 +2,12 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
+#include "data/dati_form.h"
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "data/limiti_soll.h"
 #include "data/pagine_soll.h"
+#include "data/pilastro_nella_base.h"
 #include "data/bicchiere_elem_quze.h"
 #include "foundation/normativa.h"
 #include "foundation/testi.h"
@@ -44,38 +46,81 @@ bool azioniSignificative(const DatiSoll& tabella)
     return false;
 }
 
-// The thinnest bars a run may lay or check, in mm: the smallest of the diameters a design
-// chooses from and of the bottom bars the job holds; 0 without any.
+// The thinnest bars a design may lay, in mm: the smallest of the diameters it chooses from;
+// 0 without any.
 double diametroMinimo(const DatiArmaQuz& arma)
 {
     double minimo = 0;
-    auto considera = [&minimo](double d) {
+    for (int i = 0; i < std::clamp(arma.numDiamBarre, 0, 5); ++i) {
+        const double d = arma.diamBarre[i];
         if (d > 0 && (minimo == 0 || d < minimo))
             minimo = d;
-    };
-    for (int i = 0; i < std::clamp(arma.numDiamBarre, 0, 5); ++i)
-        considera(arma.diamBarre[i]);
-    for (const ArmaturaDirezione* a : {&arma.armaturaX, &arma.armaturaY})
-        if (a->numDritti > 0)
-            considera(a->diamDritti);
+    }
     return minimo;
+}
+
+// The thickness of a direction's layer of bottom bars as the job holds it, in mm: its
+// thickest straight bar or bottom leg of a closed stirrup-bar; 0 without any.
+double stratoInferiore(const ArmaturaDirezione& a, bool chiusi)
+{
+    double d = a.numDritti > 0 ? a.diamDritti : 0;
+    if (chiusi && a.numStaffoni > 0)
+        d = std::max(d, a.diamStaffoni);
+    return d;
+}
+
+std::string numero(double v)
+{
+    return formatta("%g", v);
 }
 
 // A footing must hold its bottom cover, the two crossed layers of bottom bars and the top
 // cover, with concrete left between them: one no thicker has no section a run can design
-// (it ends on "too many bars" or a direction that cannot be designed, with no verdict).
-// Refused with the field named and the sum worked out; nothing when it is thick enough.
-bool spessoreSufficiente(const DatiDime& dime, const DatiArmaQuz* arma, Diagnostiche& diagnostiche)
+// (it ends on "too many bars" or a direction that cannot be designed, with no verdict), and
+// bars that do not fit under the top cover have no section a verification can check (its
+// depth would leave less concrete over them than the cover). A design and the
+// pre-dimensioning are judged on the thinnest bars they may lay (the design lays none that
+// do not fit); a verification on the bars the job holds, each direction's layer as thick as
+// its thickest bar. Refused with the fields named and the sum worked out.
+bool spessoreSufficiente(const DatiDime& dime, const DatiArmaQuz* arma, BarreDelCalcolo barre,
+                         Diagnostiche& diagnostiche)
 {
     if (!arma)
         return true;
-    const double fi = diametroMinimo(*arma) / 10;
-    const double minimo = 2 * arma->copriferro + 2 * fi;
-    if (dime.Htot > minimo)
+    // On the limit (to the rounding of the sum) the concrete left is none: refused.
+    constexpr double arrotondamento = 1e-9;
+    const double c = arma->copriferro;
+    if (barre == BarreDelCalcolo::posate) {
+        const double fi = diametroMinimo(*arma) / 10;
+        const double minimo = 2 * c + 2 * fi;
+        if (dime.Htot > minimo + arrotondamento)
+            return true;
+        diagnostiche.testoPronto(Gravita::errore, "dati",
+                                 caricaTesto(21811, numero(dime.Htot), numero(10 * fi), numero(c), numero(fi),
+                                             numero(minimo)));
+        return false;
+    }
+    const bool chiusi = arma->staffoniChiusi != 0;
+    const double fx = stratoInferiore(arma->armaturaX, chiusi) / 10, fy = stratoInferiore(arma->armaturaY, chiusi) / 10;
+    const double minimo = 2 * c + fx + fy;
+    if (dime.Htot > minimo + arrotondamento)
         return true;
     diagnostiche.testoPronto(Gravita::errore, "dati",
-                             caricaTesto(21811, formatta("%g", dime.Htot), formatta("%g", 10 * fi),
-                                         formatta("%g", arma->copriferro), formatta("%g", fi), formatta("%g", minimo)));
+                             caricaTesto(21878, numero(dime.Htot), numero(10 * fx), numero(10 * fy), numero(c),
+                                         numero(fx), numero(fy), numero(minimo)));
+    return false;
+}
+
+// The column, and its socket, on the base: refused with the dimension fields to correct.
+bool pilastroSullaBase(const VistaLavoro& lavoro, Diagnostiche& diagnostiche)
+{
+    if (!lavoro.datiForm)
+        return true;
+    const BicchiereElemQuze* bicchiere = lavoro.bicchiere && lavoro.bicchiere->presente ? lavoro.bicchiere : nullptr;
+    const PilastroNellaBase p = pilastroNellaBase(*lavoro.datiDime, *lavoro.datiForm, bicchiere);
+    if (p.dentro())
+        return true;
+    diagnostiche.testoPronto(Gravita::errore, "dati", testoPilastroFuoriBase(p, testoPilastroFuoriCalcolo));
     return false;
 }
 
@@ -176,7 +221,8 @@ Materiale* materialeBicchiere(const VistaLavoro& lavoro)
     return lavoro.datiMate ? cercaMateriale(lavoro, lavoro.datiMate->nomeMaterialeBicchiere) : nullptr;
 }
 
-EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAperto, MetodoCalcolo metodo)
+EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAperto, MetodoCalcolo metodo,
+                                         BarreDelCalcolo barre)
 {
     EsitoVerificaDati e;
     if (!lavoroAperto || !lavoro.datiVari || !lavoro.datiSoll[2] || !lavoro.datiMate || !lavoro.datiDime) {
@@ -227,7 +273,9 @@ EsitoVerificaDati verificaDatiPerCalcolo(const VistaLavoro& lavoro, int lavoroAp
         e.diagnostiche.errore("dati", 21810, formatta("%g", dime.Htot));
         return e;
     }
-    if (!spessoreSufficiente(dime, lavoro.datiArma, e.diagnostiche))
+    if (!pilastroSullaBase(lavoro, e.diagnostiche))
+        return e;
+    if (!spessoreSufficiente(dime, lavoro.datiArma, barre, e.diagnostiche))
         return e;
     // The lean concrete counts: the ground may not lie below the bottom of the blinding.
     if (dime.Htot + dime.sp < -vari.quotaRelTerr) {

@@ -23,6 +23,11 @@ constexpr int testoNonNumero = 21616;          // "non è un numero"
 constexpr int testoInfinito = 21640;           // "infinito"
 constexpr int testoNomeNonValido = 21643;      // "nome con caratteri di controllo"
 constexpr int testoCodiceSconosciuto = 21617;  // "codice sconosciuto"
+// A base edge the column or its socket passes: the reason with the least value (minimo).
+constexpr int motivoPilastroFuoriBase = 21876;  // "il pilastro esce dalla base: almeno %s"
+constexpr int motivoBicchiereFuoriBase = 21877; // "il bicchiere esce dalla base: almeno %s"
+constexpr int motivoPilastroFuoriFaccia = 21883;  // "... dalla faccia superiore ...: almeno %s"
+constexpr int motivoBicchiereFuoriFaccia = 21884;
 using ElencoFuoriIntervallo = std::vector<FuoriIntervallo>;
 
 // Adds the value to the list when it lies outside [minimo, massimo] or is not a number.

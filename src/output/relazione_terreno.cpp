@@ -143,7 +143,10 @@ int scriviCaricoLimite(const Contesto& c)
                              peso(r.gammaSatCarLim), c.u);
     }
     doc->scriviParagrafo(1, "Parametri intermedi:");
-    doc->scriviParagrafo(0, "  Sovraccarico sul piano di posa q=%.5f %s; V=%.2f %s; H=%.2f %s;",
+    // The horizontal load is one force, the resultant of its two components (EN 1997-1 D.4).
+    const bool orizzontale = std::abs(q[3]) > 0.1 || std::abs(q[4]) > 0.1;
+    doc->scriviParagrafo(0, orizzontale ? "  Sovraccarico sul piano di posa q=%.5f %s; V=%.2f %s; H=sqrt(HB²+HL²)=%.2f %s;"
+                                        : "  Sovraccarico sul piano di posa q=%.5f %s; V=%.2f %s; H=%.2f %s;",
                          T(c.drenata() ? r.qDrenato : r.qNonDrenato), umTensione, F(r.vCarLim) * f, c.u,
                          F(r.hCarLim) * f, c.u);
     if (std::abs(r.inclCarico) > 0.01)
@@ -151,8 +154,11 @@ int scriviCaricoLimite(const Contesto& c)
     const MetodoCarLim metodo = metodoCarLimDaNumero(c.v.metodoCarl);
     if (metodo == MetodoCarLim::terzaghi)
         doc->scriviParagrafo(0, " Kpy=%0.4f;", r.kpGamma);
+    // Terzaghi 1943 has no inclination factors: said where there is a horizontal load.
+    if (metodo == MetodoCarLim::terzaghi && orizzontale)
+        doc->scriviParagrafo(1, "Il metodo di Terzaghi non ha fattori di inclinazione del carico: H non riduce qlim;");
     // Terzaghi and Meyerhof take no load-inclination exponents.
-    if (!metodoClassico(metodo) && (std::abs(q[3]) > 0.1 || std::abs(q[4]) > 0.1))
+    if (!metodoClassico(metodo) && orizzontale)
         doc->scriviParagrafo(1, "angolo forza orizz. direz. L  ¥aL=%.5f°; mB=%.2f; mL=%.2f; m=%.2f; k=%.2f;", r.thetaH,
                              r.esponentiM[0], r.esponentiM[1], r.esponentiM[2], r.esponentiM[3]);
     scriviFattori(c, metodo);

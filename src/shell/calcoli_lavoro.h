@@ -11,7 +11,7 @@ public:
     explicit CalcoliLavoro(ProgQuzeto& form) : form_(form) {}
     Proprietario& lavoro() override;
     MetodoCalcolo metodo() const override;
-    EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo) override;
+    EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo, BarreDelCalcolo barre) override;
     bool senzaNome() const override;
     int salvaLavoro() override;
     void cancellaRisultati(bool risultatiNuovi) override;

@@ -366,7 +366,7 @@ void CommonSezQuz::cancellaRisultati(bool risultatiNuovi)
     }
 }
 
-EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo) const
+EsitoVerificaDati CommonSezQuz::verificaDatiPerCalcolo(MetodoCalcolo metodo, BarreDelCalcolo barre) const
 {
-    return ::verificaDatiPerCalcolo(vistaLavoro(form_), form_.lavoroAperto, metodo);
+    return ::verificaDatiPerCalcolo(vistaLavoro(form_), form_.lavoroAperto, metodo, barre);
 }

@@ -75,7 +75,7 @@ public:
     // lists beside it too unless they are the new ones already (risultatiNuovi).
     void cancellaRisultati(bool risultatiNuovi = false);
     // The data check of the open job for a calculation by metodo.
-    EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo) const;
+    EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo, BarreDelCalcolo barre) const;
     std::string fileDati() const;
 
 private:

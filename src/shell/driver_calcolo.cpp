@@ -308,9 +308,9 @@ bool dimensioniFisseConfermate(FormCalcolo& form, const DatiCalcolo& d, Dimensio
 }
 
 // The data check's message or question; true when the calculation may start.
-bool datiPronti(FormCalcolo& form, MetodoCalcolo metodo)
+bool datiPronti(FormCalcolo& form, MetodoCalcolo metodo, BarreDelCalcolo barre)
 {
-    const EsitoVerificaDati e = form.verificaDatiPerCalcolo(metodo);
+    const EsitoVerificaDati e = form.verificaDatiPerCalcolo(metodo, barre);
     mostraDiagnostiche(e.diagnostiche);
     if (!e.valido)
         return false;
@@ -349,7 +349,7 @@ void predimensiona(FormCalcolo& form)
 {
     UnaSegnalazionePerCausa unaPerCausa;
     const MetodoCalcolo metodo = form.metodo();
-    if (!datiPronti(form, metodo))
+    if (!datiPronti(form, metodo, BarreDelCalcolo::posate))
         return;
     Proprietario& p = form.lavoro();
     DatiCalcolo d;
@@ -437,7 +437,7 @@ void progettaVerifica(FormCalcolo& form, int progetto)
     // However often the run meets one internal fault, the user is told once.
     UnaSegnalazionePerCausa unaPerCausa;
     const MetodoCalcolo metodo = form.metodo();
-    if (!datiPronti(form, metodo))
+    if (!datiPronti(form, metodo, progetto ? BarreDelCalcolo::posate : BarreDelCalcolo::date))
         return;
     Proprietario& p = form.lavoro();
     if (form.senzaNome())

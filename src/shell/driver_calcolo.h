@@ -44,9 +44,9 @@ public:
     virtual Proprietario& lavoro() = 0;
     // The method the configuration sets, read once at the command.
     virtual MetodoCalcolo metodo() const = 0;
-    // The data check of the open job for a calculation by metodo: its message, or its
-    // question, for the driver to show.
-    virtual EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo) = 0;
+    // The data check of the open job for a calculation by metodo on the bars barre: its
+    // message, or its question, for the driver to show.
+    virtual EsitoVerificaDati verificaDatiPerCalcolo(MetodoCalcolo metodo, BarreDelCalcolo barre) = 0;
     // Whether the job is the unnamed one, which is saved (or named) before a design.
     virtual bool senzaNome() const = 0;
     virtual int salvaLavoro() = 0;

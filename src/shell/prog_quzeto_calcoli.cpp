@@ -30,9 +30,9 @@ MetodoCalcolo CalcoliLavoro::metodo() const
     return metodoConfigurato();
 }
 
-EsitoVerificaDati CalcoliLavoro::verificaDatiPerCalcolo(MetodoCalcolo metodo)
+EsitoVerificaDati CalcoliLavoro::verificaDatiPerCalcolo(MetodoCalcolo metodo, BarreDelCalcolo barre)
 {
-    return form_.commonSez.verificaDatiPerCalcolo(metodo);
+    return form_.commonSez.verificaDatiPerCalcolo(metodo, barre);
 }
 
 bool CalcoliLavoro::senzaNome() const

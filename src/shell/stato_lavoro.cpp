@@ -8,6 +8,7 @@
 #include "data/dati_vari.h"
 #include "data/bicchiere_elem_quze.h"
 #include "data/pagine_soll.h"
+#include "data/pilastro_nella_base.h"
 #include "footing/verifica_dati.h"
 #include "foundation/metodo_configurato.h"
 #include "foundation/normativa.h"
@@ -62,6 +63,10 @@ ElencoFuoriIntervallo StatoLavoro::fuoriIntervallo() const
                                                                    p.bicchiere, p.datiArma})
         if (r)
             r->fuoriIntervallo(elenco);
+    // A column, or its socket, off the base: the dimensions dialog does not admit it.
+    if (p.datiDime && p.datiForm)
+        elencaPilastroFuoriBase(pilastroNellaBase(*p.datiDime, *p.datiForm, p.bicchierePresente() ? p.bicchiere : nullptr),
+                                elenco);
     carichiNonNumerici(p, elenco);
     for (const BaseFile* r : std::initializer_list<const BaseFile*>{p.datiSismici, p.datiPrez})
         if (r)

@@ -365,6 +365,76 @@ TEST(CaricoLimite, OneDrainedLimitPressurePerMethod)
     }
 }
 
+// The horizontal load is one force: its resultant H, whatever its direction, enters the
+// inclination factors, with m from the angle theta of H to L' (EN 1997-1 D.4, Vesic 1975:
+// m = mL cos² theta + mB sin² theta). The same 1,000 kg on N = 10,000 kg across B, at 45°
+// (707.107 each way) and along L on a 200 x 200 base (mB = mL = 1.5), phi 30°, c' = ca = 0,
+// shape factors off under a horizontal load, H/V = 0.1:
+//   Brinch-Hansen, Vesic, EC7: iq = 0.9^1.5 = 0.853815, igamma = 0.9^2.5 = 0.768433;
+//   Hansen 1970: iq = (1 - 0.5 x 0.1)^5 = 0.773781, igamma = (1 - 0.7 x 0.1)^5 = 0.695688;
+//   Meyerhof 1963, the resultant's inclination alpha = atan 0.1 = 5.710593°: ic = iq =
+//   (1 - alpha/90)² = 0.877124, igamma = (1 - alpha/phi)² = 0.655528;
+//   Terzaghi 1943 has no inclination factor;
+//   undrained EC7 (EN 1997-1 D.3), cu 0.5: ic = 0.5 (1 + sqrt(1 - 1,000/(40,000 x 0.5))) =
+//   0.987340; undrained Brinch-Hansen, ca 0.3: ic = 1 - m H/(A ca Nc) = 1 - 1,500/61,680 =
+//   0.975681.
+// Each takes one qlim for the three directions (before: the component along B alone, so
+// that at 45° iq was 0.9293^1.5 and along L the load counted as vertical, shape factors on).
+TEST(CaricoLimite, TheHorizontalLoadIsItsResultantWhateverItsDirection)
+{
+    struct Caso { int metodo; double phi; double iq, ig, ic; } casi[] = {
+        {0, 30, 1, 1, 1},
+        {1, 30, 0.877123964, 0.655528095, 0.877123964},
+        {2, 30, 0.773780937, 0.695688369, 0.773780937 - (1 - 0.773780937) / 17.401122},
+        {3, 30, 0.853814968, 0.768433471, 0.853814968 - (1 - 0.853814968) / 17.401122},
+        {4, 30, 0.853814968, 0.768433471, 0.853814968 - (1 - 0.853814968) / 17.401122},
+        {5, 30, 0.853814968, 0.768433471, 0.853814968 - (1 - 0.853814968) / 17.401122},
+        {5, 0, 1, 1, 0.987339717},
+        {3, 0, 1, 1, 0.975680934},
+    };
+    const double componente = 1000 / std::sqrt(2.0);
+    const double direzioni[3][2] = {{1000, 0}, {componente, componente}, {0, 1000}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(testing::Message() << "metodo " << k.metodo << " phi " << k.phi);
+        DatiCalcolo d = terreno(k.metodo);
+        d.aderenza = k.phi == 0 ? 0.3 : 0;
+        CalcProva c(d);
+        double qlim[3] = {};
+        for (int j = 0; j < 3; ++j) {
+            CasoCaricoLimite cl = caso(k.phi, 200, 200, 10000);
+            cl.coesioneNDre = 0.5;
+            cl.HB = direzioni[j][0];
+            cl.HL = direzioni[j][1];
+            RisulQuz r;
+            ASSERT_EQ(caricoLimite(c, cl, r), 1) << j;
+            EXPECT_NEAR(r.hCarLim, 1000, 1e-9) << j;
+            EXPECT_NEAR(r.fattoriQ[3], k.iq, 1e-8) << j;
+            EXPECT_NEAR(r.fattoriGamma[3], k.ig, 1e-8) << j;
+            EXPECT_NEAR(r.fattoriC[3], k.ic, 1e-6) << j;
+            if (k.metodo >= 2)   // shape off under a horizontal load, whatever its direction
+                EXPECT_EQ(k.phi == 0 ? r.fattoriC[1] : r.fattoriQ[1], 1.0) << j;
+            qlim[j] = r.qlim;
+        }
+        EXPECT_NEAR(qlim[1], qlim[0], 1e-12 * qlim[0]);
+        EXPECT_NEAR(qlim[2], qlim[0], 1e-12 * qlim[0]);
+    }
+}
+
+// The base slides before it fails in bearing where the resultant passes V tan delta: 2,800
+// kg each way on N = 10,000 (tan 20° x 10,000 = 3,639.70) is 3,959.80 kg, refused (-1),
+// though neither component passes it.
+TEST(CaricoLimite, TheResultantDecidesWhetherTheBaseSlides)
+{
+    for (int metodo : {2, 3, 4, 5}) {
+        CalcProva c(terreno(metodo));
+        CasoCaricoLimite cl = caso(30, 200, 200, 10000);
+        cl.HB = cl.HL = 2800;
+        RisulQuz r;
+        EXPECT_EQ(caricoLimite(c, cl, r), -1) << metodo;
+        EXPECT_EQ(r.esitoCarLim, -1) << metodo;
+    }
+}
+
 TEST(CaricoLimite, MeyerhofLoadInclinedBeyondPhiLeavesNoGammaTerm)
 {
     // alpha = atan(1) = 45° > phi = 30: igamma 0, not (1 - 45/30)² = 0.25.

@@ -821,6 +821,79 @@ TEST_F(Esiti, AFootingNoThickerThanItsCoversAndBarsIsRefusedBeforeTheRun)
         EXPECT_EQ(u.testo.find("Htot"), std::string::npos) << u.testo;
 }
 
+// dati/fuori: a 40 x 40 column with As 10 cm, its -x face 10 cm beyond the base's edge. It
+// ran: punching took the whole column ("il bordo più vicino dista -100.0 mm", u0 1,200 mm),
+// TUTTE POSITIVE. The column reaches 40 / 2 = 20 cm from its centre: refused before any run,
+// the field named with the least value it takes, nothing written.
+TEST_F(Esiti, AColumnOffItsBaseIsRefusedBeforeTheRun)
+{
+    const EsitoLavoro e = esegui(lavoroDiProva("dati", "fuori"));
+    EXPECT_FALSE(e.risultati);
+    EXPECT_TRUE(e.mostrato(caricaTesto(21870, caricaTesto(21871), std::string("40.0"), std::string("40.0"),
+                                       std::string("\nAs (cm) vale 10.0: deve valere almeno 20.0.")) +
+                           "\n" + caricaTesto(21874)))
+        << (e.eventi.empty() ? "" : e.eventi[0].testo);
+    int box = 0;
+    for (const EventoUtente& u : e.eventi)
+        box += u.genere == EventoUtente::Box;
+    EXPECT_EQ(box, 1);
+    EXPECT_FALSE(fs::exists(e.cartella + "risultati.imp"));
+}
+
+// dati/sottile_12: a 200 x 200 footing 12 cm thick, cover 4 cm, diameters Ø10, Ø12, Ø16 (2 x
+// 4 + 2 x 1.6 = 11.2 cm: all fit). Its sections fail in bending whatever the bars: the design
+// grew them round after round (direction y at 0.39 whatever its area) until "Troppe barre
+// (1184) su un lato. Aumentare i diametri", with no results. A layer across W = 200 - 2 x 4 =
+// 192 cm holds at most floor((192 - 1.6) / (1.6 + 2)) = 52 Ø16 at the 2 cm clear spacing,
+// 52 x π 1.6² / 4 = 104.55 cm² (Ø12: 59, 66.73 cm²; Ø10: 63, 49.48 cm²): the design stops
+// there, says so for each direction, and ends on the bending checks it failed, with their
+// figures. 11 cm thick, Ø16 no longer fits (11.2 cm) and the bars are Ø12 at most: 66.73 cm².
+TEST_F(Esiti, ADesignThatCannotPassEndsOnItsFailedChecksAndSaysWhy)
+{
+    struct Caso { const char* htot; const char* massima; double diametro; } casi[] = {
+        {"12", "104.55", 16}, {"11", "66.73", 12}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.htot);
+        std::string lavoro = lavoroDiProva("dati", "sottile_12");
+        lavoro.replace(lavoro.find("100 100 100 100 12"), 18, std::string("100 100 100 100 ") + c.htot);
+        const EsitoLavoro e = esegui(lavoro);
+        ASSERT_TRUE(e.risultati);
+        for (const EventoUtente& u : e.eventi)
+            EXPECT_EQ(u.testo.find("Troppe barre"), std::string::npos) << u.testo;
+        for (int dir : {1, 2}) {
+            const std::string inizio = caricaTesto(21880, dir, 0.0, 0.0);
+            const std::string testo = inizio.substr(0, inizio.find("0.00")) + c.massima + " cm²";
+            bool detto = false;
+            for (const EventoUtente& u : e.eventi)
+                detto = detto || u.testo.rfind(testo, 0) == 0;
+            EXPECT_TRUE(detto) << testo;
+        }
+        for (const ArmaturaDirezione& a : e.armatura)
+            EXPECT_LE(a.diamDritti, c.diametro);
+        for (const RisulDir* r : {&e.risul.risulDirX, &e.risul.risulDirY}) {
+            EXPECT_EQ(r->verPressoflessione, 0);
+            EXPECT_LT(r->sicMin, 1);
+        }
+        EXPECT_TRUE(e.nelRiepilogo("VERIFICHE NON TUTTE POSITIVE")) << e.riepilogo;
+    }
+}
+
+// dati/decompressione_988 (a random footing 0.1 mm wider than a tall one): its sections'
+// design, made for the service checks too, asked for bars no side holds ("Troppe barre (114)
+// su un lato"), no results: under the D.M. 1996 in an aggressive environment with sensitive
+// bars the quasi-permanent combinations may not open the section (limit 0), which no bar
+// cures. The sections are designed for the ultimate actions, the bars grow for the checks
+// bars cure, and the design ends on those it fails, said for each direction.
+TEST_F(Esiti, ADesignDoesNotGrowBarsForTheDecompression)
+{
+    const EsitoLavoro e = esegui(lavoroDiProva("dati", "decompressione_988"));
+    ASSERT_TRUE(e.risultati);
+    for (const EventoUtente& u : e.eventi)
+        EXPECT_EQ(u.testo.find("Troppe barre"), std::string::npos) << u.testo;
+    EXPECT_TRUE(e.mostrato(caricaTesto(20099, 1)));
+    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE NON TUTTE POSITIVE")) << e.riepilogo;
+}
+
 // A run that stops (here a verification of a designed job whose bottom bars were then taken
 // out) removes nothing of the last results and writes none of its own: the work folder is
 // byte for byte as it was; and its last box says that it stopped, where, that it wrote

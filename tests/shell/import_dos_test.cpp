@@ -24,7 +24,7 @@ namespace {
 // The fields of a DOS job file as the test writes them.
 struct FileDos {
     double grado = 44, gammaS = 1.15;
-    double spessoreMagrone = 12, larghezzaPilastro = 40;
+    double spessoreMagrone = 12, larghezzaPilastro = 40, As = 100;
     int16_t tipoForma = 1;
     int16_t combinazioni = 2;
     int16_t ferriL = 1;
@@ -51,7 +51,7 @@ struct FileDos {
         f.scriviInt16(tipoForma);
         f.scriviInt16(1);
         f.scriviZeri(40);
-        for (double v : {25.0, 26.0, 27.0, 28.0, 100.0, 110.0, 120.0, 130.0, 60.0, 30.0})
+        for (double v : {25.0, 26.0, 27.0, 28.0, As, 110.0, 120.0, 130.0, 60.0, 30.0})
             f.scriviDouble(v);
         f.scriviZeri(40);
         for (double v : {5.0, 14.0, 16.0, 18.0, 20.0, 22.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0})
@@ -239,6 +239,21 @@ TEST_F(ImportDos, AValueOutsideItsDialogsRangeIsTakenAndListed)
     EXPECT_EQ(f.datiDime->sp, 1200);
     ASSERT_EQ(ui.contaBox(), 1);
     EXPECT_EQ(ui.ultimo()->testo, caricaTesto(21600, std::string("\nDimensioni, sp (cm): 1200 (0.0 ÷ 1000.0)")));
+}
+
+// A DOS job whose base does not reach the column's face on one side (As 12 cm from the
+// centre of the job's 30 x 30 column) is taken, as a value of the dimensions dialog, and
+// listed with the least value the field takes: the calculation waits until it is corrected.
+TEST_F(ImportDos, AColumnOffItsBaseIsTakenAndListed)
+{
+    FileDos fuori;
+    fuori.As = 12;
+    f.risposteFile = {scrivi(fuori)};
+    f.commonSez.importaLavoroDos();
+    EXPECT_EQ(f.datiDime->As, 12);
+    ASSERT_EQ(ui.contaBox(), 1);
+    EXPECT_EQ(ui.ultimo()->testo,
+              caricaTesto(21600, std::string("\nDimensioni, As (cm): 12 (il pilastro esce dalla base: almeno 15.0)")));
 }
 
 // A refused file (no DOS job, or one holding a value it cannot hold) leaves the program on the

@@ -40,6 +40,7 @@ double areaX(const EsitoLavoro& e) { return e.risul.risulDirX.areaInf; }
 double altezzaUtileX(const EsitoLavoro& e) { return e.risul.risulDirX.altezzaUtile; }
 double altezzaUtileY(const EsitoLavoro& e) { return e.risul.risulDirY.altezzaUtile; }
 double volumeBicchiere(const EsitoLavoro& e) { return e.risulBicc.volumeCls; }
+double caricoLimite(const EsitoLavoro& e) { return e.risul.caricoLimite; }
 
 // The hand calculations several jobs share.
 constexpr const char* W_NTC =
@@ -81,19 +82,28 @@ comb 2 60000 2000 1000 0 0
     // NTC 2008 on an eccentric 200 x 200 base, 70 high, with shears. Soil: W =
     // 200·200·70·2548.42e-6 = 7135.6 kg, ×1.3; the mean of the corners is
     // (80000 + 9276.3)/40000 = 2.2319. The bars: 7 Ø10 = 5.498 cm² as above.
+    // The bearing capacity of combination 1 fails: its horizontal load is the resultant of
+    // Tx 1,000 and Ty 500 kg, H = 1,118.03 kg (EN 1997-1 D.4), not the 500 kg along the side
+    // y that governs (before: positive).
     {"NTC 2008", R"(metodo 1
 normativa 2
 dimensioni 90 110 80 120 70
 terreno 28 20 1900 2.5
 comb 2 80000 3000 -1500 1000 500
 comb 2 50000 1000 2500 0 0
-)", 21422, {1.89065622, 3.89315622, 2.57315622, 0.570656218}, {1446309.15, 1546558.78},
+)", 21423, {1.89065622, 3.89315622, 2.57315622, 0.570656218}, {1446309.15, 1546558.78},
      {5.49778714, 5.49778714}, {5, 5}, {1.13317597, 1.04779308},
      "NTC 2008, plinto eccentrico 200 x 200, due combinazioni con tagli",
      {{"media delle tensioni ai vertici (kg/cm²)", sigmaMedia, 2.2319,
        "(80000 + 1.3·7135.6)/40000, peso 200·200·70·2548.42e-6 = 7135.6 kg; la media dei "
        "vertici di un piano di pressione lineare è N/A (calcolo a mano)"},
-      {"area inferiore, dir. x (cm²)", areaX, 5.4978, A_7F10}}},
+      {"area inferiore, dir. x (cm²)", areaX, 5.4978, A_7F10},
+      {"carico limite, comb. 1 (kg)", caricoLimite, 202968.37,
+       "Brinch-Hansen, phi 28°, D = 85: V = 89276.25 kg; B' = 200 − 2·1335000/V = 170.093 "
+       "(lato y), L' = 200 − 2·880000/V = 180.286; H = (1000² + 500²)^0.5 = 1118.03 kg a theta = atan(500/1000) = "
+       "26.565° da L', m = mL cos² + mB sin² = 1.49127 (EN 1997-1 D.4); iq = (1 − H/V)^m = "
+       "0.98138, igamma = 0.96909, sq = sgamma = 1.26132, dq = 1.12721; qlim = 6.61882 kg/cm² "
+       "(calcolo a mano)"}}},
     // NTC 2005 takes the A1 factors of the later codes: the numbers of the NTC 2018 job.
     {"NTC 2005", R"(metodo 1
 normativa 1

@@ -4,6 +4,7 @@
 #include "plinti_casuali_equilibrio.h"
 #include "plinti_casuali_banda.h"
 #include "plinti_casuali_distinta.h"
+#include "plinti_casuali_dati.h"
 #include "plinti_casuali_sviluppo.h"
 #include "plinti_casuali_taglio_bidirezionale.h"
 #include "plinti_casuali_perimetri.h"
@@ -1252,8 +1253,10 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
                 v.push_back("verifica non eseguita e non detta: " + c);
         }
     }
-    // A design ends with bars that pass what it checks on them, or says it could not.
-    if (p.progetto && l.risultati && !mostratoInizio(l, 20099))
+    // A design ends with bars that pass what it checks on them, or says it could not (or that
+    // it stopped growing them, and why).
+    if (p.progetto && l.risultati && !mostratoInizio(l, 20099) && !mostratoInizio(l, 21879) &&
+        !mostratoInizio(l, 21880) && !mostratoInizio(l, 21881))
         for (const std::string& c : controlliFalliti(p, e))
             if (controlloDiArmatura(c))
                 v.push_back("progetto che non passa la sua verifica: " + c);
@@ -1287,6 +1290,8 @@ std::vector<std::string> invariantiViolati(const PlintoCasuale& p, const EsitoCa
     sviluppoAMano(p, e, v);
     regoleEProgettoStampati(p, e, v);
     for (const std::string& c : equilibrioViolato(p, e))
+        v.push_back(c);
+    for (const std::string& c : datiViolati(p, e))
         v.push_back(c);
     for (const std::string& c : verdettiViolati(p, e))
         v.push_back(c);

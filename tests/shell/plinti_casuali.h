@@ -36,7 +36,11 @@
 //     and is never positive; no overturning "Kr ... = 0.00" beside a footing that lifts;
 //   - the report with the results of every combination finds every per-combination file the
 //     run has just written whole: none said missing or cut short, those that leave out the
-//     combinations that lift the footing among them.
+//     combinations that lift the footing among them;
+//   - no results where the column or its socket stands past an edge of the base (or of a
+//     truncated pyramid's top face), nor where a
+//     verification's bottom bars do not fit under its covers; no design lays bars that do not
+//     (plinti_casuali_dati.h).
 //
 // Units as the job runner's: kg, cm, kg·m.
 #include "lavoro_descritto.h"

@@ -1,5 +1,6 @@
 // The random footings turned, mirrored and nudged: see plinti_casuali_metamorfici.h.
 #include "plinti_casuali_metamorfici.h"
+#include "plinti_casuali_dati.h"
 
 #include "confronto_unita.h"
 #include "output/testo_documento.h"
@@ -1058,6 +1059,9 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
         [&](auto& v) { faldaPiuBassa(p, e, cartella + "falda/", v); },
         [&](auto& v) { bordoLontano(p, e, cartella + "lontano/", v); },
         [&](auto& v) { pilastroRuotato(p, e, cartella + "ruotato/", v); },
+        [&](auto& v) { pilastroOltreIlBordo(p, e, cartella + "oltre/", v); },
+        [&](auto& v) { spessoreAlLimite(p, e, cartella + "sottile/", v); },
+        [&](auto& v) { orizzontaleRuotata(p, cartella + "ruotata/", v); },
     };
     std::vector<std::string> v;
     for (size_t k = 0; k < prove.size(); ++k)

@@ -31,6 +31,10 @@
 //     within the change of the soil's mean pressure of their limit, and the same u0;
 //   - a tall footing's column turned by 3 degrees: no stress of a combination's struts and
 //     nodes moves by more than the column's length along the tie does.
+//   - one edge 1 mm inside the column's or the socket's face, and a verification as thin as
+//     its covers and bars: refused before the run, the field named; on a square base, its
+//     effective base not reduced, each combination's horizontal load turned by 40°: the
+//     same bearing capacity (plinti_casuali_dati.h).
 // Each invariant runs on a sample of the footings: the footing whose index modulo passo is
 // the invariant's own remainder (every footing when passo is 1).
 #include "plinti_casuali.h"

@@ -1,4 +1,5 @@
 #include "data/dati_dime.h"
+#include "data/dati_form.h"
 #include "footing/verifica_dati.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
@@ -40,6 +41,54 @@ TEST(StatoLavoro, AnOlderJobWithAValueOutOfRangeOpensListsItAndCalculatesOnceCor
     l.f.datiDime->Htot = 100;   // as the dimensions dialog stores it
     l.f.comandi.esegui(Menu::Calcoli, 433);
     EXPECT_FALSE(l.registro.passi.empty());
+}
+
+// A job saved with its column off its base (a 30 x 30 column, As 10 cm: its face 5 cm past
+// the edge) opens, names the field with the least value it takes, and no calculation runs
+// until the dimensions dialog's value is there.
+TEST(StatoLavoro, AJobWhoseColumnLeavesItsBaseOpensNamedAndStopsTheCalculation)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    l.f.datiDime->As = 10;
+    ASSERT_TRUE(l.f.salvaDatiLavoro());
+    const std::string file = l.f.fileLavoro;
+    l.f.datiDime->As = 70;
+    l.ui.pulisci();
+
+    ASSERT_EQ(l.f.apriLavoro(file), 1);
+    EXPECT_EQ(l.f.datiDime->As, 10);
+    const std::string elenco = "\nDimensioni, As (cm): 10 (il pilastro esce dalla base: almeno 15.0)";
+    EXPECT_TRUE(l.mostrato(caricaTesto(21600, elenco)));
+    l.ui.pulisci();
+    for (int comando : {433, 438, 431})
+        EXPECT_TRUE(l.f.comandi.esegui(Menu::Calcoli, comando));
+    EXPECT_TRUE(l.registro.passi.empty());
+    EXPECT_TRUE(l.mostrato(caricaTesto(21601, elenco)));
+
+    l.f.datiDime->As = 15;   // flush with the column's face
+    l.f.comandi.esegui(Menu::Calcoli, 433);
+    EXPECT_FALSE(l.registro.passi.empty());
+}
+
+// A truncated pyramid saved with its top face 5 cm inside the column's face (as 10 cm) opens
+// with as named, the top face's reason and its least value.
+TEST(StatoLavoro, AJobWhoseColumnLeavesItsTopFaceOpensNamed)
+{
+    CartellaTemporanea t;
+    LavoroCalcolo l{t};
+    l.f.datiForm->tipoForma = FormaPlinto::troncoPiramide;
+    l.f.datiDime->as = 10;
+    ASSERT_TRUE(l.f.salvaDatiLavoro());
+    const std::string file = l.f.fileLavoro;
+    l.f.datiDime->as = 20;
+    l.ui.pulisci();
+
+    ASSERT_EQ(l.f.apriLavoro(file), 1);
+    EXPECT_EQ(l.f.datiDime->as, 10);
+    EXPECT_TRUE(l.mostrato(caricaTesto(
+        21600, std::string("\nDimensioni, as (cm): 10 (il pilastro esce dalla faccia superiore del tronco di piramide: "
+                           "almeno 15.0)"))));
 }
 
 // The program knows the Eurocodes' number but has no material formulas for them: opening

@@ -19,7 +19,8 @@ namespace {
 
 // Two NT 2005 designs that failed their own shear check on the bars they laid: the first
 // counted its punching rows towards the shear (19 Ø16 laid for 40.68 cm²), the second laid
-// no bent bar at all for 102.88 cm².
+// no bent bar at all for 102.88 cm². The second's socket (the record's, 80 x 70) stood 20 cm
+// past the base's -y edge, which no calculation takes now: it is left out.
 const char* const fz71_5 = R"(metodo 1
 normativa 1
 approccio 1
@@ -47,8 +48,6 @@ ambiente 1
 sensibile 0
 comb 5 46632.1 -24835.4 0.0 1213.9 -813.0
 comb 7 116988.7 -83618.4 0.0 10077.8 0.0
-bicchiere 1
-cnr 1
 )";
 
 double area(int n, double d) { return n * std::numbers::pi * d * d / 400; }

@@ -2,7 +2,9 @@
 // overhang hogs, each with its base 0.1 mm wider. A hogging overhang's shear is carried by
 // its top bars, d = h - c' - phi'/2; these have none across y, so d is the depth they would
 // take below the cover, h - c, whatever the principal axes of the section make of the
-// 0.1 mm (the depth fell to the bottom bars' height, 5.10 cm in a 95 cm footing).
+// 0.1 mm (the depth fell to the bottom bars' height, 5.10 cm in a 95 cm footing). The NTC
+// 2018 job of the fault report carried a 90 x 90 socket standing 25 cm past the base's -x and
+// -y edges, which no calculation takes now: its overhang is lifted the same without it.
 #include "footing/risul_quz.h"
 #include "lavoro_descritto.h"
 
@@ -89,9 +91,6 @@ progetto 0
 barre x 8 12
 barre y 26 20
 chiusi 1
-bicchiere 1
-cnr 0
-bicch 50 50 90 50 90 50 90 50 90 50
 )",
          "20", "20.01", 40, "d=40.00 cm; bw="},
     };

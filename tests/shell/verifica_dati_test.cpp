@@ -1,4 +1,6 @@
+#include "data/dati_arma_quz.h"
 #include "data/dati_dime.h"
+#include "data/dati_form.h"
 #include "data/bicchiere_elem_quze.h"
 #include "shell/driver_calcolo.h"
 #include "footing/verifica_dati.h"
@@ -21,9 +23,9 @@ struct VerificaDati : ::testing::Test {
     LavoroCalcolo l{t};
     EsitoVerificaDati esito;
     // 1 when the calculation may start; the check itself shows nothing.
-    int verifica(MetodoCalcolo metodo = MetodoCalcolo::statiLimite)
+    int verifica(MetodoCalcolo metodo = MetodoCalcolo::statiLimite, BarreDelCalcolo barre = BarreDelCalcolo::posate)
     {
-        esito = l.f.commonSez.verificaDatiPerCalcolo(metodo);
+        esito = l.f.commonSez.verificaDatiPerCalcolo(metodo, barre);
         EXPECT_EQ(l.ui.contaBox(), 0);
         return esito.valido ? 1 : 0;
     }
@@ -116,6 +118,143 @@ TEST_F(VerificaDati, PianoDiCampagnaSottoLaBaseConIlMagrone)
                      "Dati terreno ed altri dati la profondità della base superiore dal piano di campagna (ora -55.5 cm; almeno "
                      "-55.0 cm), oppure in Dati => Dimensioni quzeto l'altezza Htot (ora 40.0 cm) o lo spessore del "
                      "magrone sp (ora 15.0 cm).");
+}
+
+// The column's box (its section turned as the job turns it) about the centre the distances
+// As, Ad, Bs, Bg run from: a 30 x 30 column reaches 15 cm each way, turned 45° 15 √2 =
+// 21.21 cm; a socket's walls (Aei 80 by Bei 70, the new job's) 40 cm along x and 35 along y.
+// An outline past an edge is refused before any run with the fields to correct and the
+// least value of each to the dialog's 0.1 cm; on the edge (a column flush with it) it runs.
+TEST_F(VerificaDati, UnPilastroFuoriDallaBaseERifiutatoConICampiDaCorreggere)
+{
+    struct Caso {
+        const char* nome;
+        double As, Ad, Bs, Bg, rotazione;
+        bool bicchiere;
+        const char* righe;   // "" when the run may start
+    } casi[] = {
+        {"sul bordo", 15, 100, 100, 100, 0, false, ""},
+        {"oltre As", 14.9, 100, 100, 100, 0, false, "\nAs (cm) vale 14.9: deve valere almeno 15.0."},
+        {"oltre Ad e Bg", 100, 10, 100, 12, 0, false,
+         "\nAd (cm) vale 10.0: deve valere almeno 15.0.\nBg (cm) vale 12.0: deve valere almeno 15.0."},
+        {"ruotato", 21.2, 100, 100, 100, 45, false, "\nAs (cm) vale 21.2: deve valere almeno 21.3."},
+        {"ruotato sul bordo", 21.3, 100, 100, 100, 45, false, ""},
+        {"bicchiere", 39.9, 100, 100, 35, 0, true, "\nAs (cm) vale 39.9: deve valere almeno 40.0."},
+        {"bicchiere sul bordo", 40, 100, 100, 35, 0, true, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        l.ui.pulisci();
+        DatiDime& d = *l.f.datiDime;
+        d.As = c.As, d.Ad = c.Ad, d.Bs = c.Bs, d.Bg = c.Bg;
+        l.f.datiForm->rotazione = c.rotazione;
+        l.f.bicchiere->presente = c.bicchiere;
+        l.f.bicchiere->Aei = l.f.bicchiere->Aes = 80;
+        l.f.bicchiere->Bei = l.f.bicchiere->Bes = 70;
+        const std::string righe = c.righe;
+        EXPECT_EQ(verifica(), righe.empty() ? 1 : 0);
+        if (righe.empty()) {
+            EXPECT_EQ(box(), "");
+            continue;
+        }
+        const std::string larghezze = c.bicchiere ? "80.0" : c.rotazione ? "42.4" : "30.0";
+        EXPECT_EQ(box(), caricaTesto(21870, caricaTesto(c.bicchiere ? 21872 : 21871), larghezze,
+                                     c.bicchiere ? std::string("70.0") : larghezze, righe) +
+                             "\n" + caricaTesto(21874));
+        // The command shows it and runs nothing.
+        l.ui.pulisci();
+        progettaVerifica(l.f.calcoli, 1);
+        EXPECT_EQ(l.ui.contaBox(), 1);
+        EXPECT_TRUE(l.registro.passi.empty());
+    }
+}
+
+// A truncated pyramid's column stands on its top face: as, ad, bs, bg, from the same centre,
+// are held to half the column's box as the base's distances are (the 30 x 30 column, 15 cm
+// each way). A top face past the column is refused in its own paragraph after the base's;
+// a socket's walls (80 x 70) wider than the top face are not held to it; a parallelepiped
+// has no top face of its own and runs whatever its as.
+TEST_F(VerificaDati, UnPilastroFuoriDallaFacciaSuperioreDelTroncoERifiutato)
+{
+    struct Caso {
+        const char* nome;
+        FormaPlinto forma;
+        bool bicchiere;
+        double As, as, bg;
+        int paragrafi[2];   // the texts of the paragraphs, 0 where none
+        const char* righe[2];
+    } casi[] = {
+        {"sulla faccia", FormaPlinto::troncoPiramide, false, 100, 15, 20, {0, 0}, {"", ""}},
+        {"oltre as", FormaPlinto::troncoPiramide, false, 100, 14.9, 20, {21882, 0},
+         {"\nas (cm) vale 14.9: deve valere almeno 15.0.", ""}},
+        {"oltre As e bg", FormaPlinto::troncoPiramide, false, 14.9, 20, 10, {21870, 21882},
+         {"\nAs (cm) vale 14.9: deve valere almeno 15.0.", "\nbg (cm) vale 10.0: deve valere almeno 15.0."}},
+        {"bicchiere piu largo della faccia", FormaPlinto::troncoPiramide, true, 100, 20, 20, {0, 0}, {"", ""}},
+        {"parallelepipedo", FormaPlinto::parallelepipedo, false, 100, 5, 5, {0, 0}, {"", ""}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        l.ui.pulisci();
+        DatiDime& d = *l.f.datiDime;
+        d.As = c.As, d.Ad = d.Bs = d.Bg = 100;
+        d.as = c.as, d.ad = d.bs = 20, d.bg = c.bg;
+        d.Htot = 60, d.Hmin = 30;
+        l.f.datiForm->tipoForma = c.forma;
+        l.f.bicchiere->presente = c.bicchiere;
+        l.f.bicchiere->Aei = l.f.bicchiere->Aes = 80;
+        l.f.bicchiere->Bei = l.f.bicchiere->Bes = 70;
+        std::string atteso;
+        for (int k = 0; k < 2; ++k)
+            if (c.paragrafi[k])
+                atteso += caricaTesto(c.paragrafi[k], caricaTesto(21871), std::string("30.0"), std::string("30.0"),
+                                      std::string(c.righe[k])) +
+                          "\n";
+        EXPECT_EQ(verifica(), atteso.empty() ? 1 : 0);
+        EXPECT_EQ(box(), atteso.empty() ? "" : atteso + caricaTesto(21874));
+    }
+}
+
+// A verification checks the bars the job holds: its two crossed layers of bottom bars, each
+// as thick as its thickest bar, must fit with both covers. Ø26 both ways under a 4 cm
+// cover: 2 x 4 + 2.6 + 2.6 = 13.2 cm, so Htot 12 cm is refused (it ran: d = 4.10 cm, 2.8 cm
+// of concrete over the bars); 13.3 cm is not. A design of the same job lays bars of its
+// list (thinnest Ø10: 2 x 4 + 2 x 1.0 = 10 cm), so 12 cm is no refusal for it. The x layer
+// takes the closed stirrup-bars' bottom legs where they are thicker: Ø20 straight and Ø26
+// closed ones under Ø16 y bars, 2 x 4 + 2.6 + 1.6 = 12.2 cm.
+TEST_F(VerificaDati, LaVerificaGiudicaLoSpessoreSulleBarreVerificate)
+{
+    DatiArmaQuz& a = *l.f.datiArma;
+    for (ArmaturaDirezione* d : {&a.armaturaX, &a.armaturaY})
+        d->numDritti = 8, d->diamDritti = 26;
+    a.copriferro = 4;
+    l.f.datiDime->Htot = 12;
+    EXPECT_EQ(verifica(MetodoCalcolo::statiLimite, BarreDelCalcolo::date), 0);
+    EXPECT_EQ(box(), caricaTesto(21878, std::string("12"), std::string("26"), std::string("26"), std::string("4"),
+                                 std::string("2.6"), std::string("2.6"), std::string("13.2")));
+    EXPECT_EQ(verifica(MetodoCalcolo::statiLimite, BarreDelCalcolo::posate), 1);
+    l.f.datiDime->Htot = 13.3;
+    EXPECT_EQ(verifica(MetodoCalcolo::statiLimite, BarreDelCalcolo::date), 1);
+
+    a.armaturaX.diamDritti = 20;
+    a.armaturaY.diamDritti = 16;
+    a.armaturaX.numStaffoni = 2, a.armaturaX.diamStaffoni = 26;
+    a.staffoniChiusi = 1;
+    l.f.datiDime->Htot = 12.2;
+    EXPECT_EQ(verifica(MetodoCalcolo::statiLimite, BarreDelCalcolo::date), 0);
+    EXPECT_EQ(box(), caricaTesto(21878, std::string("12.2"), std::string("26"), std::string("16"), std::string("4"),
+                                 std::string("2.6"), std::string("1.6"), std::string("12.2")));
+    a.staffoniChiusi = 0;   // open ones lie at the top only
+    EXPECT_EQ(verifica(MetodoCalcolo::statiLimite, BarreDelCalcolo::date), 1);
+
+    // The command: a verification is refused, a design runs.
+    a.staffoniChiusi = 1;
+    l.ui.pulisci();
+    l.ui.risposte = {IDNO};   // the question after the results
+    progettaVerifica(l.f.calcoli, 0);
+    EXPECT_EQ(l.ui.contaBox(), 1);
+    EXPECT_TRUE(l.registro.passi.empty());
+    progettaVerifica(l.f.calcoli, 1);
+    EXPECT_FALSE(l.registro.passi.empty());
 }
 
 TEST_F(VerificaDati, GammaCDiversoDaQuelloDellaNormaChiedeConferma)

@@ -1,6 +1,7 @@
 #include "data/ui/dlg_dati_dime.h"
 
 #include "data/dati_form.h"
+#include "data/pilastro_nella_base.h"
 #include "foundation/proprietario.h"
 #include "foundation/testi.h"
 #include "foundation/ui/posiziona_dialogo.h"
@@ -94,6 +95,18 @@ bool TDlgDatiDime::FormCloseQuery()
         if (!c.controlla())
             return false;
     leggiCampi();
+    // A column, or its socket, that leaves the base: said with the fields to correct; the
+    // dialog stays open and Cancel puts the record back.
+    if (dati->datiForm) {
+        const PilastroNellaBase p = pilastroNellaBase(*dati, *dati->datiForm,
+                                                      dati->formPrincipale ? dati->formPrincipale->bicchiere : nullptr);
+        if (!p.dentro()) {
+            erroreTesto(testoPilastroFuoriBase(p, testoPilastroFuoriDialogo));
+            Edit[p.lati.front().campo]->setFocus();
+            Edit[p.lati.front().campo]->selectAll();
+            return false;
+        }
+    }
     for (int i = 0; i < numeroCampi; ++i)
         if (*campo(*dati, i) != *campo(copia, i)) {
             if (dati->proprietario)

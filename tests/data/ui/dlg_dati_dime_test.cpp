@@ -1,7 +1,9 @@
+#include "data/bicchiere_elem_quze.h"
 #include "data/dati_dime.h"
 #include "data/dati_form.h"
 #include "data/ui/dlg_dati_dime.h"
 #include "data/ui/proprietario_dialoghi.h"
+#include "foundation/testi.h"
 #include "platform/interfaccia_utente.h"
 
 #include <QLabel>
@@ -107,4 +109,75 @@ TEST(TDlgDatiDime, SaveAsDefaultWritesTypedValuesWithoutMarking)
     EXPECT_EQ(l.dime.sp, 15);
     DatiDime letti(&l.p, &l.forma, nullptr, nullptr);
     EXPECT_EQ(letti.sp, 2000);
+}
+
+// OK does not close on a column, or a socket, whose outline leaves the base: the box names
+// the fields with the least value each takes and the job is not marked; a column flush with
+// the edge closes. The record's column is sized as the
+// 30 x 30 it falls back on (15 cm each way); the socket's walls, Aei = Aes = 80 cm along x,
+// 40 cm each way.
+TEST(TDlgDatiDime, OkRefusesAnOutlineOffTheBase)
+{
+    Lavoro l;
+    BicchiereElemQuze bicchiere{&l.p, &l.p.disegnoAbilitato};
+    bicchiere.Aei = bicchiere.Aes = 80;
+    bicchiere.Bei = bicchiere.Bes = 70;
+    l.p.bicchiere = &bicchiere;
+    RegistratoreUtente ui;
+    struct Caso { bool bicchiere; const char* rifiutato; const char* accettato; const char* riga; } casi[] = {
+        {false, "14.9", "15", "\nAs (cm) vale 14.9: deve valere almeno 15.0."},
+        {true, "39.9", "40", "\nAs (cm) vale 39.9: deve valere almeno 40.0."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.bicchiere);
+        bicchiere.presente = c.bicchiere;
+        ui.pulisci();
+        bool aperto = false;
+        gancioTest::pilotaProssima([&](FormModale& f) {
+            aperto = true;
+            auto& d = dialogo(f);
+            digita(d.Edit[0], c.rifiutato);
+            EXPECT_FALSE(f.chiudiCon(mrOk));
+            ASSERT_EQ(ui.contaBox(), 1);
+            const std::string larghezze = c.bicchiere ? "80.0" : "30.0";
+            EXPECT_EQ(ui.ultimo()->testo,
+                      caricaTesto(21870, caricaTesto(c.bicchiere ? 21872 : 21871), larghezze,
+                                  std::string(c.bicchiere ? "70.0" : "30.0"), std::string(c.riga)) +
+                          "\n" + caricaTesto(21875));
+            EXPECT_EQ(l.p.modifiche, c.bicchiere ? 1 : 0);
+            digita(d.Edit[0], c.accettato);
+            EXPECT_TRUE(f.chiudiCon(mrOk));
+        });
+        inputDatiDime(l.dime, 0);
+        EXPECT_TRUE(aperto);
+        EXPECT_EQ(l.dime.As, std::stod(c.accettato));
+    }
+    EXPECT_EQ(l.p.modifiche, 2);
+    l.p.bicchiere = nullptr;
+}
+
+// A truncated pyramid's top face is held to the column as the base is: as 14.9 cm from the
+// centre of the 30 x 30 column is refused with the top face's text, 15 cm (flush) closes.
+TEST(TDlgDatiDime, OkRefusesAColumnOffTheTopFace)
+{
+    Lavoro l;
+    l.forma.tipoForma = FormaPlinto::troncoPiramide;
+    RegistratoreUtente ui;
+    bool aperto = false;
+    gancioTest::pilotaProssima([&](FormModale& f) {
+        aperto = true;
+        auto& d = dialogo(f);
+        digita(d.Edit[4], "14.9");
+        EXPECT_FALSE(f.chiudiCon(mrOk));
+        ASSERT_EQ(ui.contaBox(), 1);
+        EXPECT_EQ(ui.ultimo()->testo,
+                  caricaTesto(21882, caricaTesto(21871), std::string("30.0"), std::string("30.0"),
+                              std::string("\nas (cm) vale 14.9: deve valere almeno 15.0.")) +
+                      "\n" + caricaTesto(21875));
+        digita(d.Edit[4], "15");
+        EXPECT_TRUE(f.chiudiCon(mrOk));
+    });
+    inputDatiDime(l.dime, 0);
+    EXPECT_TRUE(aperto);
+    EXPECT_EQ(l.dime.as, 15);
 }
