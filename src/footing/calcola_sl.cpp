@@ -6,9 +6,11 @@
 #include "data/dati_soll.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/confronti_sl.h"
 #include "footing/confronti_taglio.h"
 #include "footing/lista_registrata.h"
 #include "footing/piegati_nel_taglio.h"
+#include "footing/pressione_adottata.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
 #include "footing/regole_registrate.h"
@@ -535,6 +537,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     areeRichieste = areeRichiesteIgnote;
     passoVerifica = !progetto;
     risul.metodo = 1;
+    // The comparisons are recorded where the pass ends; none is left from an earlier one.
+    cancellaConfrontiSL(risul);
     iniziaAzioniFacce();
     if (dati.formaQuzeto == FormaPlinto::parallelepipedo)
         dimensioni.Hmin = dimensioni.Htot;
@@ -549,6 +553,7 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
         dati.normativa == normativa::dm1996 ? ApproccioTabelle{} : ApproccioTabelle{dati.tipoApproccio};
     const ValutazioneSL valutazione = valutaTabelleSL(areaX, areaY, tabelle);
     valutazione.scriviIn(risul);
+    registraPressioneAdottata(risul, dati);
     if (valutazione.esito < 0) {
         risul.areaTensTerr = -1.0;
         return -1;
@@ -587,6 +592,8 @@ int CalcArmaQuzeto::calcolaSL(int progetto, double areaX, double areaY, int veri
     }
     const ChiusuraSL fine = chiudiSL(progetto, ultimo, dato, tiranti, barre);
     fine.scriviIn(risul, datiArma);
+    // The shear and tie comparisons with the material the pass ran with, as the report prints them.
+    registraConfrontiSL(risul, *dati.materiale, dati.normativa);
     return fine.riuscita() ? 1 : -1;
 }
 

@@ -9,6 +9,7 @@
 #include "footing/confronti_cono.h"
 #include "footing/confronti_taglio.h"
 #include "footing/equilibrio_registrato.h"
+#include "footing/pressione_adottata.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
@@ -439,6 +440,7 @@ ValutazioneTA CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi)
     if (v.esito >= 0 && dati.inZonaSismica)
         v.esito = valutaTabellaTA(dati.tabSlv, FamigliaCarichi::slv, pesi, v.inviluppi);
     v.inviluppi.scriviIn(risul);
+    registraPressioneAdottata(risul, dati);
     // On a seismic site a seismic table without an evaluated combination (empty, or rows
     // without actions) has the checks it governs not made. The bearing capacity of an
     // allowable-stress run takes the static table alone, so it is not one of them.

@@ -9,12 +9,14 @@
 #include "footing/confronti_ammissibili.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/confronti_sl.h"
 #include "footing/confronti_taglio.h"
 #include "footing/equilibrio_combinazioni.h"
 #include "footing/equilibrio_registrato.h"
 #include "footing/gruppi_vuoti.h"
 #include "footing/letture_registrate.h"
 #include "footing/lista_registrata.h"
+#include "footing/pressione_adottata.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/record_combinazioni.h"
 #include "footing/regole_registrate.h"
@@ -31,7 +33,8 @@ using DescrizioniListe =
     std::tuple<ListaLettureBeta, ListaAreeRichieste, ListaTiranti, ListaAncoraggi, ListaRegoleEstere, ListaSviluppi,
                ListaOltreFilo, ListaPuntoniNodi, ListaTaglioBidirezionale, ListaRibaltamento, ListaRecord,
                ListaArmaturaPunz, ListaArmaturaCono, ListaArmaturaTaglio, ListaEquilibrio, ListaEquilibrioCombinazioni,
-               ListaGruppiVuoti, ListaAmmissibili, ListaSbalziAmmissibili>;
+               ListaGruppiVuoti, ListaAmmissibili, ListaSbalziAmmissibili, ListaTaglioEstero, ListaTensioneTirante,
+               ListaPressioneAdottata>;
 
 // Whether a list named n is one D describes: D's own name, or one it lends (u1's readings,
 // the count of each per-combination file under the file's name).

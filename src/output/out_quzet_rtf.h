@@ -28,6 +28,7 @@ class Proprietario;
 class DatiSoll;
 struct ArmaturaDirezione;
 struct BarreDisegno;
+struct PressioneAdottata;
 namespace verifica {
 struct Forze;
 }
@@ -108,7 +109,9 @@ public:
     int scriviRibaltamentoRegistrato(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq);
     int scriviBordoRegistrato(FileRtf* doc, int bordo, const InviluppoRibaltamento& b, const TerminiRibaltamento& t,
                               bool nominato);
-    int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax);
+    // The soil-pressure check of the largest pressure pMax against the allowable one as the run
+    // took it (a). 1 when it failed.
+    int scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax, const PressioneAdottata& a);
     // The sliding and the uplift checks: their factors as the calculation recorded them.
     int scriviScorrimento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq);
     // The favourable factor of the weights of the governing bearing-capacity combination.

@@ -6,6 +6,7 @@
 #include "data/dati_soll.h"
 #include "data/dati_vari.h"
 #include "footing/confronti_punzonamento.h"
+#include "footing/confronti_sl.h"
 #include "footing/confronti_taglio.h"
 #include "footing/letture_beta.h"
 #include "footing/perimetro_punzonamento.h"
@@ -27,6 +28,7 @@
 #include "output/righe_verifica.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -200,16 +202,22 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, 
 // asks) and bw, d in mm. Vu on the section d from the column face (11.11.1.1(a), 11.1.3.1;
 // 318M-05 11.12.1.1(a)), unless a truncated pyramid's slope starts nearer. No reinforcement
 // while Vu <= 0.5 phi Vc (11.4.6.1); above, Vs = Vu/phi - Vc (eq. 11-2) goes to bent bars,
-// up to Vs <= w sqrt(f'c) bw d (11.4.7.9: 0.66; 318M-05: 2/3).
-int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const ConfrontoTaglio* c, bool troppiPiegati,
-              const Forze& fr, Normativa codice)
+// up to Vs <= w sqrt(f'c) bw d (11.4.7.9: 0.66; 318M-05: 2/3). Vu against 0.5 phi Vc and phi
+// Vc as the check compared them (t); results of an earlier version, which recorded none, say
+// so and count the check as not made.
+int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const TaglioEstero* t, const ConfrontoTaglio* c,
+              bool troppiPiegati, const Forze& fr, Normativa codice)
 {
+    if (!t || !t->fatta) {
+        nonEseguita(doc, 1, caricaTesto(21965));
+        return 0;
+    }
     const double fc = convKgcm2MpaEsatta(m->fck);
     double radice = std::sqrt(fc);
     if (m->limitaRadiceFc)
         radice = std::min(radice, 8.3);
     const double lambda = calcLambdaACI(m->fctSpecificato, m->fctd, m->fck, m->lambdaCls, codice);
-    const double phi = m->phiTaglio != 0 ? m->phiTaglio : 0.75;
+    const double phi = t->phi;
     const aci::CostantiTaglio k = aci::costantiTaglio(codice);
     // The 2005 text has no lambda in eq. 11-3: printed only where 11.2 reduces sqrt(f'c).
     const bool conLambda = aci::testo2008(codice) || lambda != 1;
@@ -227,26 +235,25 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const Confron
                          d.altezzaUtileTaglio, d.bwTaglio, T(m->fck), umTensione, datiLambda, phi);
     doc->scriviParagrafo(1, "   Vc=%s•%s%s=%.2f %s;%s%s", k.testoV, conLambda ? "¥l•" : "", radiceBwD, fr(d.taglioCls), fr.u,
                          unMpa, m->limitaRadiceFc && radice < std::sqrt(fc) ? " ((f'c/M)^0.5 al più 8.3)" : "");
-    const double phiVc = phi * d.taglioCls;
     if (d.verTaglio == -3) {
         const double vsMax = convKnTonEsatta(k.w * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
         rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•%s=%.2f %s: sezione non adatta   => ", k.testoW, radiceBwD, fr(vsMax), fr.u);
         doc->scriviParagrafo(0, caricaTesto(20782));
         return 1;
     }
-    if (d.vEd <= 0.5 * phiVc) {
-        doc->scriviParagrafo(1, "   Vu <= 0.5•¥f•Vc=%.2f %s   => ", fr(0.5 * phiVc), fr.u);
+    if (t->senzaArmatura.ok) {
+        doc->scriviParagrafo(1, "   Vu <= 0.5•¥f•Vc=%.2f %s   => ", fr(t->senzaArmatura.limite), fr.u);
         positiva(doc);
         doc->scriviParagrafo(1, "   Non e' necessaria armatura al taglio.");
         return 0;
     }
-    if (d.vEd <= phiVc) {
-        doc->scriviParagrafo(1, "   Vu <= ¥f•Vc=%.2f %s   => ", fr(phiVc), fr.u);
+    if (t->resistente.ok) {
+        doc->scriviParagrafo(1, "   Vu <= ¥f•Vc=%.2f %s   => ", fr(t->resistente.limite), fr.u);
         positiva(doc);
         return piegatiNecessari(doc, d, c, troppiPiegati);
     }
-    doc->scriviParagrafo(1, "   Vu > ¥f•Vc=%.2f %s: e' necessaria armatura al taglio, Vs=Vu/¥f-Vc=%.2f %s.", fr(phiVc), fr.u,
-                         fr(d.vEd / phi - d.taglioCls), fr.u);
+    doc->scriviParagrafo(1, "   Vu > ¥f•Vc=%.2f %s: e' necessaria armatura al taglio, Vs=Vu/¥f-Vc=%.2f %s.",
+                         fr(t->resistente.limite), fr.u, fr(t->resistente.valore / phi - d.taglioCls), fr.u);
     doc->scriviParagrafo(1, "   Piegati a 45°: Av/s=Vs/(fy•(sin(¥a)+cos(¥a))•d) (eq. 11-16)");
     return piegatiNecessari(doc, d, c, troppiPiegati);
 }
@@ -305,7 +312,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     const Normativa codice = form->datiVari->codiceNormativa;
     const bool estera = normativa::estera(codice);
     if (r.quzetoAlto != 0) {
-        if (righe_estere::tensioneTirante(doc, *m, d, codice))
+        if (righe_estere::tensioneTirante(doc, r, direzione, codice))
             esito = 1;
         if (estera && righe_estere::ancoraggio(doc, r, direzione + 1) && esito == 0)
             esito = 1;
@@ -351,8 +358,10 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     // The bent bars against the area asked for, as the check compared them.
     const std::optional<ConfrontiTaglio> confronti = confrontiTaglioDi(r);
     const ConfrontoTaglio* c = confronti ? &(*confronti)[static_cast<size_t>(direzione)] : nullptr;
+    const std::optional<std::array<TaglioEstero, 2>> aci = estera ? taglioEsteroDi(r) : std::nullopt;
+    const TaglioEstero* t = aci ? &(*aci)[static_cast<size_t>(direzione)] : nullptr;
     const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, c, troppi, fr)
-                       : estera                    ? taglioAci(doc, m, d, c, troppi, fr, codice)
+                       : estera                    ? taglioAci(doc, m, d, t, c, troppi, fr, codice)
                                                    : taglioDm96(doc, m, d, c, troppi, fr);
     if (taglio)
         esito = taglio;

@@ -5,6 +5,7 @@
 #include "data/metodo_car_lim.h"
 #include "footing/equilibrio.h"
 #include "footing/gruppi_vuoti.h"
+#include "footing/pressione_adottata.h"
 #include "footing/ribaltamento_bordi.h"
 #include "foundation/globali.h"
 #include "foundation/normativa.h"
@@ -174,7 +175,9 @@ int scriviCaricoLimite(const Contesto& c)
     doc->scriviParagrafo(0, eccentrico ? " Qlim=qlim•B'•L'=%.2f %s" : " Qlim=qlim•B•L=%.2f %s", F(r.caricoLimite) * f,
                          c.u);
     const bool sicurezza = c.metodo == MetodoCalcolo::tensioniAmmissibili || c.v.codiceNormativa == normativa::dm1996;
-    const double divisore = sicurezza ? c.v.coeffSicSigT : r.fattoreSicurezza;
+    // The factor the check divided by, as the results record it: the safety factor FS of
+    // allowable stresses and of D.M. 1996, else the code's gammaR.
+    const double divisore = r.fattoreSicurezza;
     // A zero divisor leaves the capacity unchecked: that is a failed check, not a pass.
     if (divisore == 0) {
         negativa(doc, 1);
@@ -318,15 +321,19 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     Contesto c{doc, r, v, fattoreForze, umForzaRelazione, metodoRisultati()};
     c.gammaPesi = fattorePesiCarLim(r);
     int esito = 0;
-    const bool tensAmm = c.metodo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT;
-    if (tensAmm && !v.insSigTAMano) {
+    // The allowable pressure as the run took it; results of an earlier version, which did not
+    // record it, ask the check where the job's data does and say it is not recorded.
+    const std::optional<PressioneAdottata> adottata = pressioneAdottataDi(risultati);
+    const bool tensAmm = adottata ? adottata->verificata
+                                  : c.metodo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT;
+    if (tensAmm && adottata && !adottata->digitata) {
         doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: ¥st amm.= %7.4f  %s",
                              T(r.qamm), umTensione);
-    } else if (tensAmm && v.sigTLimMin) {
+    } else if (tensAmm && adottata && adottata->minimoPortanza) {
         doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: qamm.= %7.4f  %s", T(r.qamm),
                              umTensione);
         doc->scriviParagrafo(1, "Tensione ammissibile del terreno adottata: ¥st amm=min(qamm., ¥st amm. man.)= %7.4f  %s",
-                             T(std::min(r.qamm, v.tensAmmTerr)), umTensione);
+                             T(adottata->limite(r.qamm)), umTensione);
     }
     const double pMax = *std::max_element(r.tensVertici.begin(), r.tensVertici.end());
     std::string etichetta;
@@ -349,7 +356,9 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
     const bool perFamiglia = v.codiceNormativa == normativa::dm1996 || c.metodo == MetodoCalcolo::tensioniAmmissibili;
     if (!soloGeotecniche)
         scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::caricoLimite, 2);
-    if (tensAmm && scriviPressioneAmmissibile(doc, r, pMax))
+    if (tensAmm && !adottata)
+        nonEseguita(doc, 1, caricaTesto(21967));
+    else if (tensAmm && scriviPressioneAmmissibile(doc, r, pMax, *adottata))
         esito = 1;
     if (tensAmm && !soloGeotecniche)
         scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::pressioni, 1);
@@ -473,9 +482,8 @@ int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r, const Equil
 }
 
 // The allowable pressure and the soil-pressure check; 1 when it failed.
-int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax)
+int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, double pMax, const PressioneAdottata& a)
 {
-    const DatiVari& v = *form->datiVari;
     const bool acqua = std::abs(r.phiCarLim) > 0.01 && r.qwCarLim != 0;
     const auto& iq = r.idCombQamm;
     std::string b;
@@ -493,9 +501,7 @@ int OutQuzetRtf::scriviPressioneAmmissibile(FileRtf* doc, const RisulQuz& r, dou
     std::string etC;
     const auto& it = r.idCombTensMax;
     nomeCombinazione(etC, r.combTensMax, it);
-    double pAmm = r.qamm;
-    if (v.insSigTAMano)
-        pAmm = v.sigTLimMin ? std::min(r.qamm, v.tensAmmTerr) : v.tensAmmTerr;
+    const double pAmm = a.limite(r.qamm);
     // An allowable pressure that is not a number checks nothing: not a pass.
     if (!(pMax <= pAmm)) {
         doc->scriviParagrafo(1, "- Verifica pressioni sul terreno (%s): ¥st max=%.4f > ¥st amm=%.4f %s", etC, T(pMax),

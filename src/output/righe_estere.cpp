@@ -1,9 +1,11 @@
 // The foreign codes' lines of a face section's checks: see righe_estere.h.
 #include "output/righe_estere.h"
 
+#include "footing/confronti_sl.h"
 #include "footing/regole_registrate.h"
 #include "footing/risul_dir.h"
 #include "footing/tiranti_registrati.h"
+#include "foundation/testi.h"
 #include "materials/formule_aci.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
@@ -15,19 +17,24 @@ namespace righe_estere {
 
 using namespace verifica;
 
-int tensioneTirante(FileRtf* doc, const Materiale& m, const RisulDir& d, Normativa codice)
+int tensioneTirante(FileRtf* doc, const RisulQuz& r, int direzione, Normativa codice)
 {
-    const double limite = ::tensioneTirante(m, codice);
-    const bool oltre = d.tensAcciaio > limite;
+    const auto tensioni = tensioneTiranteDi(r);
+    if (!tensioni || !(*tensioni)[static_cast<size_t>(direzione)].tensione.fatta) {
+        nonEseguita(doc, 1, caricaTesto(21966));
+        return 0;
+    }
+    const TensioneTirante& t = (*tensioni)[static_cast<size_t>(direzione)];
+    const ConfrontoTensione& c = t.tensione;
     if (normativa::estera(codice))
-        doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)"
-                                      : "                                   ¥sf = |%8.2f| %s < ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)",
-                             T(-d.tensAcciaio), umTensione, aci::phiPuntoniTiranti, T(aci::fy(m)), T(limite), umTensione);
+        doc->scriviParagrafo(1, c.ok ? "                                   ¥sf = |%8.2f| %s < ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)"
+                                     : "                                   ¥sf = |%8.2f| %s > ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)",
+                             T(-c.valore), umTensione, aci::phiPuntoniTiranti, T(t.fy), T(c.limite), umTensione);
     else
-        doc->scriviParagrafo(1, oltre ? "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s"
-                                      : "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s",
-                             T(-d.tensAcciaio), umTensione, T(limite), umTensione);
-    if (!oltre)
+        doc->scriviParagrafo(1, c.ok ? "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s"
+                                     : "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s",
+                             T(-c.valore), umTensione, T(c.limite), umTensione);
+    if (c.ok)
         return 0;
     negativa(doc, 1);
     return 1;

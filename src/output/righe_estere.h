@@ -12,9 +12,10 @@ class RisulQuz;
 
 namespace righe_estere {
 
-// The tie's stress |T/As| against the stress it is designed with (phi fy of the foreign
-// codes, fyd of the Italian ones).
-int tensioneTirante(FileRtf* doc, const Materiale& m, const RisulDir& d, Normativa codice);
+// The tie's stress |T/As| of direction direzione (0 x, 1 y) against the stress it is designed
+// with (phi fy of the foreign codes, fyd of the Italian ones), as the check of the results r
+// compared them; results without the record (an earlier version's) say it was not checked.
+int tensioneTirante(FileRtf* doc, const RisulQuz& r, int direzione, Normativa codice);
 // The anchorage of direction dir's tie (1 the x bars, 2 the y ones) as the calculation
 // recorded it; results without the record (an earlier version's) say it was not checked.
 int ancoraggio(FileRtf* doc, const RisulQuz& r, int dir);

@@ -128,6 +128,15 @@ RisulAggiunti posteriori()
     // Version; then x and y's hogging overhang: σc and σf, each made, the stress, the limit,
     // ok.
     l["SBALZI_AMMISSIBILI"] = {1,  1, 40, 85, 1,  1, -2000, 2600, 1,  0, 0, 0, 0,  0, 0, 0, 0};
+    // Version; then x and y: made, φ; Vu against 0.5 φ Vc and against φ Vc, each made, Vu,
+    // the limit, ok.
+    l["TAGLIO_ESTERO"] = {1,  1, 0.75,  1, 31000, 31085.56, 1,  1, 31000, 62171.12, 1,
+                          1, 0.75,  1, 45000, 29985.18, 0,  1, 45000, 59970.36, 1};
+    // Version; then x and y: the tie's stress against fyd or φ fy (made, stress, limit, ok),
+    // fy.
+    l["TENSIONE_TIRANTE"] = {1,  1, 3146.2, 3211.01, 1, 4281.35,  1, 3300.5, 3211.01, 0, 4281.35};
+    // Version; checked, typed, the smaller of typed and qamm, the typed pressure.
+    l["PRESSIONE_ADOTTATA"] = {1, 1, 1, 0, 2.5};
     return l;
 }
 

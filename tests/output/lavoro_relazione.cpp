@@ -1,6 +1,8 @@
 #include "lavoro_relazione.h"
 
+#include "footing/confronti_sl.h"
 #include "footing/gruppi_vuoti.h"
+#include "footing/pressione_adottata.h"
 
 #include "footing/equilibrio_registrato.h"
 #include "footing/ribaltamento_bordi.h"
@@ -71,6 +73,18 @@ void LavoroRelazione::scriviRisultati(const RisulQuz& r)
     // Every run records the tables it evaluated none of: here none.
     if (!scritti.aggiunti.contains(ListaGruppiVuoti::nome))
         scriviGruppiVuoti({}, scritti);
+    // Every run records the allowable soil pressure it took, here the job's; a limit-state
+    // run its foreign shear and its ties against the job's material, as they stand.
+    if (!scritti.aggiunti.contains(ListaPressioneAdottata::nome)) {
+        PressioneAdottata p;
+        p.verificata = r.metodo == 0 || vari.verifSempreSigT;
+        p.digitata = vari.insSigTAMano;
+        p.minimoPortanza = vari.sigTLimMin;
+        p.tensione = vari.tensAmmTerr;
+        lista_registrata::scrivi<ListaPressioneAdottata>(scritti.aggiunti, p);
+    }
+    if (r.metodo == 1 && !scritti.aggiunti.contains(ListaTensioneTirante::nome))
+        registraConfrontiSL(scritti, materiale(), vari.codiceNormativa);
     ASSERT_TRUE(scritti.scriviFile(RisulQuz::nomeFile(dirDatiLavoro)));
 }
 

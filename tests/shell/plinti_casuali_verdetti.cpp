@@ -1,6 +1,9 @@
 #include "plinti_casuali_verdetti.h"
 
 #include "footing/confronti_ammissibili.h"
+#include "footing/confronti_sl.h"
+#include "footing/pressione_adottata.h"
+#include "materials/formule_aci.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +77,33 @@ std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasu
                      c->cls.valore != d.tensClsNegativo || (c->cls.ok && c->acciaio.ok) != verificato)
                 v.push_back("sbalzo sollevato " + dir + ": confronti registrati diversi dalla verifica");
         }
+    }
+    // The allowable soil pressure, the tall tie's stress and a foreign code's one-way shear
+    // are recorded as the run took them, for the report to print whatever the job becomes:
+    // the pressure checked exactly where the method or the job asks; a tie's stress, where
+    // recorded, against the limit of the run's material, passing exactly when within it; the
+    // foreign shear made exactly in a low footing of a foreign code.
+    if (e.lavoro.risultati) {
+        const RisulQuz& r = e.lavoro.risul;
+        const std::optional<PressioneAdottata> pressione = pressioneAdottataDi(r);
+        if (!pressione)
+            v.push_back("pressione ammissibile non registrata");
+        else if (pressione->verificata != (p.metodo == 0 || e.verifSempreSigT))
+            v.push_back("pressione ammissibile registrata come verificata in un lavoro che non la chiede, o viceversa");
+        const auto tiranti = tensioneTiranteDi(r);
+        const double limite = p.estera() ? aci::phiPuntoniTiranti * e.fyk : e.fyd;
+        for (size_t k = 0; p.metodo == 1 && tiranti && k < 2; ++k) {
+            const ConfrontoTensione& c = (*tiranti)[k].tensione;
+            const double s = (k == 0 ? r.risulDirX : r.risulDirY).tensAcciaio;
+            if (c.fatta != (r.quzetoAlto != 0))
+                v.push_back("tensione del tirante registrata in un plinto basso, o non registrata in uno alto");
+            else if (c.fatta && (c.limite != limite || c.valore != s || c.ok != (s <= limite)))
+                v.push_back("tensione del tirante registrata diversa dalla verifica");
+        }
+        const auto taglio = taglioEsteroDi(r);
+        for (size_t k = 0; p.metodo == 1 && taglio && k < 2; ++k)
+            if ((*taglio)[k].fatta != (p.estera() && r.quzetoAlto == 0))
+                v.push_back("taglio estero registrato fuori da un plinto basso di normativa estera, o non registrato");
     }
     for (const std::string* t : {&e.relazione, &riepilogo}) {
         // The cone of the simplified check has a lateral surface wherever a combination

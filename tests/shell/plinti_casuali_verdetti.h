@@ -3,7 +3,9 @@
 // punching cone prints no figure of a check no combination made, and a report that closes
 // "VERIFICHE NON TUTTE POSITIVE" prints the failed check that makes it so; an Approach 1 job
 // without A2+M2+R2 combinations says the checks of that group not made and is not positive;
-// no "Kr ... = 0.00" stands beside a combination that lifts the footing.
+// no "Kr ... = 0.00" stands beside a combination that lifts the footing; the allowable soil
+// pressure, the tall tie's stress and a foreign code's one-way shear are recorded as the run
+// took them.
 #include "plinti_casuali.h"
 
 #include <string>
