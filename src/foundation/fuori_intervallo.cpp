@@ -44,8 +44,7 @@ std::string rigaFuoriIntervallo(const FuoriIntervallo& f)
 {
     if (f.motivo == testoNonNumero || f.motivo == testoInfinito || f.motivo == testoNomeNonValido)
         return formatta("%s, %s: %s", nomeCampoPulito(f.dialogo), nomeCampoPulito(f.campo), caricaTesto(f.motivo));
-    if (f.motivo == motivoPilastroFuoriBase || f.motivo == motivoBicchiereFuoriBase ||
-        f.motivo == motivoPilastroFuoriFaccia || f.motivo == motivoBicchiereFuoriFaccia)
+    if (f.motivo == motivoPilastroFuoriBase || f.motivo == motivoBicchiereFuoriBase || f.motivo == motivoPilastroFuoriFaccia)
         return formatta("%s, %s: %.10g (%s)", nomeCampoPulito(f.dialogo), nomeCampoPulito(f.campo), f.valore,
                         caricaTesto(f.motivo, formatta("%.*f", f.decimali, f.minimo)));
     if (f.motivo)

@@ -27,7 +27,6 @@ constexpr int testoCodiceSconosciuto = 21617;  // "codice sconosciuto"
 constexpr int motivoPilastroFuoriBase = 21876;  // "il pilastro esce dalla base: almeno %s"
 constexpr int motivoBicchiereFuoriBase = 21877; // "il bicchiere esce dalla base: almeno %s"
 constexpr int motivoPilastroFuoriFaccia = 21883;  // "... dalla faccia superiore ...: almeno %s"
-constexpr int motivoBicchiereFuoriFaccia = 21884;
 using ElencoFuoriIntervallo = std::vector<FuoriIntervallo>;
 
 // Adds the value to the list when it lies outside [minimo, massimo] or is not a number.
