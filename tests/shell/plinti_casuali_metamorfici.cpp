@@ -22,6 +22,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -728,47 +729,82 @@ void baseAllargata(const PlintoCasuale& p, const EsitoCasuale& e, const std::str
     stessiVerdetti("base 0.1 mm più larga", p, e, q, esegui(q, cartella), false, v, true);
 }
 
-// The largest stress of a c x w rectangular column turned by t (radians) under N at e along
-// the tie (c along it when t is 0), by plane sections with no tension, the neutral axis
-// square to the tie: its width across is w / cos t within a = |c cos t - w sin t| / 2 of the
-// axis, falling to 0 at h = (c cos t + w sin t) / 2; sigma = k (s - sn) beyond the neutral
-// axis sn, found by halving, the integrals by Simpson's rule on 2000 strips.
-double piccoPilastro(double c, double w, double t, double N, double e)
+// The stresses of N at e along the tie on a c x w rectangular column turned by t (radians; c
+// along the tie when t is 0), by plane sections with no tension, the neutral axis square to
+// the tie: its width across is w / cos t within a = |c cos t - w sin t| / 2 of the axis,
+// falling to 0 at h = (c cos t + w sin t) / 2. The whole section pressed takes the linear law
+// N / A + N e s / I; else sigma = k (s - sn) beyond the neutral axis sn, found by halving,
+// the integrals by Simpson's rule on 2000 strips.
+struct PressioniRuotate {
+    double h = 0, a = 0, largo = 0;
+    double alfa = 0, beta = 0;   // sigma = alfa + beta s where positive
+
+    PressioniRuotate(double c, double w, double t, double N, double e);
+    double larghezza(double s) const { return std::fabs(s) <= a ? largo : largo * (h - std::fabs(s)) / (h - a); }
+    double sigma(double s) const { return std::max(alfa + beta * s, 0.0); }
+    double picco() const { return std::max(sigma(-h), sigma(h)); }
+    // The mean stress of the part of the section from its end on the side verso (+1, -1)
+    // that carries R: R over its area.
+    double mediaDallaFine(double R, int verso) const;
+};
+
+PressioniRuotate::PressioniRuotate(double c, double w, double t, double N, double e)
+    : h((c * std::cos(t) + w * std::sin(t)) / 2), a(std::fabs(c * std::cos(t) - w * std::sin(t)) / 2),
+      largo(std::min(w / std::cos(t), t > 0 ? c / std::sin(t) : INFINITY))
 {
-    const double h = (c * std::cos(t) + w * std::sin(t)) / 2, a = std::fabs(c * std::cos(t) - w * std::sin(t)) / 2;
-    const double largo = std::min(w / std::cos(t), t > 0 ? c / std::sin(t) : INFINITY);
-    auto larghezza = [&](double s) { return std::fabs(s) <= a ? largo : largo * (h - std::fabs(s)) / (h - a); };
+    const int n = 2000;
+    double A = 0, I = 0;
+    for (int i = 0; i <= n; ++i) {
+        const double s = -h + i * 2 * h / n, peso = (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * 2 * h / (3 * n);
+        A += peso * larghezza(s);
+        I += peso * larghezza(s) * s * s;
+    }
+    if (std::fabs(e) * A * h <= I) {
+        alfa = N / A;
+        beta = N * e / I;
+        return;
+    }
     const double verso = e >= 0 ? 1 : -1;
     // The force and the moment of sigma = verso (s - sn), where positive.
     auto integrali = [&](double sn, double& F, double& M) {
         F = M = 0;
-        const int n = 2000;
-        const double passo = 2 * h / n;
         for (int i = 0; i <= n; ++i) {
-            const double s = -h + i * passo, p = std::max(verso * (s - sn), 0.0) * larghezza(s);
-            const double peso = (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * passo / 3;
+            const double s = -h + i * 2 * h / n, p = std::max(verso * (s - sn), 0.0) * larghezza(s);
+            const double peso = (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * 2 * h / (3 * n);
             F += peso * p;
             M += peso * p * s;
         }
     };
-    // Whole: the linear law N / A + N e s / I (the section symmetric about the axis).
-    double F = 0, M = 0, I = 0, A = 0;
-    for (int i = 0; i <= 2000; ++i) {
-        const double s = -h + i * h / 1000, peso = (i == 0 || i == 2000 ? 1 : i % 2 ? 4 : 2) * h / 3000;
-        A += peso * larghezza(s);
-        I += peso * larghezza(s) * s * s;
-    }
-    if (std::fabs(e) * A * h <= I)
-        return N / A + N * std::fabs(e) * h / I;
-    double lo = -h, hi = h;
+    double lo = -h, hi = h, F = 0, M = 0;
     for (int i = 0; i < 100; ++i) {
         const double sn = (lo + hi) / 2;
         integrali(sn, F, M);
         const double r = F > 0 ? M / F : sn;
         (r < e ? lo : hi) = sn;
     }
-    integrali((lo + hi) / 2, F, M);
-    return F > 0 ? N / F * (h - verso * (lo + hi) / 2) : INFINITY;
+    const double sn = (lo + hi) / 2;
+    integrali(sn, F, M);
+    const double k = F > 0 ? N / F : INFINITY;
+    alfa = -k * verso * sn;
+    beta = k * verso;
+}
+
+double PressioniRuotate::mediaDallaFine(double R, int verso) const
+{
+    // Strips from the end inwards, the last one cut where the force reaches R.
+    const int n = 200000;
+    const double passo = 2 * h / n;
+    double F = 0, area = 0;
+    for (int i = 0; i < n; ++i) {
+        const double s = verso * (h - (i + 0.5) * passo), dA = larghezza(s) * passo, dF = sigma(s) * dA;
+        if (F + dF >= R) {
+            area += dF > 0 ? dA * (R - F) / dF : 0;
+            return area > 0 ? R / area : INFINITY;
+        }
+        F += dF;
+        area += dA;
+    }
+    return area > 0 ? F / area : INFINITY;
 }
 
 // The column turned by 3 degrees: a tall footing's struts bear on the column's real section,
@@ -809,17 +845,33 @@ void pilastroRuotato(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
                 y->modello.tirante.daMomento)
                 continue;
             const double N = x.modello.N, e0 = x.modello.e();
-            const double rs = piccoPilastro(c, w, t, N, e0) / piccoPilastro(c, w, 0, N, e0);
+            const PressioniRuotate diritto(c, w, 0, N, e0), ruotato(c, w, t, N, e0);
+            const double rs = ruotato.picco() / diritto.picco();
             const double limite = std::max(f, 1 / f) * std::max(rs, 1 / rs) * (1 + 1e-6);
-            std::vector<std::pair<const char*, std::pair<double, double>>> tensioni = {
-                {"rapporto", {x.puntoni.rapporto(), y->puntoni.rapporto()}}};
+            // The face under the column bears its side's R on the part of the section from
+            // that side's end: its mean stress, which near the end of a column pressed at its
+            // edge moves with the shape of that end (a strip's or a corner's), not with the
+            // peak. Each run's equals the section's own, and the strut there moves with it.
+            const int verso = x.puntoni.lato == 1 ? 1 : -1;
+            const double mDiritto = diritto.mediaDallaFine(x.puntoni.R, verso),
+                         mRuotato = ruotato.mediaDallaFine(y->puntoni.R, verso);
+            const double rm = mRuotato / mDiritto;
+            const double limiteFaccia = std::max(limite, std::max(f, 1 / f) * std::max(rm, 1 / rm) * (1 + 1e-6));
+            if (x.puntoni.lato == y->puntoni.lato)
+                for (const auto& [attesa, letta, quale] :
+                     {std::tuple{mDiritto, x.puntoni.sNodo, "diritto"}, std::tuple{mRuotato, y->puntoni.sNodo, "ruotato"}})
+                    if (!(std::fabs(letta - attesa) <= 5e-3 * attesa))
+                        v.push_back(nome + "puntoni " + (k == 0 ? "x" : "y") + ", combinazione " +
+                                    std::to_string(x.modello.id.indice) + ", pilastro " + quale +
+                                    ": nodo sotto il pilastro " + numero(letta) + ", dalla sezione " + numero(attesa));
+            std::vector<std::tuple<const char*, std::pair<double, double>, double>> tensioni = {
+                {"rapporto", {x.puntoni.rapporto(), y->puntoni.rapporto()}, limiteFaccia}};
             if (x.puntoni.lato == y->puntoni.lato)
                 tensioni.insert(tensioni.end(),
-                                {{"puntone sotto il pilastro", {x.puntoni.sPuntone, y->puntoni.sPuntone}},
-                                 {"puntone sul tirante", {x.puntoni.sPuntone2, y->puntoni.sPuntone2}},
-                                 {"nodo sotto il pilastro", {x.puntoni.sNodo, y->puntoni.sNodo}},
-                                 {"nodo del tirante", {x.puntoni.sNodo2, y->puntoni.sNodo2}}});
-            for (const auto& [cosa, s] : tensioni) {
+                                {{"puntone sotto il pilastro", {x.puntoni.sPuntone, y->puntoni.sPuntone}, limiteFaccia},
+                                 {"puntone sul tirante", {x.puntoni.sPuntone2, y->puntoni.sPuntone2}, limite},
+                                 {"nodo del tirante", {x.puntoni.sNodo2, y->puntoni.sNodo2}, limite}});
+            for (const auto& [cosa, s, limite] : tensioni) {
                 const double r = s.second / s.first;
                 if (s.first > 0 && !(std::max(r, 1 / r) <= limite))
                     v.push_back(nome + "puntoni " + (k == 0 ? "x" : "y") + ", combinazione " +
