@@ -141,19 +141,23 @@ bool gambaDiritta(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArm
 }  // namespace
 
 FacciaCritica facciaCritica(const Dimensioni& d, double ingPilX, double ingPilY, int dir,
-                            const std::array<double, 2>& momenti)
+                            const std::array<double, 2>& momenti, double copriferro)
 {
     FacciaCritica f;
     f.sbalzi = dir == 1 ? std::array<double, 2>{d.As - ingPilX / 2, d.Ad - ingPilX / 2}
                         : std::array<double, 2>{d.Bg - ingPilY / 2, d.Bs - ingPilY / 2};
+    f.copriferro = copriferro;
+    // Of the faces the bars run beyond, the one of the largest moment: a face they stop short
+    // of (an overhang within the cover) has nothing to develop, as one with no overhang, so
+    // that a column moved a millimetre off the base's edge keeps its critical face.
     double massimo = -std::numeric_limits<double>::infinity();
     for (size_t k = 0; k < 2; ++k)
-        if (!FacciaCritica::senzaSbalzo(f.sbalzi[k]))
+        if (!f.senzaFerri(k))
             massimo = std::max(massimo, momenti[k]);
     // Two faces' moments that differ only by the rounding of their sums (a footing and its
     // mirror image) are the same moment.
     for (size_t k = 0; k < 2; ++k)
-        f.critiche[k] = !FacciaCritica::senzaSbalzo(f.sbalzi[k]) && momenti[k] >= massimo - 1e-9 * std::fabs(massimo);
+        f.critiche[k] = !f.senzaFerri(k) && momenti[k] >= massimo - 1e-9 * std::fabs(massimo);
     return f;
 }
 
@@ -172,8 +176,9 @@ SviluppiOltreFilo sviluppoOltreFilo(const Dimensioni& d, FormaPlinto forma, doub
                                     const std::array<double, 2>& momenti)
 {
     SviluppiOltreFilo s;
-    s.faccia = facciaCritica(d, ingPilX, ingPilY, dir, momenti);
-    // A direction whose column stands on both edges has no bar beyond either face.
+    s.faccia = facciaCritica(d, ingPilX, ingPilY, dir, momenti, arma.copriferro);
+    // A direction whose column stands on both edges, or within the cover of them, has no bar
+    // beyond either face.
     if (s.faccia.faccia() < 0)
         return s;
     const ArmaturaDirezione& a = dir == 1 ? arma.armaturaX : arma.armaturaY;

@@ -81,16 +81,20 @@ using MomentiFacce = std::array<std::array<double, 2>, 2>;
 // and the shorter overhang governs.
 struct FacciaCritica {
     std::array<double, 2> sbalzi = {};       // the two faces' overhangs (cm), in MomentiFacce's order
-    std::array<bool, 2> critiche = {};       // the faces with an overhang that take the largest moment
-    // The face checked (0 or 1): the critical one, or the shorter of two; -1 where no face
-    // has an overhang.
+    std::array<bool, 2> critiche = {};       // the faces with bars beyond them that take the largest moment
+    double copriferro = 0;                   // the bars' cover from the base's edge (cm)
+    // The face checked (0 or 1): the critical one, or the shorter of two; -1 where no bar
+    // runs beyond either face.
     int faccia() const;
     double sbalzo() const { return faccia() >= 0 ? sbalzi[static_cast<size_t>(faccia())] : 0; }
     // An overhang within 0.01 mm of none (the column's box as its section rounds it) is none.
     static bool senzaSbalzo(double sbalzo) { return !(sbalzo > 1e-3); }
+    // No bar runs beyond face k: its overhang is none, or no longer than the cover at which
+    // the bars end, so that the face holds nothing to develop.
+    bool senzaFerri(size_t k) const { return senzaSbalzo(sbalzi[k] - copriferro); }
 };
 FacciaCritica facciaCritica(const Dimensioni& d, double ingPilX, double ingPilY, int dir,
-                            const std::array<double, 2>& momenti);
+                            const std::array<double, 2>& momenti, double copriferro);
 
 // The development of a low footing's bottom bars beyond the column face, the section of the
 // largest moment (ACI 318M-08 15.6.3 with 15.4.2; 318M-05 by the same numbers). A straight

@@ -104,14 +104,15 @@ struct ListaSviluppi {
 // column face.
 struct ListaOltreFilo {
     static constexpr const char* nome = "SVILUPPO_OLTRE_FILO";
-    // 2: the faces of each direction, the critical one checked (1 took the shorter overhang).
-    static constexpr std::optional<double> versione = 2;
+    // 3: the bars' cover, within which an overhang holds no bar (2 held the faces of each
+    // direction and the critical one checked; 1 took the shorter overhang).
+    static constexpr std::optional<double> versione = 3;
     using Valore = std::array<SviluppiOltreFilo, 2>;
     template <class V, class C>
     static void campi(V& v, C& c)
     {
         for (auto& s : v) {
-            c(CAMPO(s.faccia.sbalzi)), c(CAMPO(s.faccia.critiche));
+            c(CAMPO(s.faccia.sbalzi)), c(CAMPO(s.faccia.critiche)), c(CAMPO(s.faccia.copriferro));
             for (auto* g : {&s.dritti, &s.staffoni}) {
                 c(CAMPO(g->esiste)), c(CAMPO(g->diametro)), c(CAMPO(g->fy)), c(CAMPO(g->fc)), c(CAMPO(g->radice));
                 c(CAMPO(g->lambda)), c(CAMPO(g->k)), c(CAMPO(g->ld)), c(CAMPO(g->ldh));

@@ -247,9 +247,10 @@ int sviluppoGruppo(FileRtf* doc, const SviluppoOltreFilo& g, const char* nome, N
 }  // namespace
 
 namespace {
-// Where the bars of direction dir develop: the faces with no overhang, said once and without
-// a verdict, and the critical face, the one of the largest moment, with its overhang. False
-// where no face has an overhang: nothing develops.
+// Where the bars of direction dir develop: the faces with no overhang, and those whose overhang
+// lies within the cover at which the bars end, said once and without a verdict, and the
+// critical face, the one of the largest moment of those the bars run beyond, with its
+// overhang. False where the bars run beyond no face: nothing develops.
 bool facceSviluppo(FileRtf* doc, const FacciaCritica& f, int dir)
 {
     const char* nomi[2] = {dir == 1 ? "-x" : "-y", dir == 1 ? "+x" : "+y"};
@@ -262,6 +263,11 @@ bool facceSviluppo(FileRtf* doc, const FacciaCritica& f, int dir)
         doc->scriviParagrafo(1, "   Nessuno sviluppo oltre il filo del pilastro %s: il pilastro è a filo del bordo della base, "
                                 "senza sbalzo oltre il filo (15.6.3)",
                              elenco(filo));
+    for (size_t k = 0; k < 2; ++k)
+        if (!filo[k] && f.senzaFerri(k))
+            doc->scriviParagrafo(1, "   Nessuno sviluppo oltre il filo del pilastro verso %s: lo sbalzo di %.2f cm non supera il "
+                                    "copriferro di %.2f cm, nessun ferro si estende oltre il filo (15.6.3)",
+                                 nomi[k], f.sbalzi[k], f.copriferro);
     if (f.faccia() < 0)
         return false;
     if (f.critiche[0] && f.critiche[1])

@@ -48,13 +48,14 @@ void sviluppoAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<st
         if (std::fabs(r.faccia.sbalzi[0] - sbalzi[0]) > 1e-5 || std::fabs(r.faccia.sbalzi[1] - sbalzi[1]) > 1e-5)
             v.push_back(formatta("sviluppo oltre il filo %s: sbalzi registrati %.17g e %.17g, a mano %.17g e %.17g", n,
                                  r.faccia.sbalzi[0], r.faccia.sbalzi[1], sbalzi[0], sbalzi[1]));
-        // No face without an overhang develops anything, and a direction without one has no
-        // development checked.
+        // No face that no bar runs beyond (no overhang, or one within the cover) develops
+        // anything, and a direction without such a face has no development checked.
         const int f = r.faccia.faccia();
-        if (f >= 0 && !(sbalzi[static_cast<size_t>(f)] > 1e-3))
-            v.push_back("sviluppo oltre il filo " + n + ": verificato su una faccia senza sbalzo");
-        if (!(sbalzi[0] > 1e-3) && !(sbalzi[1] > 1e-3) && (f >= 0 || r.dritti.esiste || r.staffoni.esiste))
-            v.push_back("sviluppo oltre il filo " + n + ": verificato senza sbalzi");
+        auto conFerri = [&](size_t j) { return sbalzi[j] - p.copriferro > 1e-3; };
+        if (f >= 0 && !conFerri(static_cast<size_t>(f)))
+            v.push_back("sviluppo oltre il filo " + n + ": verificato su una faccia senza ferri oltre il filo");
+        if (!conFerri(0) && !conFerri(1) && (f >= 0 || r.dritti.esiste || r.staffoni.esiste))
+            v.push_back("sviluppo oltre il filo " + n + ": verificato senza ferri oltre i fili");
         if (a.numDritti <= 0 || a.diamDritti <= 0 || f < 0)
             continue;
         if (r.dritti.uncino)

@@ -290,3 +290,34 @@ TEST(SviluppoOltreFilo, LImprontaTrapezoidaleNonRiduceLeSezioniEstere)
             EXPECT_TRUE(e.nelRiepilogo(r)) << r << "\n" << e.riepilogo;
     }
 }
+
+// filo_sollevato, the column on the +x edge, then 1 mm in from it: its 0.1 cm overhang lies
+// within the 4 cm cover at which the bars end, so no bar runs beyond the +x face and there is
+// nothing to develop there (ACI 318M-08 15.6.3: the bars develop beyond the critical section
+// they cross), as with the face on the edge. Both take the -x face, whose 305 cm overhang is
+// lifted, and pass: 322.5 - 17.5 - 4 - db/2 of straight bar. Before, the 0.1 cm face, whose
+// sagging moment was the largest, was checked with l = 0.1 - 4 - db/2 < 0 and failed.
+TEST(SviluppoOltreFilo, UnoSbalzoEntroIlCopriferroNonSviluppaNulla)
+{
+    for (const auto& [sposta, sbalzoPiu] : {std::pair{false, 0.0}, std::pair{true, 0.1}}) {
+        SCOPED_TRACE(sbalzoPiu);
+        CartellaTemporanea t;
+        std::string l = lavoro("filo_sollevato");
+        if (sposta)
+            l = sostituisci(l, "dimensioni 322.5 17.5", "dimensioni 322.4 17.6");
+        const EsitoLavoro e = eseguiLavoro(l, t / "v/");
+        ASSERT_TRUE(e.risultati);
+        EXPECT_TRUE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
+        const auto s = sviluppiOltreFiloDi(e.risul);
+        ASSERT_TRUE(s);
+        const SviluppiOltreFilo& x = (*s)[0];
+        EXPECT_NEAR(x.faccia.sbalzi[1], sbalzoPiu, 1e-6);
+        EXPECT_EQ(x.faccia.critiche, (std::array<bool, 2>{true, false}));
+        EXPECT_NEAR(x.dritti.dritto, 322.5 - 17.5 - sbalzoPiu - 4 - e.armatura[0].diamDritti / 20, 1e-6);
+        EXPECT_TRUE(x.ok());
+        const std::string entro = "Nessuno sviluppo oltre il filo del pilastro verso +x: lo sbalzo di 0.10 cm non supera il "
+                                  "copriferro di 4.00 cm, nessun ferro si estende oltre il filo (15.6.3)";
+        EXPECT_EQ(e.nelRiepilogo(entro), sposta) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Sezione critica dello sviluppo: il filo del pilastro verso -x")) << e.riepilogo;
+    }
+}
