@@ -1018,3 +1018,111 @@ TEST_F(Punzonamento, UoutColBetaDelPerimetroCritico)
     EXPECT_NEAR(r.aswTotale, 3 * r.aswFila, 1e-9 * r.aswTotale);
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
 }
+
+// EN 1992-1-1 6.4.2(1), (4): the control perimeter is the shortest of the clause's own
+// candidates, the basic outline cut by the base and Fig. 6.15's towards each near edge and
+// each corner of two near edges. pari: a 40 x 40 column centred between two x edges
+// 843.6 mm off (As = Ad = 104.36 cm, the base 400 cm in y), d = 500 - 40 - 10 = 450 mm,
+// N 170 t; piu_15mm the same with the right gap 845.1 mm. The critical distance a lies
+// within both gaps, so Fig. 6.15(b) towards the nearer edge is the shortest: the column's
+// far side, a half turn round it and the two runs to the edge,
+//   u = 400 + 2 (843.6 + 400) + pi a (the whole outline, 1600 + 2 pi a, is longer by
+//   pi a - 1287.2 > 0 at a > 410 mm; towards the farther edge longer by 3 mm),
+// with the soil under (843.6 + 400)(400 + 2a) + 400 a + pi a²/2. Before, equal gaps took
+// neither edge (the outline cut by both, 5,174 mm, 0.981, TUTTE POSITIVE) where 1.5 mm more
+// took Fig. 6.15 (4,501 mm, 1.093, NEGATIVA): now both 4,500.5 mm at a = 513.54 mm and
+// NEGATIVA, the same to 1e-3.
+TEST_F(Punzonamento, IlPiuCortoDeiCandidatiTraDueBordiOpposti)
+{
+    const double V = 170000 * 9.81, g = 843.6;
+    double rapporti[2] = {0, 0};
+    int i = 0;
+    for (auto [nome, lato] : {std::pair{"pari", 2087.2}, std::pair{"piu_15mm", 2088.7}}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& c = e.risul.punzU;
+        const double d = e.risul.dPunz, a = c.aSuD * d;
+        ASSERT_NEAR(d, 450, 1e-9);
+        ASSERT_LT(a, g);
+        EXPECT_NEAR(c.u, 400 + 2 * (g + 400) + pi * a, 1e-3);
+        EXPECT_LT(c.u, 1600 + 2 * pi * a);
+        const double A = (g + 400) * (400 + 2 * a) + 400 * a + pi * a * a / 2;
+        EXPECT_NEAR(c.vEdRid, V - A * V / (lato * 4000), 0.5);
+        EXPECT_NEAR(c.vEdTens, c.beta * c.vEdRid / (c.u * d), 1e-9);
+        EXPECT_GT(c.rapporto, 1.09);
+        EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+        rapporti[i++] = c.rapporto;
+    }
+    EXPECT_NEAR(rapporti[0], rapporti[1], 1e-3);
+}
+
+// An edge that lies beyond every perimeter moves neither the column's class nor its
+// perimeter (EN 1992-1-1 6.4.2(4)). far_1324: a 30 x 40 column 700 mm off the -x and -y
+// edges of a 290 x 242.4 x 45 base, d = 450 - 40 - 10 - 10 = 390 mm (the y bars a diameter
+// higher), N 140 t: both edges lie within 2d = 780 mm, the column is a corner column and
+// its perimeter Fig. 6.15(c)'s towards their corner: straight from the column's sides to
+// the edges and a quarter turn round it,
+//   u = (700 + 300) + (700 + 400) + pi/2 a,
+// with the soil under (1000 + a)(1100 + a) - (1 - pi/4) a². far_1600 moves the +y edge from
+// 1,324 to 1,600 mm off, beyond every perimeter in both: the same class, u0 and u1's beta,
+// the same perimeter (its distance moves with the base's mean pressure only). Before, the
+// +y edge within twice the 700 mm gap made the column an edge column: one edge's
+// perimeter, 3,494 mm, 0.9745 TUTTE POSITIVE, where far_1600 took the corner's, 2,953 mm,
+// 1.1402 NEGATIVA. Now 1.062 and 1.140, both NEGATIVA.
+TEST_F(Punzonamento, BordoOltreOgniPerimetroNonSpostaIlPerimetro)
+{
+    const double V = 140000 * 9.81;
+    double u0 = 0, beta1 = 0;
+    for (auto [nome, lato] : {std::pair{"far_1324", 2424.0}, std::pair{"far_1600", 2700.0}}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& c = e.risul.punzU;
+        const double d = e.risul.dPunz, a = c.aSuD * d;
+        ASSERT_NEAR(d, 390, 1e-9);
+        EXPECT_EQ(c.posizione, pilastroAngolo);
+        ASSERT_LT(a, 1324 - 200);
+        EXPECT_NEAR(c.u, 2100 + pi / 2 * a, 1e-3);
+        const double A = (1000 + a) * (1100 + a) - (1 - pi / 4) * a * a;
+        EXPECT_NEAR(c.vEdRid, V - A * V / (2900 * lato), 0.5);
+        EXPECT_NEAR(c.vEdTens, c.beta * c.vEdRid / (c.u * d), 1e-9);
+        EXPECT_GT(c.rapporto, 1.05);
+        EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+        if (u0 == 0) {
+            u0 = e.risul.punzU0.u, beta1 = e.risul.punzU0.beta;
+        } else {
+            EXPECT_EQ(e.risul.punzU0.u, u0);
+            EXPECT_EQ(e.risul.punzU0.beta, beta1);
+        }
+    }
+}
+
+// A run of the perimeter along a free edge is the edge, left out of u (EN 1992-1-1
+// 6.4.2(4), "excluding the unsupported edges"), within a millimetre. p898: a 50 x 60
+// column centred on a 130 x 130 x 45 base, d = (403 + 389)/2 = 396 mm: the gaps are 400 mm
+// in x and 350 in y. Past a = 399 mm the outline's 600 mm runs lie within a millimetre of
+// the x edges, and the outline and every Fig. 6.15 perimeter are left with pieces the base
+// cuts off at its corners; the last perimeter round the column is Fig. 6.15(c)'s towards a
+// corner: the run along the column's far side 950 mm long (from the edge across it, 300
+// + 650), 400 - a off the far x edge, and the arc round the column's far corner to the y
+// edge, a asin(350 / a):
+//   u = 950 + a asin(350 / a).
+// Before, the runs 0.1 mm inside the x edges counted: 2,905 mm, 0.894; 0.1 mm wider, one
+// was left out: 2,305 mm, 1.027. Now both take the corner's perimeter, no run within a
+// millimetre of an edge, over 1.7.
+TEST_F(Punzonamento, TrattoLungoUnBordoLiberoEIlBordo)
+{
+    for (const char* nome : {"p898", "p898_x01"}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& c = e.risul.punzU;
+        const double d = e.risul.dPunz, a = c.aSuD * d;
+        ASSERT_NEAR(d, 396, 1e-9);
+        EXPECT_GE(400 - a, 1);
+        EXPECT_NEAR(c.u, 950 + a * std::asin(350 / a), 1e-3);
+        EXPECT_GT(c.rapporto, 1.7);
+        EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+    }
+}
