@@ -92,14 +92,14 @@ std::string angoloSoglia(double sinistra, double sotto)
 // 826)/2 = 834 mm: from on its two edges to 5 mm off them it is the same corner column.
 // On them u0 = min(3d; c1 + c2) = min(2502; 800) = 800 mm (EN 1992-1-1 6.4.5(3)); a gap g
 // of 1 mm or more (a column within 1 mm of an edge touches it) weighs each edge by w = g /
-// limit, the limit half the clear gap to the opposite edge ((1600 - g)/2 along x, (1200 -
-// g)/2 along y, both below 2d), and u0 takes (1 - w) of the length with the strip to that
+// limit, the limit 2d while the opposite edge lies beyond 2d, else twice the clear gap to
+// it less 2d (the gaps opposite 1600 - g along x, 1200 - g along y), and u0 takes (1 - w) of the length with the strip to that
 // edge left out and w of the one with it: 800 (1 - w1)(1 - w2) + (400 + min(800, 3d))
 // (w1 (1 - w2) + (1 - w1) w2) + 1600 w1 w2 = 800 + 400 (w1 + w2) mm. Its stress along the
 // column moves by no more than that and the 5 mm move of the column within the base give
 // (the soil under the base, the basic perimeter u1 at 2d). The corner column 30 x 30 of a
 // 150 x 150 x 60 base, d = 544 mm, on its edges and 1 mm off them: u0 = min(1632; 600) =
-// 600 mm on them, 600 + 300 (w1 + w2) off, limits (1200 - g)/2. Before, a column exactly
+// 600 mm on them, 600 + 300 (w1 + w2) off, limits min(2d, 2 (1200 - g) - 2d). Before, a column exactly
 // 1.000 mm off was neither touching (under 1 mm) nor near (over 1 mm): an inner column, u0
 // = 1600 mm and vEd0 0.526 against 1.726 MPa. At 1.000 mm itself the column may touch or
 // stand off by the last bit of its coordinates: u0 is either reading, 1.2 mm apart.
@@ -124,7 +124,9 @@ TEST_F(PunzonamentoBordi, UnMillimetroDalBordoStessaClasse)
             ASSERT_NE(u0.comb, 0);
             EXPECT_EQ(u0.posizione, pilastroAngolo);
             const double g = 10 * luce;
-            const double staccato = c.u0 + c.crescita * (g / ((c.luceX - g) / 2) + g / ((c.luceY - g) / 2));
+            const double d = e.risul.dPunz;
+            auto limite = [&](double opposta) { return std::min(2 * d, std::max(0.1 * d, 2 * opposta - 2 * d)); };
+            const double staccato = c.u0 + c.crescita * (g / limite(c.luceX - g) + g / limite(c.luceY - g));
             // The column the shape form makes is 40 cm to 1e-7.
             if (g < 0.999)
                 EXPECT_NEAR(u0.u, c.u0, 1e-3);
