@@ -167,13 +167,12 @@ std::array<double, 4> luciDaiBordi(const DatiPerimPunz& b, const Punti& base)
 }
 
 // An edge column's term along its edge (edge i: along x for i = 0, along y for i = 1):
-// where the load turns towards a side edge the column stands on, k is Table 6.1's of
-// c1/c2, eq. 6.39 as it stands for an eccentricity towards a free edge; where that side
-// edge is at the limit of the near edges or beyond (no longer near: no perimeter at 2d
-// reaches it), eq. 6.44's of c1/2c2; between, straight with the gap, as the corner
-// column's weight of that edge runs, so that a corner column that moves off its other edge
-// meets the edge column it turns into with no step in beta, and an edge beyond 2d moves
-// nothing. Returns the weight of c1/2c2's k (0 to 1).
+// where the load turns towards a side edge the column stands near (within that edge's
+// limit of the near edges: a corner column's other edge) k is Table 6.1's of c1/c2, eq.
+// 6.39 as it stands for an eccentricity towards a free edge; where that side edge is two
+// limits off or more, eq. 6.44's of c1/2c2; between, straight with the gap, so that a
+// corner column that moves off its other edge meets the edge column it turns into with
+// no step in beta. Returns the weight of c1/2c2's k (0 to 1).
 double Beta::metaLungoIlBordo(int i) const
 {
     const int j = 1 - i;
@@ -194,7 +193,7 @@ double Beta::metaLungoIlBordo(int i) const
         return 1;
     const std::array<double, 4> luci = luciDaiBordi(b, base);
     const double luce = std::max(luci[verso], 0.0), limite = limiteBordoVicino(b.d, luci[opposto]);
-    return limite > 0 ? std::clamp(luce / limite, 0.0, 1.0) : 1;
+    return limite > 0 ? std::clamp(luce / limite - 1, 0.0, 1.0) : 1;
 }
 
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the

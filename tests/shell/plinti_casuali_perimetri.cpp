@@ -254,7 +254,7 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
         }
         double minimo = 2 * (cx + cy);
         for (int j = 0; j < 4; ++j)
-            if ((finali | vicini) & (1u << j))
+            if ((finali | vicini | attraversati) & (1u << j))
                 minimo -= larghezza[j];
         if (q->u < minimo - 1 - 1e-3 * minimo)
             v.push_back(std::string("perimetro di punzonamento ") + nome + " più corto del pilastro: u " + numero(q->u) +
