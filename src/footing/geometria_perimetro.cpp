@@ -435,97 +435,94 @@ Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, std::initializer_list
     return trattiAttornoConvesso(involucroConvesso(std::move(q)), r);
 }
 
-// Takes for g the perimeter of Fig. 6.15 towards the given edges where it is the shorter:
-// its runs inside the base, its whole outline into tutto.
-bool presoFig615(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi, GeometriaPerimetro& g,
-                 Tratti& tutto)
+// One of the clause's candidates: its runs inside the base, its whole outline, its length.
+struct Candidato {
+    Tratti interni, tutto;
+    double u = 0;
+};
+
+// The perimeter of Fig. 6.15 towards the given edges, where it goes round the column.
+void candidatoFig615(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi,
+                     std::vector<Candidato>& candidati)
 {
-    Tratti versoIBordi = trattiVersoIBordi(a, b, bordi);
+    Candidato c;
+    c.tutto = trattiVersoIBordi(a, b, bordi);
     bool tutti;
-    Tratti interni = trattiInterni(versoIBordi, b.base, tutti);
-    const double u = soloPezziTagliati(b, interni) ? 0 : lunghezzaTratti(interni);
-    // Shorter by more than the rounding: on an edge the perimeter towards it is the outline
-    // itself, and the closed form is kept.
-    if (!(u > 0) || (g.u > 0 && !(u < g.u * (1 - 1e-9))))
-        return false;
-    g.u = u;
-    g.tratti = std::move(interni);
-    g.tuttiInterni = false;
-    tutto = std::move(versoIBordi);
-    return true;
+    c.interni = trattiInterni(c.tutto, b.base, tutti);
+    c.u = soloPezziTagliati(b, c.interni) ? 0 : lunghezzaTratti(c.interni);
+    if (c.u > 0)
+        candidati.push_back(std::move(c));
 }
 
-// The edges of the base towards which Fig. 6.15's perimeter is asked for: every edge the
-// basic control perimeter, at 2d from the column (EN 1992-1-1 6.4.2(1)), crosses, whatever
-// the gap to the edge opposite (the band of the near edges weighs beta and u0, not this),
-// and those the column stands on or near. Of two opposite edges both within 2d only the
-// nearer: the perimeter towards either runs across the base from the column, and the one
-// towards the farther is the twin of the nearer's on the far side; at gaps within a
-// millimetre of each other neither, so that a footing and its mirror image take one
-// perimeter, and a base a fraction of a millimetre wider on one side the same. Gaps to the
-// micrometre; an edge 2d off the basic perimeter touches, not crosses.
-std::vector<uint8_t> bordiAttraversati(const DatiPerimPunz& b)
+// The edges of the base towards which Fig. 6.15's perimeter at a is asked for: those the
+// column stands on or near, and every edge near in EN 1992-1-1 6.4.2(1) and (4): one the
+// basic control perimeter at 2d crosses, or, for a perimeter farther out, its own outline
+// at a. Every such edge, whatever lies across the base from it: of two candidates the
+// shorter is taken, and a footing and its mirror image have the same candidates. Gaps to
+// the micrometre; an edge at a or 2d off touches the outline, not crosses it.
+std::vector<uint8_t> bordiAttraversati(double a, const DatiPerimPunz& b)
 {
     const int nLati = b.base.n() - 1;
     std::vector<uint8_t> bordi(static_cast<size_t>(std::max(nLati, 0)), 0);
-    if (nLati < 1)
-        return bordi;
-    // In micrometres, whole.
-    std::vector<double> luci(static_cast<size_t>(nLati));
-    for (int j = 0; j < nLati; ++j)
-        luci[static_cast<size_t>(j)] = std::round(luceDalBordo(b.pilastro, b.base, j) * 1e3);
-    const double limite = std::round(2 * b.d * 1e3);
+    const double limite = std::round(std::max(2 * b.d, a) * 1e3);
     for (int j = 0; j < nLati; ++j) {
         const bool vicino = j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j];
-        const double luce = luci[static_cast<size_t>(j)];
-        bool attraversato = luce < limite;
-        if (attraversato && nLati == 4) {
-            const double opposta = luci[static_cast<size_t>((j + 2) % 4)];
-            attraversato = !(opposta < limite) || luce < opposta - 1000;
-        }
-        bordi[static_cast<size_t>(j)] = vicino || attraversato;
+        bordi[static_cast<size_t>(j)] = vicino || std::round(luceDalBordo(b.pilastro, b.base, j) * 1e3) < limite;
     }
     return bordi;
 }
 
-// Clear distance from the column's outline to the point (x, y) outside it.
-double distanzaDalPilastro(const Punti& pilastro, double x, double y)
-{
-    double e = 1e300;
-    for (int k = 0; k + 1 < pilastro.n(); ++k) {
-        const double x1 = pilastro.x[k], y1 = pilastro.y[k], dx = pilastro.x[k + 1] - x1, dy = pilastro.y[k + 1] - y1;
-        const double l2 = dx * dx + dy * dy;
-        const double f = l2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0) : 0.0;
-        e = std::min(e, std::hypot(x - x1 - f * dx, y - y1 - f * dy));
-    }
-    return e;
-}
-
 // EN 1992-1-1 6.4.2(4) takes Fig. 6.15's perimeter for a column near an edge or a corner
-// where it is the shorter: towards each edge the basic perimeter crosses, and towards the
-// corner of two of them where the column stands near both or the corner itself lies within
-// the basic perimeter, 2d from the column. (A column amid a small base, 2d from each edge
-// but farther from the corners, is near no corner: a corner's perimeter would cut across
-// the base from it.) Whether one was taken.
-bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
+// where it is the shorter: the candidates are the basic outline cut by the base (already
+// in g), Fig. 6.15's towards each near edge and towards each corner whose two edges are
+// both near. The shortest is kept (by more than the rounding: on an edge the perimeter
+// towards it is the outline itself, and the closed form stays); those as short as it, to
+// the rounding, are its twins. The whole outline of the one kept goes into tutto, of each
+// twin into tuttiGemelli. Whether one of Fig. 6.15's was taken.
+bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto,
+                           std::vector<Tratti>& tuttiGemelli)
 {
     const int nLati = b.base.n() - 1;
-    const std::vector<uint8_t> attraversati = bordiAttraversati(b);
-    auto attraversato = [&](int j) { return attraversati[static_cast<size_t>(j)] != 0; };
-    auto vicino = [&](int j) { return j < static_cast<int>(b.bordiToccati.size()) && b.bordiToccati[j]; };
-    auto angoloVicino = [&](int j, int k) {
-        if (vicino(j) && vicino(k))
-            return true;
-        const double e = distanzaDalPilastro(b.pilastro, b.base.x[k], b.base.y[k]);
-        return attraversato(j) && attraversato(k) && std::round(e * 1e3) < std::round(2 * b.d * 1e3);
-    };
-    bool preso = false;
+    const std::vector<uint8_t> vicini = bordiAttraversati(a, b);
+    auto vicino = [&](int j) { return vicini[static_cast<size_t>(j)] != 0; };
+    std::vector<Candidato> candidati;
     for (int j = 0; j < nLati; ++j) {
         const int k = (j + 1) % nLati;
-        if (attraversato(j))
-            preso = presoFig615(a, b, {j}, g, tutto) || preso;
-        if (angoloVicino(j, k))
-            preso = presoFig615(a, b, {j, k}, g, tutto) || preso;
+        if (vicino(j))
+            candidatoFig615(a, b, {j}, candidati);
+        if (vicino(j) && vicino(k))
+            candidatoFig615(a, b, {j, k}, candidati);
+    }
+    double minimo = g.u;
+    for (const Candidato& c : candidati)
+        if (!(minimo > 0) || c.u < minimo)
+            minimo = c.u;
+    if (!(minimo > 0))
+        return false;
+    auto pari = [&](double u) { return u > 0 && std::fabs(u - minimo) <= 1e-9 * minimo; };
+    // The basic outline among the shortest: kept, Fig. 6.15's as short are its twins.
+    bool preso = false;
+    if (!pari(g.u)) {
+        for (Candidato& c : candidati) {
+            if (!pari(c.u))
+                continue;
+            g.u = c.u;
+            g.tratti = std::move(c.interni);
+            g.tuttiInterni = false;
+            tutto = std::move(c.tutto);
+            c.u = 0;
+            preso = true;
+            break;
+        }
+    }
+    for (Candidato& c : candidati) {
+        if (!pari(c.u))
+            continue;
+        GeometriaPerimetro gemello;
+        gemello.u = c.u;
+        gemello.tratti = std::move(c.interni);
+        tuttiGemelli.push_back(std::move(c.tutto));
+        g.gemelli.push_back(std::move(gemello));
     }
     return preso;
 }
@@ -548,10 +545,26 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     if (g.u < 0)
         g.u = lunghezzaNumerica(b, g, tutto);
     // Where Fig. 6.15's perimeter is the shorter, u*, the soil inside and beta follow it.
-    const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto);
+    std::vector<Tratti> tuttiGemelli;
+    const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto, tuttiGemelli);
     g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto);
     if (g.u > 0) {
         areaInterna(a, b, tutto, g);
         g.regione = std::move(tutto);
     }
+    std::vector<GeometriaPerimetro> gemelli;
+    for (size_t i = 0; i < g.gemelli.size(); ++i) {
+        GeometriaPerimetro& t = g.gemelli[i];
+        t.contorno = g.contorno;
+        t.uRidotto = lunghezzaRidotta(a, b, t.tratti);
+        areaInterna(a, b, tuttiGemelli[i], t);
+        t.regione = std::move(tuttiGemelli[i]);
+        // Fig. 6.15's towards an edge the column stands on is the outline itself.
+        const double scala = std::max(g.area, 1.0);
+        const bool stesso = std::fabs(t.area - g.area) <= 1e-9 * scala &&
+                            std::hypot(t.baricentro[0] - g.baricentro[0], t.baricentro[1] - g.baricentro[1]) <= 1e-6;
+        if (!stesso)
+            gemelli.push_back(std::move(t));
+    }
+    g.gemelli = std::move(gemelli);
 }

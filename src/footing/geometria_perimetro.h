@@ -31,6 +31,10 @@ struct GeometriaPerimetro {
     std::array<std::optional<double>, 2> wAssi;
     // u0 of a column off its near edges: the lengths it weighs; none where u0 is one length.
     std::vector<TermineU0> terminiU0;
+    // The other candidates of the clause as short as this one (Fig. 6.15's towards two
+    // corners of a column amid a small base, each the mirror of the other): the check holds
+    // on each, and the worst governs.
+    std::vector<GeometriaPerimetro> gemelli;
 };
 
 // The perimeter at a for the column, base and depth of b (a is 0 in u0 mode).

@@ -67,8 +67,8 @@ double luceDalBordo(const Punti& pilastro, const Punti& base, int j);
 // A column standing near a base edge, not on it, is an edge or corner column: its class
 // (and EN 1992-1-1 6.4.5(3)'s u0 with it) does not jump between a column on the edge and
 // one a few millimetres off it. An edge counts as near when it is nearer than 2d, where it
-// cuts the basic control perimeter (and than half the clear gap to the opposite edge, or
-// nearer than 0.1 d); any gap above a micrometre counts, and only a column at no gap
+// cuts the basic control perimeter (and within limiteBordoVicino's limit where the
+// opposite edge lies within 2d too); any gap above a micrometre counts, and only a column at no gap
 // touches an edge of the base as given.
 // The flags of the edges the column stands on or near, on the base as given, and the
 // position code and edge index that go with them.
@@ -79,13 +79,13 @@ int classePilastro(const Punti& pilastro, const Punti& base, double d, std::vect
 // back.
 int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata,
                     unsigned bordi = ~0u);
-// How near an edge must be to be taken back: 2d, but no more than half the gap to the
-// opposite edge (so that a column midway in a small base stays an inner column) and no
-// less than 0.1 d.
+// How near an edge must be to be taken back: 2d, where the basic control perimeter
+// crosses it; where the opposite edge lies within 2d too, no more than twice the gap to it
+// less 2d (so that a column midway in a small base stays an inner column); no less than
+// 0.1 d. An opposite edge at 2d or beyond moves nothing.
 double limiteBordoVicino(double d, double luceOpposta);
 // Whether an edge at the gap luce (mm) is near: more than nothing (to the micrometre, so
-// that no gap falls between touching an edge and standing near it) and not beyond the
-// limit (a gap at the limit itself counts: the safe side, and the same for the mirror).
+// that no gap falls between touching an edge and standing near it) and below the limit.
 bool bordoVicino(double luce, double luceOpposta, double d);
 // How far a column near base edge j stands off it, from 0 on the edge to 1 at the limit of
 // the near edges (the gap over that limit). The cut of u* (EN 1992-1-1 Fig. 6.20) moves by

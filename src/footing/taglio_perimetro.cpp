@@ -90,12 +90,17 @@ double luceDalBordo(const Punti& pil, const Punti& base, int j)
 
 double limiteBordoVicino(double d, double luceOpposta)
 {
-    return std::min(2 * d, std::max(0.1 * d, luceOpposta / 2));
+    // 2d while the opposite edge lies beyond the basic control perimeter at 2d: an edge no
+    // perimeter at 2d reaches moves no class. Where both edges lie within 2d the limit falls
+    // with the opposite gap, so that two opposite edges are never both near (gaps g, g'
+    // below 2d with g < 2g' - 2d and g' < 2g - 2d would need g + g' > 4d) and the
+    // weights run on with no step as either edge moves.
+    return std::min(2 * d, std::max(0.1 * d, 2 * luceOpposta - 2 * d));
 }
 
 bool bordoVicino(double luce, double luceOpposta, double d)
 {
-    return alMicron(luce) > 0 && alMicron(luce) <= alMicron(limiteBordoVicino(d, luceOpposta));
+    return alMicron(luce) > 0 && alMicron(luce) < alMicron(limiteBordoVicino(d, luceOpposta));
 }
 
 int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata, unsigned bordi)
@@ -175,13 +180,12 @@ int classePilastro(const Punti& pilastro, const Punti& base, double d, std::vect
     bordi.assign(nLati, 0);
     for (int j = 0; j < nLati; ++j) {
         bordi[j] = bordoToccato(pilastro, base, j) ? 1 : 0;
-        // Nearer than 2d: the edge cuts the basic control perimeter at 2d, and EN 1992-1-1
-        // 6.4.2(4) keeps the perimeter of an edge or corner column (Fig. 6.15, 6.20) while
-        // it is the shorter; and, where the opposite edge is near as well, in the outer
-        // half of the clear width between them, so that a column midway in a small base
-        // stays an inner column. A gap below 0.1 d, which every perimeter the check looks
-        // at crosses, always counts. A gap at the limit itself counts: the safe side, and
-        // the same for the mirror.
+        // Nearer than 2d: the edge cuts the basic control perimeter at 2d (EN 1992-1-1
+        // 6.4.2(4), Fig. 6.15, 6.20); where the opposite edge lies within 2d as well, only
+        // within limiteBordoVicino's limit, so that a column midway in a small base stays
+        // an inner column. A gap below 0.1 d, which every perimeter the check looks at
+        // crosses, always counts. At the limit the weight of the gap is 1, the inner
+        // column's reading: whether the limit itself counts moves nothing.
         if (nLati == 4 && pilastro.n() >= 2 &&
             bordoVicino(luceDalBordo(pilastro, base, j), luceDalBordo(pilastro, base, (j + 2) % 4), d))
             bordi[j] = 1;

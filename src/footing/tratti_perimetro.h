@@ -44,8 +44,10 @@ Tratti trattiContorno(const ContornoRaccordato& c);
 // The outline at r round a convex polygon (clockwise, closed): each side moved out by r and
 // an arc round each vertex; a single point gives the circle of radius r.
 Tratti trattiAttornoConvesso(const Punti& p, double r);
-// How far inside the outline a stretch must lie to be kept, mm.
-constexpr double tolleranzaTratti = 0.1;
+// How far inside the outline a stretch must lie to be kept, mm: a stretch within a
+// millimetre of a free edge runs along it, and EN 1992-1-1 6.4.2(4) leaves the unsupported
+// edges out of the perimeter (and out of W); no footing is built to a finer measure.
+constexpr double tolleranzaTratti = 1.0;
 // The stretches of the perimeter lying inside the closed polygon farther than tolleranza
 // from its outline; tutti is set when that is the whole perimeter.
 Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti,

@@ -130,14 +130,11 @@ GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, GeometriaPerimet
 }
 } // namespace
 
-int valutaPerimetro(double a, DatiPerimPunz& b)
+namespace {
+// The perimeter g at a into b.perimetro.
+int valutaSu(double a, DatiPerimPunz& b, GeometriaPerimetro& g)
 {
-    if (b.modoU0)
-        a = 0;
     RisulPunz& r = b.perimetro;
-    GeometriaPerimetro locale;
-    GeometriaPerimetro& g = geometria(a, b, locale);
-
     r.uRidotto = g.uRidotto;
     r.u = g.u;
     r.terminiU0 = b.modoU0 ? g.terminiU0 : std::vector<TermineU0>{};
@@ -167,6 +164,27 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
             return 0;
     }
     return std::isfinite(r.vEdTens) ? 1 : 0;
+}
+} // namespace
+
+int valutaPerimetro(double a, DatiPerimPunz& b)
+{
+    if (b.modoU0)
+        a = 0;
+    GeometriaPerimetro locale;
+    GeometriaPerimetro& g = geometria(a, b, locale);
+    int esito = valutaSu(a, b, g);
+    // The candidates as short as the one kept: the check holds on each, the worst stress
+    // governs (the resistance at a is the same), whichever of them came first.
+    for (GeometriaPerimetro& gemello : g.gemelli) {
+        RisulPunz tenuto = b.perimetro;
+        const int altro = valutaSu(a, b, gemello);
+        if (altro && (!esito || b.perimetro.vEdTens > tenuto.vEdTens))
+            esito = altro;
+        else
+            b.perimetro = std::move(tenuto);
+    }
+    return esito;
 }
 
 int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
@@ -202,6 +220,16 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
         if (!calcBetaPunz(c, w))
             return 0;
         u1 = r;
+        // Of candidates as short, the largest beta.
+        for (GeometriaPerimetro& t : g.gemelli) {
+            r.u = t.u;
+            r.uRidotto = t.uRidotto;
+            r.area = t.area;
+            r.baricentro = t.baricentro;
+            PerimetroW wt{&t.tratti, c.tipoPilastro, c.raggioPilastro, a, c.posizione, t.tuttiInterni, &t.wAssi};
+            if (calcBetaPunz(c, wt) && r.beta > u1.beta)
+                u1 = r;
+        }
         return 1;
     }
     return 0;

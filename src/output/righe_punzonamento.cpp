@@ -276,7 +276,7 @@ void scriviBetaPunzonamento(FileRtf* doc, const BetaStampato& b, const Forze& fr
 
 void scriviPosizionePilastro(FileRtf* doc, int posizione, const ClasseLetta& c)
 {
-    const char* regola = "2d, al più metà della distanza dal bordo opposto, almeno 0.1d";
+    const char* regola = "2d; con il bordo opposto entro 2d, al più il doppio della sua distanza meno 2d; almeno 0.1d";
     const std::array<std::string, 2> formule = {formulaPeso(c, 0), formulaPeso(c, 1)};
     const std::array<double, 2>& w = c.pesi;
     const std::array<double, 4>& luci = c.luci;

@@ -560,19 +560,20 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
     //   too thin. The measured W leaves out the last 5 mm piece at each end of the cut
     //   perimeter: beta within 1 %.
     // Off the edges by a gap g, each edge weighs by w = g / limit (0 on it, 1 at the limit
-    // of the near edges, min(2d, half the clear gap to the opposite edge)): u0 takes (1 - w)
+    // of the near edges: 2d = 888 mm while the opposite edge lies beyond 2d, else twice the
+    // clear gap to it less 2d, no less than 0.1d): u0 takes (1 - w)
     // of the length with the strip to that edge left out and w of the one with it, edge by
     // edge; with both weights w, (1 - w)² 600 + 2 w (1 - w) (300 + min(2 x 300, 3d)) + w²
     // 1200 = 600 + 600 w mm, from the corner column's to the whole outline. Off by 0.5 mm,
     // within the 1 mm at which a column touches an edge (posizionePilastro), the column
-    // stands on both edges either way: u0 600; 2 mm off (limit 1198/2 = 599): 602.00; beta
-    // the same to 1 %.
-    // 5 cm off (limit 575, w = 0.086957): u0 652.17; 1000 mm off (200 mm from the two
-    // opposite edges, limit 500, w = 0.4: the corner column of the opposite corner): u0
-    // 840, while u1 runs on across the strips to the edges and beta goes by w from the
+    // stands on both edges either way: u0 600; 2 mm off (the opposite edges 1198 mm off,
+    // beyond 2d: limit 888): 601.35; beta the same to 1 %.
+    // 5 cm off (limit 888, w = 0.056306): u0 633.78; 1000 mm off (200 mm from the two
+    // opposite edges, limit 888, w = 0.225225: the corner column of the opposite corner): u0
+    // 735.14, while u1 runs on across the strips to the edges and beta goes by w from the
     // corner column's reading towards the inner column's eq. 6.39, which it reaches at the
     // limit: it falls as the column moves in. In the middle (600 mm from every edge, more
-    // than the limit 300) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment),
+    // than the limit 2 x 600 - 888 = 312) an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment),
     // vEd = 470,880 / (1200 x 444) = 0.88378 MPa.
     struct Caso {
         double scostamento;   // cm off both edges of the first corner
@@ -580,9 +581,9 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
     };
     const Caso casi[] = {{0, 600, 2.134606, 3.77308},
                          {0.05, 600, 2.134606, 3.77308},
-                         {0.2, 600 + 600 * 2 / 599.0, 2.134606, 3.77308 * 600 / (600 + 600 * 2 / 599.0)},
-                         {5, 600 + 600 * 50 / 575.0, 0, 0},
-                         {100, 840, 0, 0},
+                         {0.2, 600 + 600 * 2 / 888.0, 2.134606, 3.77308 * 600 / (600 + 600 * 2 / 888.0)},
+                         {5, 600 + 600 * 50 / 888.0, 0, 0},
+                         {100, 600 + 600 * 200 / 888.0, 0, 0},
                          {60, 1200, 1, 0.88378}};
     double betaPrima = 1e9;
     for (const Caso& k : casi) {
@@ -613,8 +614,8 @@ TEST(Punzonamento, CornerColumnOnOrNearTheEdgesIsTheSameCornerColumn)
 
 // The check records each reading of beta it weighs, and the report prints them as they
 // stand. The corner column 300 x 300 of the case above 5 cm off both edges of its corner (N
-// = 50 t, no moment): each edge weighs by w = 50 / 575 = 0.0869565 (the limit of the near
-// edges half the clear gap 1150 mm to the opposite edge, below 2d = 888), the gaps left,
+// = 50 t, no moment): each edge weighs by w = 50 / 888 = 0.0563063 (the limit of the near
+// edges 2d = 888 mm, the opposite edges 1150 mm off, beyond 2d), the gaps left,
 // right, top, bottom 50, 1150, 50, 1150 mm. Beta weighs the corner reading by (1 - w)², each
 // edge reading by w (1 - w), the inner one by w², and is the larger of their sum and u/u*.
 // The load stands off the centroid of a perimeter cut by the edges: each reading takes
@@ -628,7 +629,7 @@ TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
     p.dati.dimensioni.As = p.dati.dimensioni.Bs = 20;
     p.dati.dimensioni.Ad = p.dati.dimensioni.Bg = 130;
     p.dettagliata(50000);
-    const double w = 50 / 575.0;
+    const double w = 50 / 888.0;
     for (const RisulPunz* r : {&p.comb.punzU, &p.comb.punzU0}) {
         const LettureBeta& l = r->letture;
         ASSERT_TRUE(l.registrate);
@@ -641,7 +642,7 @@ TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
         for (int i = 0; i < 2; ++i) {
             EXPECT_NEAR(c.pesi[i], w, 1e-12);
             EXPECT_NEAR(c.luce[i], 50, 1e-9);
-            EXPECT_NEAR(c.limite[i], 575, 1e-9);
+            EXPECT_NEAR(c.limite[i], 888, 1e-9);
         }
         const double pesi[4] = {(1 - w) * (1 - w), (1 - w) * w, w * (1 - w), w * w};
         double somma = 0;

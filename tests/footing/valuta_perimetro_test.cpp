@@ -228,10 +228,14 @@ TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
     // A 400 x 400 column in the corner of a 1400 x 3000 base (x from -1500 to -100), d =
     // 400: the right edge stands 1000 mm off the column. At a = 800 the perimeter keeps
     // clear of it: u = pi/2 a + cx + cy = 400 pi + 800 (EN 1992-1-1 Fig. 6.20). At a = 1200
-    // the edge cuts the arc where its x reaches 1000 from the column's corner (EN 1992-1-1
-    // 6.4.2(4), Fig. 6.15): u = cx + a (pi/2 - acos(1000/1200)) = 400 + 1200 x 0.985111 =
-    // 1582.13 mm, and u* keeps 200 of the straight part: 1382.13 mm; the closed form
-    // 600 pi + 800 = 2684.96 took the part beyond the edge as well.
+    // the perimeter's own outline crosses the right edge, which is then near (EN 1992-1-1
+    // 6.4.2(4), Fig. 6.15): of the candidates, the corner's outline cut by that edge, cx +
+    // a (pi/2 - acos(1000/1200)) = 400 + 1200 x 0.985111 = 1582.13 mm, and Fig. 6.15's
+    // towards the right edge (and towards its corner with the bottom edge the column stands
+    // on, the same line), the straight run across the base 1200 above the column, 1400 mm,
+    // the latter is the shorter; u* keeps its part beyond min(c/2, 1.5d) = 200 from the
+    // column's inner face: 1200 mm. The closed form 600 pi + 800 = 2684.96 took the part
+    // beyond the edge as well.
     DatiPerimPunz b = blocco(400, 3000, -1300, -1300);
     b.base = rettangolo(1400, 3000, -800, 0);
     std::rotate(b.base.x.begin(), b.base.x.begin() + 1, b.base.x.end() - 1);
@@ -246,8 +250,9 @@ TEST(ValutaPerimetro, CornerPerimeterReachingAThirdEdgeIsWhatTheBaseLeaves)
     b.perimetro.azzera();
     ASSERT_EQ(valutaPerimetro(1200, b), 1);
     const double arco = 1200 * (pi / 2 - std::acos(1000.0 / 1200));
-    EXPECT_NEAR(b.perimetro.u, 400 + arco, 1e-9);
-    EXPECT_NEAR(b.perimetro.uRidotto, 200 + arco, 1e-9);
+    EXPECT_LT(1400, 400 + arco);
+    EXPECT_NEAR(b.perimetro.u, 1400, 1e-6);
+    EXPECT_NEAR(b.perimetro.uRidotto, 1200, 1e-6);
 }
 
 TEST(ValutaPerimetro, GivenBetaBelowOneIsOne)
@@ -444,12 +449,17 @@ TEST(RicercaPerimetro, UoutIsTheFarthestCrossingWhereTheRatioDipsAndRisesAgain)
     // theta, theta = pi/2 (a <= e) or asin(e/a); A = cy (cx + 2a) + sum 2 (cx m/2 +
     // m/2 sqrt(a² - m²) + a²/2 asin(m/a)). VEd,red = VEd (1 - A / 4.2e6); EN 1992-1-1
     // 6.4.4(2): vRd,c = 0.12 x 1.70711 x 12.5^(1/3) x 2d/a = 380.337/a MPa (a in mm).
-    // VEd 2.9 MN: the ratio is 1 at a = 766.28 (u 4412.8), 0.8986 at a = 800⁻ (u 4517.6),
-    // 1.0927 at 800⁺ (u 3715.0), 1.1391 at 825 and 1 again at a = 904.80 (u 3166.24,
-    // A 3,428,975 mm², VEd,red 532,374 N, vEd = vRd,c = 0.42035 MPa): u_out lies there,
-    // past the dip. The ratio is proportional to VEd, so at 1.15 VEd the dip stays above 1
-    // and u_out moves out to a = 951.41 (u 3103.67). The cut perimeter is measured on its
-    // points, up to 0.5 % short of the exact one.
+    // VEd 2.9 MN: the ratio is 1 at a = 766.28 (u 4412.8) and 0.9020 at a = 798.9 (u
+    // 4514.1), the lower side's run 1.1 mm inside the edge. Within a millimetre of it the run
+    // is the edge and is left out (EN 1992-1-1 6.4.2(4)); past a = 800 the outline crosses
+    // the lower edge, and Fig. 6.15's perimeter towards it is the shortest candidate: the
+    // sides x = ±(400 + a) from the lower edge up to the column's top, 2 x 1200, and the
+    // arcs up to the upper edge, 2 a asin(200/a): 1.0326 at 825 (u 2803.9); its area is
+    // (800 + 2a) 1200 + 800 x 200 + 2 (200 t0 + pi a²/4 - (200 t0 + a² asin(t0/a))/2), t0 =
+    // sqrt(a² - 200²). The ratio is 1 again at a = 837.79 (u 2803.90, A 3,462,589 mm²,
+    // VEd,red 509,165 N): u_out lies there, past the dip. The ratio is proportional to VEd,
+    // so at 1.15 VEd the dip stays above 1 and u_out moves out to a = 884.11 (u 2803.49).
+    // The cut perimeter is measured on its points, up to 0.5 % short of the exact one.
     auto bloccoStriscia = [](double vEd) {
         DatiPerimPunz b;
         b.tipoPilastro = sezRettangolare;
@@ -470,11 +480,11 @@ TEST(RicercaPerimetro, UoutIsTheFarthestCrossingWhereTheRatioDipsAndRisesAgain)
     DatiPerimPunz b = bloccoStriscia(2.9e6);
     ASSERT_EQ(b.posizione, pilastroInterno);
     EXPECT_NEAR(rapportoPerimetro(766.28 / 400, b), 1, 5e-3);
-    EXPECT_NEAR(rapportoPerimetro(799.9 / 400, b), 0.8986, 5e-3);
-    EXPECT_NEAR(rapportoPerimetro(825.0 / 400, b), 1.1391, 5e-3);
+    EXPECT_NEAR(rapportoPerimetro(798.9 / 400, b), 0.9020, 5e-3);
+    EXPECT_NEAR(rapportoPerimetro(825.0 / 400, b), 1.0326, 5e-3);
     ASSERT_EQ(cercaPerimetroUout(b, 0.7, 1100), 1);
-    EXPECT_NEAR(b.perimetro.aSuD * 400, 904.80, 3.0);
-    EXPECT_NEAR(b.perimetro.u, 3166.24, 16.0);
+    EXPECT_NEAR(b.perimetro.aSuD * 400, 837.79, 3.0);
+    EXPECT_NEAR(b.perimetro.u, 2803.90, 16.0);
     EXPECT_LT(b.perimetro.rapporto, 1);
     EXPECT_GT(b.perimetro.rapporto, 0.999);
     const double aOut = b.perimetro.aSuD;
@@ -482,7 +492,7 @@ TEST(RicercaPerimetro, UoutIsTheFarthestCrossingWhereTheRatioDipsAndRisesAgain)
     // Larger actions only move u_out outwards.
     DatiPerimPunz c = bloccoStriscia(1.15 * 2.9e6);
     ASSERT_EQ(cercaPerimetroUout(c, 0.7, 1100), 1);
-    EXPECT_NEAR(c.perimetro.aSuD * 400, 951.41, 3.0);
+    EXPECT_NEAR(c.perimetro.aSuD * 400, 884.11, 3.0);
     EXPECT_GT(c.perimetro.aSuD, aOut);
 }
 
@@ -542,6 +552,7 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
         double c1, c2, xc, yc, lato1, lato2, a;
         double u, area, xG, yG;
         double ax1, ay1, ax2, ay2, W;   // the axis and W about it
+        size_t gemelli = 0;             // other candidates as short
     };
     const double yEdge = (480000 * -900.0 + 640000 * -1300.0 +
                           320000 * pi * (-1100 + 3200 / (3 * pi))) / (1120000 + 320000 * pi);
@@ -572,14 +583,18 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
         // 40,000.
         {"near an edge", 400, 400, 0, -1000, 3000, 3000, 800, 1800 + 800 * pi, -1,
          0, 0, 0, -100, 0, 100, 2720000 + 160000 * pi},
-        // 300 x 400 amid a 1500 x 1800 base, a = 650: the sides x = ±750 cut the four arcs
-        // where 650 cos(theta) = 600, each keeping 650 (pi/2 - theta), and take off two strips
-        // 50 x 400 and four half circular segments 650² (theta - sin theta cos theta) / 2;
-        // the edges pass through the arcs' chords.
-        {"amid two edges", 300, 400, 0, 0, 1500, 1800, 650, 600 + 2600 * (pi / 2 - th),
-         120000 + 1300 * 700 + pi * 650 * 650 - 40000 -
-             2 * 650 * 650 * (th - std::sin(th) * std::cos(th)),
-         0, 0, -100, 0, 100, 0, -1},
+        // 300 x 400 amid a 1500 x 1800 base, a = 650: every edge lies within 2d = 800 (gaps
+        // 600 in x, 700 in y), and the shortest of the clause's candidates is Fig. 6.15's
+        // towards a corner, one of four alike: towards the top right one the run y = -850
+        // from the column's left side to the right edge, 900, and the arc round the column's
+        // bottom left corner up to the left edge, where 650 cos(theta) = 600: 650 (pi/2 -
+        // theta); the outline cut by the base, 600 + 2600 (pi/2 - theta) = 3,657.6, is longer.
+        // Area: the base above y = -850, 1500 x 1750, less the corner outside the arc within
+        // the base, 600 x 650 - (600 x 250 + 650² (pi/2 - theta)) / 2. The centroid is the
+        // chosen corner's: not checked.
+        {"amid two edges", 300, 400, 0, 0, 1500, 1800, 650, 900 + 650 * (pi / 2 - th),
+         1500 * 1750 - (600 * 650 - (600 * 250 + 650 * 650 * (pi / 2 - th)) / 2),
+         std::nan(""), 0, -100, 0, 100, 0, -1, 3},
     };
     for (const Caso& c : casi) {
         double areaDiritta = -1;
@@ -600,9 +615,12 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
                 double xG = c.xG, yG = c.yG;
                 vedi(v, xG, yG);
                 EXPECT_NEAR(g.area, c.area, 1e-9 * c.area);
-                EXPECT_NEAR(g.baricentro[0], xG, 1e-6);
-                EXPECT_NEAR(g.baricentro[1], yG, 1e-6);
+                if (!std::isnan(c.xG)) {
+                    EXPECT_NEAR(g.baricentro[0], xG, 1e-6);
+                    EXPECT_NEAR(g.baricentro[1], yG, 1e-6);
+                }
             }
+            EXPECT_EQ(g.gemelli.size(), c.gemelli);
             // Its mirror images and its axes swapped give the same area to the square
             // micrometre it is rounded to.
             if (areaDiritta < 0)

@@ -209,30 +209,35 @@ comb 2 80000 0 40000 0 0
        "(1 − w)·u1/u1* + w·(1 + k·|VEd·e1 + Mx|·u1/(VEd·W1)) = 0.75·3813.27/3438.27 + 0.25·1.365408, w = 200/800 "
        "(EN 1992-1-1 6.4.3(3), (4), eq. 6.39, 6.46)", 1e-4},
       // u_out (EN 1992-1-1 6.4.5(4), with the footing's vRd,c of 6.4.4(2)): the farthest
-      // perimeter where β(a)·VEd,rid(a)/(u(a)·d) = vRd,c·2d/a, vRd,c = vmin = 0.035·k^1.5·√fck
-      // = 0.389546 (k = 1 + √(200/400) = 1.707107), each perimeter with its own β as above
-      // (VEd,rid and its centroid, W, u and u* of that perimeter). The perimeters run to the
-      // near edge (x ≥ −350, |y| ≤ 1000) and from a = 850 on leave the base on the y edges too.
-      // Solved by bisection on the outline sampled in 400,000 pieces and clipped by the base:
-      // a_out = 1559.72 (3.8993 d), u_out = 2097.64 mm, A = 3,981,615 mm², centroid 646.79
-      // mm right of the column, VEd,rid = 119,955 N, W = 2,077,019 mm², M = VEd,rid 646.79 -
-      // 392.4e6 < 0 (towards the inside): β = max[0.75 u/u* + 0.25 (1 + 0.6 |M| u/(VEd,rid
-      // W)), u/u*] = 1.39757, u* = u there (the cut at x = -162.5 lies beyond the perimeter).
-      // The program measures the cut perimeter exactly: 0.1 % allowed.
-      {"u_out (mm)", [](const EsitoLavoro& e) { return e.risul.punzUout.u; }, 2097.64,
-       "dove β(a)·VEd,rid/(u·d) = vmin·2d/a con il β di ciascun perimetro, a_out = 1559.72 mm: il perimetro "
-       "esce dal bordo vicino e dai due bordi in y (EN 1992-1-1 6.4.5(4), 6.4.4(2), 6.4.3)",
-       1e-3},
+      // perimeter where beta(a) VEd,rid(a) / (u(a) d) = vRd,c 2d/a. Past a = 850 the
+      // perimeters leave the base on the y edges, which are then near (6.4.2(4)), and of the
+      // candidates the shortest is Fig. 6.15's towards the top edge (or its twin towards the
+      // bottom one; towards the corner with the left edge, the same line in the base): the
+      // run x = 150 + a from y = -150 up to the top edge, 1150, and the arc round the
+      // column's bottom right corner down to the bottom edge, a asin(850/a); towards the left
+      // edge, 300 + 2 a asin(850/a), longer since asin(x) > x. Before, the outline cut by
+      // the base, 2097.64 mm at a_out = 1559.72.
+      {"u_out − a·asin(850/a) (mm)",
+       [](const EsitoLavoro& e) {
+           const double a = e.risul.punzUout.aSuD * e.risul.dPunz;
+           return e.risul.punzUout.u - a * std::asin(850 / a);
+       },
+       1150, "la corsa x = 150 + a da y = −150 al bordo superiore (EN 1992-1-1 6.4.2(4), Fig. 6.15)", 1e-6},
       // The rows laid out to that u_out (EN 1992-1-1 9.4.3): two bars a row each way, so they
       // stay within the column less the covers, st = (300 − 2·40)/(2 − 1), under 1.5 d.
       {"st (mm)", [](const EsitoLavoro& e) { return e.risul.stPunz; }, 220,
        "(c − 2·copriferro)/(nf − 1) = (300 − 80)/1, nf = 2 ferri per fila e direzione ≤ 1.5 d "
        "(EN 1992-1-1 9.4.3(2))"},
-      {"Asw1,min (mm²)", [](const EsitoLavoro& e) { return e.risul.aswMin; }, 22.065,
-       "0.08·√fck·sr·st/((cos α + 1.5 sin α)·fyk) = 0.08·√24.9·199.86·220/(1.76777·450), sr = "
-       "(a_out − 1.5d − 0.5d − (d − c))/(3 − 1) = (1559.72 − 600 − 200 − 360)/2 (EN 1992-1-1 eq. "
-       "9.11, 6.4.5(4), 9.4.3(1))",
-       1e-3},
+      // Three rows to that u_out, sr = (a_out − 1.5d − 0.5d − (d − c))/(3 − 1).
+      {"Asw1,min / sr (mm)",
+       [](const EsitoLavoro& e) {
+           const double d = e.risul.dPunz, aOut = e.risul.punzUout.aSuD * d;
+           return e.risul.aswMin / ((aOut - 1.5 * d - 0.5 * d - (d - 40)) / 2);
+       },
+       0.110401,
+       "0.08·√fck·st/((cos α + 1.5 sin α)·fyk) = 0.08·√24.9·220/(1.76777·450), sr = (a_out − 600 − 200 − 360)/2 "
+       "(EN 1992-1-1 eq. 9.11, 6.4.5(4), 9.4.3(1))",
+       1e-4},
       {"fywd,ef (N/mm²)", [](const EsitoLavoro& e) { return e.risul.fywdEff; }, 350,
        "250 + 0.25·d = 250 + 0.25·400 ≤ fywd (EN 1992-1-1 6.4.5(1), eq. 6.52)"}}},
     // A seismic site by its coordinates: L'Aquila (13.3995 E, 42.3498 N), soil C, flat

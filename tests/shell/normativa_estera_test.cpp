@@ -85,7 +85,12 @@ const char* const bidirezionaleSottile = "Lo spessore della base è insufficient
 //     1992-1-1 6.4.5(3)), nu = min(0.5; 0.6 (1 - 28/250)) = 0.5, on the design strength of
 //     vRd,c's CRd,c = 0.18/gammaC: fcd = 0.85 f'c / gammaC = 0.85 x 28 / 1.5 = 15.8667 MPa,
 //     vRd,max = 3.1733 MPa (technical units: 0.85 x 285.42 / 1.5 = 161.74, 32.3479 kg/cm²);
-//     at the critical perimeter (a/d found by the search) u = 1600 + 2 pi a,
+//     at the critical perimeter (a/d found by the search): every edge lies 800 mm off,
+//     within 2d = 888 (EN 1992-1-1 6.4.2(1), (4)), and the shortest of the candidates is
+//     Fig. 6.15's towards a corner (one of four alike; past a = 800/(1.5 pi) = 169.8 mm
+//     shorter than the whole outline 1600 + 2 pi a): the column's two far sides taken out
+//     to the edges and a quarter arc, u = 2 (400 + 800) + pi a / 2, enclosing (1200 + a)² -
+//     (1 - pi/4) a²; beta takes the column's offset from its centroid (eq. 6.39),
 //     vRd,c = vmin 2d/a with vmin = 0.035 k^1.5 sqrt(f'c) = 0.400106 MPa, k = 1 + sqrt(200/
 //     444) (above CRd,c k (100 rho f'c)^(1/3) = 0.371106 with rho = 2010.62/(2000 x 444)).
 TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
@@ -150,12 +155,14 @@ TEST(NormativaEsteraCalcolo, PlintoACI31808ControllatoAMano)
         EXPECT_NEAR(r.punzU0.vEdTens, 784800 * (1 - 0.04) / (1600 * 444), 1e-6);
         EXPECT_NEAR(r.vRdMaxPunz, 0.2 * 0.85 * 28 / 1.5, 1e-9);
         const double aPunz = r.punzU.aSuD * 444, kPunz = 1 + std::sqrt(200.0 / 444);
-        EXPECT_NEAR(r.punzU.u, 1600 + 2 * pi * aPunz, 1e-3);
+        ASSERT_GT(aPunz, 169.8);
+        EXPECT_NEAR(r.punzU.u, 2400 + pi * aPunz / 2, 1e-3);
         const double vmin = 0.035 * std::pow(kPunz, 1.5) * std::sqrt(28.0);
         ASSERT_GT(vmin, 0.12 * kPunz * std::cbrt(100 * As / (2000 * 444) * 28));
         EXPECT_NEAR(r.punzU.resistenza, vmin * 2 * 444 / aPunz, 1e-6);
-        const double dentro = 400 * 400 + 4 * 400 * aPunz + pi * aPunz * aPunz;
-        EXPECT_NEAR(r.punzU.vEdTens, 784800 * (1 - dentro / 4e6) / (r.punzU.u * 444), 1e-6);
+        const double dentro = (1200 + aPunz) * (1200 + aPunz) - (1 - pi / 4) * aPunz * aPunz;
+        EXPECT_GT(r.punzU.beta, 1);
+        EXPECT_NEAR(r.punzU.vEdTens, r.punzU.beta * 784800 * (1 - dentro / 4e6) / (r.punzU.u * 444), 1e-6);
         EXPECT_TRUE(e.nelRiepilogo(k.unita == 0 ? "vRd max=0.4*ν*0.85*f'c/γc=0.4*0.5000*0.85*28.00/1.50=3.1733 N/mm², "
                                                   "ν=min(0.5; 0.6*(1-f'c/(250*M))), M=1.0000 N/mm² (un MPa)."
                                                 : "vRd max=0.4*ν*0.85*f'c/γc=0.4*0.5000*0.85*285.42/1.50=32.3479 Kg/cm², "

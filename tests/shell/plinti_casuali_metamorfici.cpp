@@ -939,6 +939,64 @@ void bordoLontano(const PlintoCasuale& p, const EsitoCasuale& e, const std::stri
         v.push_back(nome + ", punzonamento: u0 " + numero(r.punzU0.u) + " / " + numero(m.lavoro.risul.punzU0.u));
 }
 
+// An edge that lies beyond every perimeter the punching check reports, and beyond 2d (the
+// basic control perimeter of eq. 6.39 and the reach of the near edges), moved 5 cm farther
+// out: EN 1992-1-1 6.4.2 names its candidates by the edges the perimeters cross, so the
+// column's class, how far it stands off its near edges, u0, u1 and u1's beta (the
+// column's MEd / VEd, no soil) stay as they were; the critical perimeter, where the search
+// finds it at the same distance, keeps its length.
+void bordoOltreOgniPerimetro(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
+                             std::vector<std::string>& v)
+{
+    const RisulQuz& r = e.lavoro.risul;
+    if (!e.lavoro.risultati || p.metodo != 1 || p.normativa == 0 || p.tronco || r.punzU.comb == 0 || !(r.dPunz > 0))
+        return;
+    double oltre = 2 * r.dPunz;
+    for (const RisulPunz* u : {&r.punzU, &r.punzUout, &r.punzUAsw})
+        if (u->comb != 0)
+            oltre = std::max(oltre, u->aSuD * r.dPunz);
+    PlintoCasuale q = p;
+    double* lati[4] = {&q.As, &q.Ad, &q.Bs, &q.Bg};
+    const double meta[4] = {p.pilX / 2, p.pilX / 2, p.pilY / 2, p.pilY / 2};
+    // The nearest such edge, in cm; 1 cm clear of the farthest perimeter.
+    int j = -1;
+    for (int k = 0; k < 4; ++k)
+        if (*lati[k] - meta[k] > oltre / 10 + 1 && (j < 0 || *lati[k] - meta[k] < *lati[j] - meta[j]))
+            j = k;
+    if (j < 0)
+        return;
+    *lati[j] += 5;
+    const std::string nome = "bordo oltre ogni perimetro spostato di 5 cm, punzonamento: ";
+    const EsitoCasuale m = esegui(q, cartella);
+    const RisulQuz& s = m.lavoro.risul;
+    if (!m.lavoro.risultati || s.punzU.comb == 0) {
+        v.push_back(nome + "calcolo riuscito / non riuscito");
+        return;
+    }
+    auto confronta = [&](const char* cosa, double a, double b, double tolleranza) {
+        if (!(std::fabs(a - b) <= tolleranza))
+            v.push_back(nome + cosa + " " + numero(a) + " / " + numero(b));
+    };
+    if (r.punzU.comb == s.punzU.comb) {
+        if (r.punzU.posizione != s.punzU.posizione)
+            v.push_back(nome + "classe del pilastro " + std::to_string(r.punzU.posizione) + " / " +
+                        std::to_string(s.punzU.posizione));
+        const ClasseLetta &c1 = r.punzU.letture.classe, &c2 = s.punzU.letture.classe;
+        for (int i = 0; i < 2; ++i)
+            confronta("peso del bordo vicino", c1.pesi[i], c2.pesi[i], 1e-9);
+        if (std::fabs(r.punzU.aSuD - s.punzU.aSuD) <= 1e-9)
+            confronta("u alla stessa distanza", r.punzU.u, s.punzU.u, 1e-6 * r.punzU.u);
+    }
+    if (r.punzU0.comb == s.punzU0.comb) {
+        confronta("u0", r.punzU0.u, s.punzU0.u, 1e-6 * r.punzU0.u);
+        confronta("u1", r.punzU0.uBeta, s.punzU0.uBeta, 1e-6 * r.punzU0.uBeta);
+        // An edge column's k along its edge still runs from Table 6.1's to eq. 6.44's as a
+        // side edge goes from 2d to 4d off (metaLungoIlBordo): beta only past that.
+        if (*lati[j] - 5 - meta[j] > 4 * r.dPunz / 10)
+            confronta("beta di u1", r.punzU0.beta, s.punzU0.beta, 1e-9 * r.punzU0.beta);
+    }
+}
+
 // Every file of the work folder that holds results, by name and content.
 std::map<std::string, std::string> fileRisultati(const std::string& cartella)
 {
@@ -1114,6 +1172,7 @@ std::vector<std::string> invariantiMetamorfici(const PlintoCasuale& p, const Esi
         [&](auto& v) { pilastroOltreIlBordo(p, e, cartella + "oltre/", v); },
         [&](auto& v) { spessoreAlLimite(p, e, cartella + "sottile/", v); },
         [&](auto& v) { orizzontaleRuotata(p, cartella + "ruotata/", v); },
+        [&](auto& v) { bordoOltreOgniPerimetro(p, e, cartella + "oltre_ogni_perimetro/", v); },
     };
     std::vector<std::string> v;
     for (size_t k = 0; k < prove.size(); ++k)

@@ -12,10 +12,11 @@
 namespace {
 constexpr double pi = std::numbers::pi;
 // The sampling step along an outline, and how far inside the base a point must lie to
-// count, mm: less than the 0.1 mm within which the program drops what runs along an edge,
-// so that a part it keeps by a hair is kept here too.
+// count, mm; a straight run of the outline along a base edge, within a millimetre of it,
+// is the edge (EN 1992-1-1 6.4.2(4): the unsupported edges are left out).
 constexpr double passo = 0.5;
 constexpr double dentro = 0.01;
+constexpr double sulBordo = 1;
 
 // A rectangle with its sides along the axes, mm: x from x0 to x1, y from y0 to y1.
 struct Riquadro {
@@ -25,22 +26,31 @@ struct Riquadro {
 // The base edges in the order of the column's gaps: left, right, top, bottom.
 enum { sinistro, destro, alto, basso };
 
-using Punto = std::array<double, 2>;
+// A sampled point: x, y, and 1 where it lies on a straight run along a base edge.
+using Punto = std::array<double, 3>;
 
-// Points every passo along the outline at a round the rectangle, clockwise.
-std::vector<Punto> campiona(const Riquadro& r, double a)
+// Points every passo along the outline at a round the rectangle, clockwise; those of a
+// straight run within sulBordo of the line of a base edge parallel to it flagged, when
+// lungoIBordi is given (the base), as the program leaves them out.
+std::vector<Punto> campiona(const Riquadro& r, double a, const Riquadro* lungoIBordi = nullptr)
 {
     std::vector<Punto> v;
     auto lato = [&](double xa, double ya, double xb, double yb) {
         const int n = std::max(1, static_cast<int>(std::ceil(std::hypot(xb - xa, yb - ya) / passo)));
+        double lungo = 0;
+        if (const Riquadro* b = lungoIBordi) {
+            const bool verticale = xa == xb;
+            const double c = verticale ? xa : ya, e0 = verticale ? b->x0 : b->y0, e1 = verticale ? b->x1 : b->y1;
+            lungo = std::fabs(c - e0) < sulBordo || std::fabs(c - e1) < sulBordo ? 1 : 0;
+        }
         for (int i = 0; i < n; ++i)
-            v.push_back({xa + (xb - xa) * i / n, ya + (yb - ya) * i / n});
+            v.push_back({xa + (xb - xa) * i / n, ya + (yb - ya) * i / n, lungo});
     };
     auto arco = [&](double xc, double yc, double t1) {
         const int n = std::max(1, static_cast<int>(std::ceil(a * pi / 2 / passo)));
         for (int i = 0; i < n; ++i) {
             const double t = t1 - pi / 2 * i / n;
-            v.push_back({xc + a * std::cos(t), yc + a * std::sin(t)});
+            v.push_back({xc + a * std::cos(t), yc + a * std::sin(t), 0});
         }
     };
     lato(r.x0 - a, r.y0, r.x0 - a, r.y1);
@@ -56,7 +66,7 @@ std::vector<Punto> campiona(const Riquadro& r, double a)
 
 bool interno(const Riquadro& b, const Punto& q)
 {
-    return q[0] > b.x0 + dentro && q[0] < b.x1 - dentro && q[1] > b.y0 + dentro && q[1] < b.y1 - dentro;
+    return q[2] == 0 && q[0] > b.x0 + dentro && q[0] < b.x1 - dentro && q[1] > b.y0 + dentro && q[1] < b.y1 - dentro;
 }
 
 // The base edge a point just outside the base lies beyond: the one it is farthest past.
@@ -157,35 +167,7 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
     if ((vicini & 3u) == 3u || (vicini & 12u) == 12u)
         return v;
     const std::array<double, 4> larghezza = {cy, cy, cx, cx};
-    // Every edge the basic control perimeter at 2d crosses, whatever the gap to the one
-    // opposite (EN 1992-1-1 6.4.2(4)), of two opposite ones both within 2d the nearer, and
-    // every edge the column stands near: Fig. 6.15's perimeter towards it, and towards the
-    // corner of two that meet, where the column stands off them (on them it is the outline
-    // itself); to the micrometre, an edge 2d off touching the basic perimeter, not crossed,
-    // and two opposite gaps within a millimetre of each other neither nearer.
-    auto entro2d = [&](int j) { return std::round(luci[j] * 1e3) < std::round(2 * d * 1e3); };
-    unsigned attraversati = vicini;
-    for (int j = 0; j < 4; ++j)
-        if (entro2d(j) && (!entro2d(opposto[j]) || std::round(luci[j] * 1e3) < std::round(luci[opposto[j]] * 1e3) - 1000))
-            attraversati |= 1u << j;
     const double bordi[4] = {base.x0, base.x1, base.y1, base.y0};
-    // And towards the corner of two, where the column stands near both or the corner lies
-    // within 2d of it.
-    auto versoAngolo = [&](int j, int k) {
-        const unsigned due = (1u << j) | (1u << k);
-        const double ex = std::max(std::fabs(bordi[j]) - cx / 2, 0.0), ey = std::max(std::fabs(bordi[k]) - cy / 2, 0.0);
-        return (vicini & due) == due ||
-               ((attraversati & due) == due && std::round(std::hypot(ex, ey) * 1e3) < std::round(2 * d * 1e3));
-    };
-    std::vector<unsigned> versoIBordi;
-    for (int j = 0; j < 4; ++j) {
-        if (!(attraversati & (1u << j)))
-            continue;
-        versoIBordi.push_back(1u << j);
-        for (int k : {alto, basso})
-            if (j < alto && versoAngolo(j, k))
-                versoIBordi.push_back((1u << j) | (1u << k));
-    }
     // The column taken out to the edges of the set, and to their corner.
     auto estesoVerso = [&](unsigned insieme, bool& staccato) {
         Riquadro esteso = pilastro;
@@ -204,26 +186,59 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
         if (q->comb == 0 || !(q->u > 0) || !(q->aSuD > 0))
             continue;
         const double a = q->aSuD * d;
-        // Fig. 6.15's perimeters, where the column stands off the edges they run to: one
-        // goes round the column (not all its runs are pieces the base cuts off) when any does.
+        // The clause's candidates (EN 1992-1-1 6.4.2(1), (4)): the basic outline at a cut by
+        // the base, Fig. 6.15's towards every near edge (one the basic outline at 2d crosses,
+        // or the outline at a, farther out; or one the column stands near) and towards the
+        // corner of two near edges, each where the column stands off the edges it runs to
+        // (on them it is the outline itself). To the micrometre: an edge at 2d or at a
+        // touches the outline, not crosses it.
+        unsigned attraversati = vicini;
+        for (int j = 0; j < 4; ++j)
+            if (std::round(luci[j] * 1e3) < std::round(std::max(2 * d, a) * 1e3))
+                attraversati |= 1u << j;
+        std::vector<unsigned> candidati = {0u};
+        for (int j = 0; j < 4; ++j) {
+            if (!(attraversati & (1u << j)))
+                continue;
+            candidati.push_back(1u << j);
+            for (int k : {alto, basso})
+                if (j < alto && (attraversati & (1u << k)))
+                    candidati.push_back((1u << j) | (1u << k));
+        }
+        // One goes round the column (not all its runs are pieces the base cuts off) when
+        // any does. The candidate's length with its runs along the base edges left out, and
+        // with them counted: a perimeter that only the latter holds counts a run along a
+        // free edge.
         bool figIntorno = false;
-        for (unsigned insieme : versoIBordi) {
+        for (unsigned insieme : candidati) {
             bool staccato;
             const Riquadro esteso = estesoVerso(insieme, staccato);
-            if (!staccato)
+            if (insieme != 0 && !staccato)
                 continue;
-            double fig615 = 0;
+            double lunghezze[2] = {0, 0};
             int tratti = 0;
             bool soloPezzi = true;
-            for (const Tratto& t : dentroBase(campiona(esteso, a), base)) {
-                fig615 += t.lunghezza, ++tratti;
-                soloPezzi = soloPezzi && pezzo(t, base, esteso, a);
+            for (int conta = 0; conta < 2; ++conta) {
+                const std::vector<Tratto> t = dentroBase(campiona(esteso, a, conta == 0 ? &base : nullptr), base);
+                for (const Tratto& x : t) {
+                    lunghezze[conta] += x.lunghezza;
+                    if (conta == 0)
+                        ++tratti, soloPezzi = soloPezzi && pezzo(x, base, esteso, a);
+                }
             }
-            figIntorno = figIntorno || (tratti > 0 && !soloPezzi);
+            if (insieme != 0)
+                figIntorno = figIntorno || (tratti > 0 && !soloPezzi);
             // The samples stop short of the edges by a step at most at each end of a run.
-            if (tratti > 0 && !soloPezzi && q->u > fig615 + 2 * passo * 2 * tratti + 1e-3 * fig615)
-                v.push_back(std::string("perimetro di punzonamento ") + nome + " più lungo di quello della Fig. 6.15: u " +
-                            numero(q->u) + " > " + numero(fig615) + " mm a a = " + numero(a) + " mm");
+            const double margine = 2 * passo * 2 * (tratti + 2) + 1e-3 * lunghezze[0];
+            if (tratti == 0 || soloPezzi || !(q->u > lunghezze[0] + margine))
+                continue;
+            const std::string quale = insieme == 0 ? "del contorno di base" : "della Fig. 6.15";
+            if (q->u > lunghezze[1] + margine)
+                v.push_back(std::string("perimetro di punzonamento ") + nome + " più lungo di quello " + quale + ": u " +
+                            numero(q->u) + " > " + numero(lunghezze[0]) + " mm a a = " + numero(a) + " mm");
+            else
+                v.push_back(std::string("perimetro di punzonamento ") + nome + " con un tratto lungo un bordo libero: u " +
+                            numero(q->u) + " > " + numero(lunghezze[0]) + " mm a a = " + numero(a) + " mm");
         }
         unsigned finali = 0;
         bool intorno = false;
@@ -239,7 +254,7 @@ std::vector<std::string> perimetriViolati(const PlintoCasuale& p, const EsitoCas
         }
         double minimo = 2 * (cx + cy);
         for (int j = 0; j < 4; ++j)
-            if ((finali | vicini) & (1u << j))
+            if ((finali | vicini | attraversati) & (1u << j))
                 minimo -= larghezza[j];
         if (q->u < minimo - 1 - 1e-3 * minimo)
             v.push_back(std::string("perimetro di punzonamento ") + nome + " più corto del pilastro: u " + numero(q->u) +

@@ -92,17 +92,18 @@ std::string angoloSoglia(double sinistra, double sotto)
 // 826)/2 = 834 mm: from on its two edges to 5 mm off them it is the same corner column.
 // On them u0 = min(3d; c1 + c2) = min(2502; 800) = 800 mm (EN 1992-1-1 6.4.5(3)); a gap g
 // of 1 mm or more (a column within 1 mm of an edge touches it) weighs each edge by w = g /
-// limit, the limit half the clear gap to the opposite edge ((1600 - g)/2 along x, (1200 -
-// g)/2 along y, both below 2d), and u0 takes (1 - w) of the length with the strip to that
+// limit, the limit 2d while the opposite edge lies beyond 2d, else twice the clear gap to
+// it less 2d (the gaps opposite 1600 - g along x, 1200 - g along y), and u0 takes (1 - w) of the length with the strip to that
 // edge left out and w of the one with it: 800 (1 - w1)(1 - w2) + (400 + min(800, 3d))
 // (w1 (1 - w2) + (1 - w1) w2) + 1600 w1 w2 = 800 + 400 (w1 + w2) mm. Its stress along the
 // column moves by no more than that and the 5 mm move of the column within the base give
 // (the soil under the base, the basic perimeter u1 at 2d). The corner column 30 x 30 of a
 // 150 x 150 x 60 base, d = 544 mm, on its edges and 1 mm off them: u0 = min(1632; 600) =
-// 600 mm on them, 600 + 300 (w1 + w2) off, limits (1200 - g)/2. Before, a column exactly
+// 600 mm on them, 600 + 300 (w1 + w2) off, limits min(2d, 2 (1200 - g) - 2d). Before, a column exactly
 // 1.000 mm off was neither touching (under 1 mm) nor near (over 1 mm): an inner column, u0
 // = 1600 mm and vEd0 0.526 against 1.726 MPa. At 1.000 mm itself the column may touch or
-// stand off by the last bit of its coordinates: u0 is either reading, 1.2 mm apart.
+// stand off by the last bit of its coordinates, and a face within a millimetre of an edge
+// runs along it: u0 lies between the two readings, 1.2 mm apart.
 TEST_F(PunzonamentoBordi, UnMillimetroDalBordoStessaClasse)
 {
     struct Caso {
@@ -124,12 +125,14 @@ TEST_F(PunzonamentoBordi, UnMillimetroDalBordoStessaClasse)
             ASSERT_NE(u0.comb, 0);
             EXPECT_EQ(u0.posizione, pilastroAngolo);
             const double g = 10 * luce;
-            const double staccato = c.u0 + c.crescita * (g / ((c.luceX - g) / 2) + g / ((c.luceY - g) / 2));
+            const double d = e.risul.dPunz;
+            auto limite = [&](double opposta) { return std::min(2 * d, std::max(0.1 * d, 2 * opposta - 2 * d)); };
+            const double staccato = c.u0 + c.crescita * (g / limite(c.luceX - g) + g / limite(c.luceY - g));
             // The column the shape form makes is 40 cm to 1e-7.
             if (g < 0.999)
                 EXPECT_NEAR(u0.u, c.u0, 1e-3);
             else if (g < 1.001)
-                EXPECT_TRUE(std::fabs(u0.u - c.u0) < 1e-3 || std::fabs(u0.u - staccato) < 1e-3) << u0.u;
+                EXPECT_TRUE(u0.u > c.u0 - 1e-3 && u0.u < staccato + 1e-3) << u0.u;
             else
                 EXPECT_NEAR(u0.u, staccato, 1e-3);
             EXPECT_TRUE(e.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano")) << e.riepilogo;
@@ -371,33 +374,30 @@ void betaSiRicalcola(const std::string& blocco, const std::string& p, const std:
 
 // At the limit of the near edges the edge column and the inner column meet. A 40 x 40
 // column on a 260 x 260 x 50 base, N = 60 t, no moment, d = 444 mm, its face g mm from the
-// left edge. The edge is near while the basic perimeter at 2d = 888 reaches it and the gap
-// is at most half the clear gap to the opposite edge, (2200 - g)/2: up to g = 733.33 mm.
-// Off its edge by the weight w = g / ((2200 - g)/2):
+// left edge. The edge is near while the basic perimeter at 2d = 888 reaches it: the
+// opposite edge, 2200 - g off, lies beyond 2d, and the limit is 2d itself (EN 1992-1-1
+// 6.4.2(1), (4)). Off its edge by the weight w = g / 888:
 //   u0 = (1 - w) min(c2 + 3d; c2 + 2c1) + w 2 (c1 + c2) = 1200 + 400 w mm (EN 1992-1-1
 //   6.4.5(3) on the edge, the whole outline at the limit);
-//   a perimeter at a > g runs on to the edge: u = 3 x 400 + pi a + 2 a asin(g / a); u*
-//   keeps of Fig. 6.20's cut, at e - min(e/2, 1.5 d) = e/2 from the edge (e = g + 400),
-//   the share 1 - w: u* = 3 x 400 + pi a + 2 a asin(g' / a), g' = g - (1 - w) e/2; beta is
-//   never below u/u* (6.4.3(4), eccentricity towards the inside), which here, with no
-//   moment, is larger than the weighed readings.
-// At the old limit d, 443.9 and 444.1 mm, the column was an edge column on one side and an
-// inner one on the other, u0 1200 against 1600 mm: now both are edge columns, w = 0.505552
-// and 0.505837, u0 = 1402.221 and 1402.335 mm; at the critical perimeter (a/d 1.3008, a =
-// 577.56) u = 4027.04 and 4027.67 mm, u* = 3499.07 and 3499.67 mm, beta = u/u* = 1.150889
-// and 1.150872. At the new limit, 733.2 mm (w = 0.999727) and 733.5 mm: an edge column and
-// an inner one, u0 1599.89 and 1600 mm, the critical perimeter (a = 449 < g) whole, beta 1
-// either way. Now beyond the band's limit too the basic perimeter at 2d crosses the edge,
-// and the perimeter is Fig. 6.15's towards it (EN 1992-1-1 6.4.2(4)) on both sides of the
-// limit: u = 1200 + pi a + 2 g, no step to the whole outline; the inner column's beta takes
-// its offset from the centroid as an eccentricity (eq. 6.39).
+//   the candidates at a (6.4.2(4)): the whole outline, 1600 + 2 pi a, while a < g; the
+//   outline cut by the edge, 1200 + pi a + 2 a asin(g / a), past it; Fig. 6.15's towards
+//   the edge while it is near, 1200 + pi a + 2 g, shorter than the cut outline (asin x >
+//   x): u is the shorter of the whole outline and Fig. 6.15's. On Fig. 6.15's u* keeps of Fig. 6.20's cut, at
+//   e - min(e/2, 1.5 d) = e/2 from the edge (e = g + 400), the share 1 - w: u* = 3 x 400 +
+//   pi a + 2 g', g' = g - (1 - w) e/2; beta is never below u/u* (6.4.3(4), eccentricity
+//   towards the inside), which here, with no moment, is larger than the weighed readings.
+// At the old limit d, 443.9 and 444.1 mm, both are edge columns, w = 443.9/888 and
+// 444.1/888, and the ratios meet. At the limit 2d, 887.9 mm (w = 0.999887) and 888.1 mm: an
+// edge column and an inner one, u0 1599.95 and 1600 mm. Before, the limit was half the clear
+// gap to the opposite edge, (2200 - g)/2, and the column turned inner at g = 733.3 mm: an
+// edge 1,467 mm off, beyond every perimeter, moved its class.
 TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
 {
     struct Caso {
         double luce;   // mm
         int posizione;
     };
-    const Caso casi[] = {{443.9, pilastroBordo}, {444.1, pilastroBordo}, {733.2, pilastroBordo}, {733.5, pilastroInterno}};
+    const Caso casi[] = {{443.9, pilastroBordo}, {444.1, pilastroBordo}, {887.9, pilastroBordo}, {888.1, pilastroInterno}};
     double rapporto = 0, u0 = 0;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.luce);
@@ -406,114 +406,94 @@ TEST_F(PunzonamentoBordi, AllaSogliaDelBordoIDueLatiSiIncontrano)
         const RisulPunz &u = e.risul.punzU, &p0 = e.risul.punzU0;
         EXPECT_NEAR(e.risul.dPunz, 444, 1e-9);
         EXPECT_EQ(u.posizione, c.posizione);
-        const double g = c.luce, w = c.posizione == pilastroBordo ? g / ((2200 - g) / 2) : 1;
+        const double g = c.luce, w = c.posizione == pilastroBordo ? g / 888 : 1;
         // The column the shape form makes is 40 cm to 1e-7.
         EXPECT_NEAR(p0.u, 1200 + 400 * w, 1e-3);
         const double a = u.aSuD * 444, pi = std::numbers::pi;
-        const double lunghezza = 1200 + pi * a + 2 * g;
+        // Fig. 6.15's a candidate while the edge is near (within 2d).
+        const double fig615 = g < 888 ? 1200 + pi * a + 2 * g : 1e30, intero = a < g ? 1600 + 2 * pi * a : 1e30;
+        const double lunghezza = std::min(fig615, intero);
         EXPECT_NEAR(u.u, lunghezza, 1e-6 * lunghezza);
-        if (c.posizione == pilastroBordo) {
+        if (c.posizione == pilastroBordo && fig615 < intero) {
             const double g1 = g - (1 - w) * (g + 400) / 2;
             const double ridotto = 1200 + pi * a + 2 * g1;
             EXPECT_NEAR(u.uRidotto, ridotto, 1e-6 * ridotto);
             EXPECT_GE(u.beta, lunghezza / ridotto - 1e-9);
         } else {
-            EXPECT_GT(u.beta, 1);
+            EXPECT_GE(u.beta, 1);
         }
         // u0 meets across both limits; the old limit is within the band, where the two sides
-        // meet in every figure. At the band's limit the perimeter is Fig. 6.15's on both
-        // sides: only beta's readings change their weights.
+        // meet in every figure.
         if (c.luce == 444.1) {
             EXPECT_NEAR(u.rapporto, rapporto, 1e-3 * rapporto);
         }
-        if (c.luce == 444.1 || c.luce == 733.5) {
+        if (c.luce == 444.1 || c.luce == 888.1) {
             EXPECT_NEAR(p0.u, u0, 0.2);
         }
         rapporto = u.rapporto;
         u0 = p0.u;
     }
-    const EsitoLavoro bordo = esegui(soglia(733.2)), interno = esegui(soglia(733.5));
-    EXPECT_TRUE(bordo.nelRiepilogo("Pilastro di bordo: il bordo più vicino dista 733.2 mm <= 733.4 mm")) << bordo.riepilogo;
-    EXPECT_TRUE(interno.nelRiepilogo("Pilastro interno: il bordo più vicino dista 733.5 mm > 733.2 mm")) << interno.riepilogo;
+    const EsitoLavoro bordo = esegui(soglia(887.9)), interno = esegui(soglia(888.1));
+    EXPECT_TRUE(bordo.nelRiepilogo("Pilastro di bordo: il bordo più vicino dista 887.9 mm <= 888.0 mm")) << bordo.riepilogo;
+    EXPECT_TRUE(interno.nelRiepilogo("Pilastro interno: il bordo più vicino dista 888.1 mm > 888.0 mm")) << interno.riepilogo;
 }
 
 // Where a corner column reaches the limit of one of its edges it turns into the edge column
-// of the other: u0 meets, and the control perimeter steps from Fig. 6.15's towards that edge
-// to the cut outline, as the clause's "near" does. The soglia column (d = 444 mm, VEd = 588,600 N, p =
-// 0.087071 MPa, vRd,c at 2d = vmin = 0.377306 MPa) on the bottom edge of its base, its face
-// 733.5 mm from the left edge, beyond the limit of the near edges there (half the clear gap
-// to the right edge, (2200 - 733.5)/2 = 733.25): an edge column on the bottom edge alone (w
-// = 0), whose critical perimeter is the basic one at a = 2d = 888 mm (the search's bound).
-// Worked by hand, the column x in [-200, 200], y in [0, 400], the left edge at x = -933.5:
-// the perimeter loses its left side and the left arc beyond the edge, u = 2 x 400 + 888
-// (pi/2 + asin(733.5/888)) = 3058.00 mm; u* (EN 1992-1-1 Fig. 6.20) is its part above y =
-// 400 - min(400/2, 1.5d) = 200: 2858.00 mm, u/u* = 1.0700. Integrating the region inside it
-// and the base (the outline sampled in 400,000 pieces): A = 2,349,919 mm², centroid (48.84,
-// 592.70), VEd,red = VEd - p A = 383,990 N; W1 = int |y - 592.70| = 1,477,143 mm², W2 =
-// int |x - 48.84| = 2,016,020 mm² (to 0.02 %). The column stands 392.70 mm off the
-// centroid towards the edge, eq. 6.39 outwards (6.4.3(3), Table 6.1's k of c1/c2 = 1: 0.6):
-// 1 + 0.6 x 392.70 u / W1 = 1.48773 > u/u*, and along the edge 48.84 mm towards the left
-// edge, which stands just past its limit: k goes from Table 6.1's of c1/c2 (0.6) at the
-// limit to eq. 6.44's of c1/2c2 (0.45) at twice it, 0.6 - 0.15 (733.5/733.25 - 1) =
-// 0.599949: 0.599949 x 48.84 u / W2 = 0.044446: beta = 1.53218, vEd = beta VEd,red / (u d)
-// = 0.433319 MPa, ratio 1.14845. (With k of c1/2c2 along the edge: beta 1.52108, ratio
-// 1.14014, and the corner column 0.3 mm closer took as much, under eq. 6.39 towards the
-// left edge it stands near; with k of c1/2c2 towards the bottom edge too: beta 1.39914.)
-// Its face 733.2 mm off (limit 733.4): a corner column, w = 0.999727 off the left edge and
-// 0 off the bottom one. Its beta weighs the corner reading (6.4.3(5)) by (1 - w) and the
-// edge column's of the bottom edge by w, on Fig. 6.15's perimeter towards the left edge
-// (below). u0 meets: (1 - w) min(3d; c1 + c2) + w
-// (c2 + min(2 c1; 3d)) = 800 + 400 w = 1199.89 mm at the corner, 1200 mm at the edge. The
-// column turned about the corner's diagonal (its face 733.2 and 733.5 mm from the bottom
-// edge, on the left one) meets in the same numbers.
+// of the other: u0 meets, and the control perimeter steps from Fig. 6.15's towards the
+// corner to the edge column's outline, as the clause's "near" does (EN 1992-1-1 6.4.2(1),
+// (4): an edge is near while the basic perimeter at 2d crosses it). The soglia column (d =
+// 444 mm) on the bottom edge of its base, its face 887.9 mm from the left edge (within 2d =
+// 888, the right edge beyond it: limit 2d): a corner column, w = 887.9/888 = 0.999887 off
+// the left edge and 0 off the bottom one, whose perimeter at a is Fig. 6.15's towards the
+// corner, straight from the column's sides to the left edge, the column's far side and a
+// quarter arc: u = 400 + (887.9 + 400) + pi a / 2, shorter than the edge column's pi a + 3 x
+// 400 past a = 310 mm. 888.1 mm off: an edge column on the bottom edge alone, the left edge
+// beyond every perimeter the search looks at (a <= 2d): pi a + 1200, and past a = 887.1,
+// where the search goes, the leg along the left edge within a millimetre of it is the
+// edge: u = pi a + 800. u0 meets: (1 - w)
+// min(3d; c1 + c2) + w (c2 + min(2 c1; 3d)) = 800 + 400 w = 1199.955 mm at the corner, 1200
+// mm at the edge. Before, the limit was half the clear gap to the right edge, 733.3 mm. The
+// column turned about the corner's diagonal meets in the same numbers.
 TEST_F(PunzonamentoBordi, DallAngoloAlBordoIDueLatiSiIncontrano)
 {
     for (const bool sinistra : {true, false}) {
         auto lavoro = [&](double g) { return sinistra ? angoloSoglia(g, 0) : angoloSoglia(0, g); };
-        SCOPED_TRACE(lavoro(733.2));
-        const EsitoLavoro angolo = esegui(lavoro(733.2)), bordo = esegui(lavoro(733.5));
+        SCOPED_TRACE(lavoro(887.9));
+        const EsitoLavoro angolo = esegui(lavoro(887.9)), bordo = esegui(lavoro(888.1));
         ASSERT_TRUE(angolo.risultati);
         ASSERT_TRUE(bordo.risultati);
         const RisulPunz &ua = angolo.risul.punzU, &ub = bordo.risul.punzU;
         EXPECT_EQ(ua.posizione, pilastroAngolo);
         EXPECT_EQ(ub.posizione, pilastroBordo);
-        // Near the left edge the corner column takes Fig. 6.15's perimeter towards the
-        // corner (EN 1992-1-1 6.4.2(4)), the shorter: straight from the column's sides to
-        // the left edge, the column's far side and a quarter arc, at a = 2d: 400 + (733.2 +
-        // 400) + 888 pi/2 = 2928.07 mm. Beyond the limit of the near edges the basic
-        // perimeter still crosses the left edge, and the corner lies 733.5 mm from the
-        // column, within 2d: the same perimeter, 2928.37 mm; u* its part above y = 200
-        // (Fig. 6.20), 200 mm less. Before, the edge column took the cut outline, 3058.00 mm
-        // (ratio 1.14845 against the corner column's 1.1619): an edge that no perimeter
-        // reaches moved the check.
-        EXPECT_NEAR(ub.aSuD, 2, 1e-3);
-        EXPECT_NEAR(ub.u, 1533.5 + std::numbers::pi * 888 / 2, 1e-3);
-        EXPECT_NEAR(ub.uRidotto, ub.u - 200, 1e-3);
+        const double pi = std::numbers::pi;
+        // Within a millimetre of the left edge its left leg is the edge, left out; the
+        // search, drawn to the larger ratio, ends there.
+        ASSERT_LE(888.1 - 444 * ub.aSuD, 1 + 1e-6);
+        EXPECT_NEAR(ub.u, pi * 444 * ub.aSuD + 800, 1e-4);
         EXPECT_GE(ub.beta, ub.u / ub.uRidotto - 1e-9);
-        EXPECT_NEAR(ua.aSuD, 2, 1e-3);
-        EXPECT_NEAR(ua.u, 1533.2 + std::numbers::pi * 444 * ua.aSuD / 2, 1e-4);
+        ASSERT_GT(ua.aSuD * 444, 310);
+        EXPECT_NEAR(ua.u, 1687.9 + pi * 444 * ua.aSuD / 2, 1e-4);
         EXPECT_GE(ua.beta, ua.u / ua.uRidotto - 1e-9);
-        EXPECT_NEAR(ua.rapporto, ub.rapporto, 2e-3 * ua.rapporto);
         // x of the corner's frame runs along the bottom edge (across c1): w1 is its weight.
-        EXPECT_TRUE(angolo.nelRiepilogo(sinistra ? "w1=0.0/888.0=0.0000, w2=733.2/733.4=0.9997: pilastro staccato dai bordi"
-                                                 : "w1=733.2/733.4=0.9997, w2=0.0/888.0=0.0000: pilastro staccato dai bordi"))
+        EXPECT_TRUE(angolo.nelRiepilogo(sinistra ? "w1=0.0/888.0=0.0000, w2=887.9/888.0=0.9999: pilastro staccato dai bordi"
+                                                 : "w1=887.9/888.0=0.9999, w2=0.0/888.0=0.0000: pilastro staccato dai bordi"))
             << angolo.riepilogo;
-        EXPECT_NEAR(angolo.risul.punzU0.u, 1199.891, 1e-3);
+        EXPECT_NEAR(angolo.risul.punzU0.u, 800 + 400 * 887.9 / 888, 1e-3);
         EXPECT_NEAR(bordo.risul.punzU0.u, 1200, 1e-3);
         EXPECT_TRUE(angolo.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano")) << angolo.riepilogo;
-        EXPECT_TRUE(angolo.nelRiepilogo("0.0 e 733.2 mm <= 888.0 e 733.4 mm")) << angolo.riepilogo;
-        EXPECT_TRUE(bordo.nelRiepilogo("0.0 mm <= 888.0 mm (2d, al più")) << bordo.riepilogo;
+        EXPECT_TRUE(angolo.nelRiepilogo("0.0 e 887.9 mm <= 888.0 e 888.0 mm")) << angolo.riepilogo;
+        EXPECT_TRUE(bordo.nelRiepilogo("0.0 mm <= 888.0 mm (2d;")) << bordo.riepilogo;
     }
     // Off both edges by as much, the corner column takes Fig. 6.15's perimeter towards the
-    // corner, 2 (733.2 + 400) + pi a / 2, where the inner column beyond both limits keeps
-    // the outline cut by both edges: the near side asks the more. u0 meets.
-    const EsitoLavoro angolo = esegui(angoloSoglia(733.2, 733.2)), interno = esegui(angoloSoglia(733.5, 733.5));
+    // corner, 2 (887.9 + 400) + pi a / 2, where the inner column beyond both limits keeps
+    // its whole outline: the near side asks the more. u0 meets.
+    const EsitoLavoro angolo = esegui(angoloSoglia(887.9, 887.9)), interno = esegui(angoloSoglia(888.1, 888.1));
     ASSERT_TRUE(angolo.risultati);
     ASSERT_TRUE(interno.risultati);
     const RisulPunz &ua = angolo.risul.punzU, &ui = interno.risul.punzU;
     EXPECT_EQ(ua.posizione, pilastroAngolo);
     EXPECT_EQ(ui.posizione, pilastroInterno);
-    EXPECT_NEAR(ua.u, 2 * (733.2 + 400) + std::numbers::pi * 444 * ua.aSuD / 2, 1e-4);
+    EXPECT_NEAR(ua.u, 2 * (887.9 + 400) + std::numbers::pi * 444 * ua.aSuD / 2, 1e-4);
     EXPECT_GT(ua.rapporto, ui.rapporto);
     EXPECT_NEAR(angolo.risul.punzU0.u, interno.risul.punzU0.u, 0.5);
 }

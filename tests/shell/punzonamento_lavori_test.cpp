@@ -157,15 +157,16 @@ TEST_F(Punzonamento, LungoIlPilastroIlBetaDelPerimetroDiBase)
 //   vEd = 2.134606 x 470,880 / (600 x 444) = 3.77308 MPa > 2.822: too thin. The measured
 //   W leaves out the last 5 mm piece at each end of the cut perimeter: beta within 1 %.
 // Off the edges by a gap g the column weighs each edge by w = g / limit (the limit of the
-// near edges, here half the clear gap to the opposite edge, (1200 - g)/2): u0 takes (1 - w)
+// near edges: 2d = 888 mm while the opposite edge lies beyond 2d): u0 takes (1 - w)
 // of the length with the strip to the edge left out and w of the one with it, 600 + 600 w
 // mm with both edges alike. 0.5 mm off it still touches them (a column within 1 mm of an
-// edge touches it): u0 600; 2 mm off 602.00 (w = 2/599), the rest to 1 % (beta moves by w
-// of the way to the inner column's reading), too thin; 5 cm off, 652.17 (w = 50/575) and
-// still too thin; 100 cm off (20 cm from the opposite two edges, nearer than half the 100
-// cm on the other side: the corner column of the opposite corner, w = 200/500), u0 = 840
-// mm and beta less than on the edges, falling as the column moves in: it passes along the
-// column. In the middle of the base (60 cm from every edge, beyond the limit 30 cm) it is
+// edge touches it): u0 600; 2 mm off 601.35 (w = 2/888), the rest to 1 % (beta moves by w
+// of the way to the inner column's reading), too thin; 5 cm off, 633.78 (w = 50/888) and
+// still too thin; 100 cm off (20 cm from the opposite two edges, the first two 100 cm off,
+// beyond 2d: the corner column of the opposite corner, w = 200/888), u0 = 735.14 mm and
+// beta less than on the edges, falling as the column moves in: it passes along the
+// column. In the middle of the base (60 cm from every edge, beyond the limit 2 x 600 - 888
+// = 312 mm that the opposite edge within 2d leaves) it is
 // an inner column: u0 = 2 (c1 + c2) = 1200 mm, beta = 1 (no moment), vEd = 470,880 / (1200
 // x 444) = 0.88378 MPa. Before, the corner column failed along the column on the edges
 // (u0's own u0/u0* = 2 gave 3.535 MPa) and passed both checks as an inner column 0.5 mm
@@ -180,9 +181,9 @@ TEST_F(Punzonamento, PilastroDAngoloSulBordoOVicinoStessoEsito)
     // beta 0: off the edges, below the beta of the column nearer to them.
     const Caso casi[] = {{0, 600, 2.134606, 3.77308, true},
                          {0.05, 600, 2.134606, 3.77308, true},
-                         {0.2, 600 + 600 * 2 / 599.0, 2.134606, 3.77308 * 600 / (600 + 600 * 2 / 599.0), true},
-                         {5, 600 + 600 * 50 / 575.0, 0, 0, true},
-                         {100, 840, 0, 0, false},
+                         {0.2, 600 + 600 * 2 / 888.0, 2.134606, 3.77308 * 600 / (600 + 600 * 2 / 888.0), true},
+                         {5, 600 + 600 * 50 / 888.0, 0, 0, true},
+                         {100, 600 + 600 * 200 / 888.0, 0, 0, false},
                          {60, 1200, 1, 0.88378, false}};
     double rapportoCritico = 0, betaPrima = 1e9;
     for (const Caso& k : casi) {
@@ -388,9 +389,10 @@ TEST_F(Punzonamento, UoutOltreLaBaseNonLoNascondeQuelloDiUnAltraCombinazione)
         const RisulPunz& uo = e.risul.punzUout;
         EXPECT_EQ(uo.comb, combinazioni == a + b ? 1 : 2);
         // The farthest perimeter within the base, just short of the far edges: the quarter
-        // circle and the straight parts along those edges, u = pi/2 a + 500 + 300.
-        EXPECT_LT(uo.aSuD, 3750.0 / 310);
-        EXPECT_GT(uo.aSuD, 3749.0 / 310);
+        // circle and the straight parts along those edges, u = pi/2 a + 500 + 300; a
+        // millimetre short at least, where the straight parts are not yet the edges.
+        EXPECT_LT(uo.aSuD, 3749.0 / 310);
+        EXPECT_GT(uo.aSuD, 3748.0 / 310);
         EXPECT_NEAR(uo.u, pi / 2 * uo.aSuD * 310 + 800, 0.01);
         EXPECT_GT(uo.rapporto, 1);
         EXPECT_TRUE(e.nelRiepilogo(negativa)) << e.riepilogo;
@@ -502,7 +504,12 @@ TEST_F(Punzonamento, PlintoEIlSuoRibaltatoStessaClasse)
 // laid no bar at all ("AswIns=0.00 cm² >= Asw=0.00 cm² ... VERIFICA POSITIVA", or "alcune non
 // si sono potute eseguire"). Where no bar can do, the report says the slab is too thin: with
 // each perimeter's own beta e_edge_50 needs bars up to the base's far edge (no u_out lies
-// within the base); the NCh 430 job with every action x 1.15 fails along the column, vEd =
+// within the base); the NCh 430 job, a corner column 400 and 950 mm off its edges (d = 840,
+// the limits of the near edges 2 x 1200 - 1680 = 720 and 2d = 1680 mm), weighs u0 by w =
+// 400/720 and 950/1680: u0 = 1248 mm, and fails along the column, vEd = beta VEd,red /
+// (u0 d) = 1.8882 x 1,430,833.8 / (1248 x 840) = 2.577 MPa above vRd,max = 2.38 MPa
+// (before, the limit half the 1200 mm gap opposite, 600, gave it a longer u0 and bars);
+// with every action x 1.15 it fails along the column too, vEd =
 // beta VEd,red / (u0 d) = 1.8058 x 1,645,458.9 / (1404 x 840) = 2.52 MPa above vRd,max =
 // 0.4 nu 0.85 f'c / gammaC = 0.4 x 0.5 x 0.85 x 21 / 1.5 = 2.38 MPa, which no bar raises.
 TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
@@ -514,7 +521,7 @@ TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
     };
     const Caso casi[] = {{"p_asw_a", barre},
                          {"e_circ_10", barre},
-                         {"nch430_design", barre},
+                         {"nch430_design", sottileAlPilastro},
                          {"nch430_design_x1.15", sottileAlPilastro},
                          {"e_edge_50", senzaUout}};
     for (const Caso& c : casi) {
@@ -575,13 +582,13 @@ TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
 }
 
 // A corner column 500 mm off both edges of a 220 x 220 x 50 base (40 x 40, d = 450 mm): the
-// edges cut the basic perimeter at 2d = 900, and the gap is below half the clear gap to the
-// opposite edges, (2200 - 400 - 500)/2 = 650: near both (EN 1992-1-1 6.4.2(4)), a corner
-// column off them by w = 500/650 = 0.769231 each. Before, nearer than d only: an inner
+// edges cut the basic perimeter at 2d = 900, and the opposite edges, 1300 mm off, lie
+// beyond it: near both (EN 1992-1-1 6.4.2(4)) within the limit 2d, a corner column off
+// them by w = 500/900 = 0.555556 each. Before, nearer than d only: an inner
 // column, eq. 6.39 with the offset, which a moment towards the inside cancels.
 //   u0 (6.4.5(3) on the edges, the whole outline at the limit, each edge by its weight):
 //   (1 - w)² min(3d; c1 + c2) + 2 w (1 - w) (c2 + min(2 c1; 3d)) + w² 2 (c1 + c2) =
-//   0.053254 x 800 + 0.355030 x 1200 + 0.591716 x 1600 = 1415.385 mm.
+//   0.197531 x 800 + 0.493827 x 1200 + 0.308642 x 1600 = 1244.444 mm.
 //   beta never below u/u* (6.4.3(4), (5), the eccentricity towards the inside), u* the
 //   program's reading: Fig. 6.20's cut moved towards each edge by w, named so in the report.
 TEST_F(Punzonamento, AngoloOltreDIlPilastroEDAngolo)
@@ -591,10 +598,10 @@ TEST_F(Punzonamento, AngoloOltreDIlPilastroEDAngolo)
     const RisulQuz& r = e.risul;
     EXPECT_NEAR(r.dPunz, 450, 1e-9);
     EXPECT_EQ(r.punzU.posizione, pilastroAngolo);
-    EXPECT_NEAR(r.punzU0.u, 1415.385, 1e-3);
+    EXPECT_NEAR(r.punzU0.u, 1244.444, 1e-3);
     ASSERT_GT(r.punzU.uRidotto, 0);
     EXPECT_GE(r.punzU.beta, r.punzU.u / r.punzU.uRidotto - 1e-12);
-    EXPECT_TRUE(e.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano 500.0 e 500.0 mm <= 650.0 e 650.0 mm"))
+    EXPECT_TRUE(e.nelRiepilogo("Pilastro d'angolo: i due bordi più vicini distano 500.0 e 500.0 mm <= 900.0 e 900.0 mm"))
         << e.riepilogo;
     EXPECT_TRUE(e.nelRiepilogo("u*: lettura del programma per il pilastro staccato dai bordi")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo("Pilastro interno")) << e.riepilogo;
@@ -819,8 +826,11 @@ TEST_F(Punzonamento, RuotatoSenzaScheggia)
         // its widths along two edges: 2 (400 + 600) - 400 cos 30 - 600 sin 30 - 400 sin 30
         // - 600 cos 30 = 634 mm turned, 1000 not.
         EXPECT_GT(u.u, 634);
-        // A beta of eq. 6.39 an engineer can follow, not one of millions.
-        EXPECT_LT(u.beta, 5);
+        // A beta of eq. 6.39 an engineer can follow, not one of millions: every edge lies
+        // within 2d (d = 940 mm) and the critical perimeter is Fig. 6.15's towards a corner,
+        // the column some hundreds of millimetres off its centroid: about 6 not turned, 4
+        // turned.
+        EXPECT_LT(u.beta, 10);
         EXPECT_LT(u.rapporto, 1);
         EXPECT_FALSE(e->nelRiepilogo(sottile)) << e->riepilogo;
         // The only checks that fail are a tall footing's struts, whose heavier one under the
@@ -870,16 +880,18 @@ TEST_F(Punzonamento, PerimetroFig615VicinoAlBordo)
 // perimeter at 2d crosses, whatever the gap to the edge opposite. gT170: a 400 x 296.6 x 50
 // base (NTC 2018, d = 500 - 40 - 16 = 444 mm) on a 40 x 40 column on its left edge, 866 mm
 // (1.95 d) off the bottom edge and 1,700 mm off the top one, N 49.8 t. The bottom edge lies
-// within 2d = 888 mm but outside the band of the near edges (half the 1,700 mm gap
-// opposite): the column is an edge column. The critical perimeter is Fig. 6.15's towards
+// within 2d = 888 mm and the top one beyond: the column is a corner column off the bottom
+// edge by w = 866/888 = 0.9752 (before, the band of half the gap opposite made it an edge
+// column). The critical perimeter is Fig. 6.15's towards
 // the corner of the left and bottom edges, at a = 2d: the column's top side, a quarter arc
 // and the straight run down to the bottom edge,
 //   u = 400 + pi/2 888 + (400 + 866) = 3,060.9 mm,
 // with the soil inside it, (400 + 888)(866 + 400 + 888) - (1 - pi/4) 888² = 2,605,125 mm² at
-// p = 488,538 N / (4000 x 2966) mm²: VEd,red = 488,538 - 107,273 = 381,265 N; beta is the
-// edge column's reading on this perimeter, the column's offset from its centroid taken as
-// an eccentricity (eq. 6.39), 1.5205: vEd = beta VEd,red / (u d) = 0.4266 N/mm² over vRd,c
-// = 0.3898, ratio 1.094: NEGATIVA (the report reckoned 1.4908 and 0.4182). Before,
+// p = 488,538 N / (4000 x 2966) mm²: VEd,red = 488,538 - 107,273 = 381,265 N; beta weighs
+// the corner column's reading by 1 - w and the edge column's (the column's offset from the
+// centroid taken as an eccentricity, eq. 6.39: 1.5205, the whole of beta before) by w,
+// 1.5198: vEd = beta VEd,red / (u d) = 0.4264 N/mm² over vRd,c = 0.3898, ratio 1.094:
+// NEGATIVA (the report reckoned 1.4908 and 0.4182). Before,
 // the bottom edge counted only within the band: the cut outline, 3,391.7 mm, gave 0.3884 <
 // 0.3898 and TUTTE POSITIVE, where gT175 (the top edge 1,750 mm off, the bottom one near)
 // was a corner column and NEGATIVA: an edge no perimeter reaches moved the verdict.
@@ -904,10 +916,11 @@ TEST_F(Punzonamento, Fig615VersoOgniBordoCheIlPerimetroDiBaseAttraversa)
     }
     const EsitoLavoro e = esegui(riproduzione("gT170"));
     ASSERT_TRUE(e.risultati);
-    EXPECT_EQ(e.risul.punzU.posizione, pilastroBordo);
+    EXPECT_EQ(e.risul.punzU.posizione, pilastroAngolo);
     EXPECT_NEAR(e.risul.punzU.resistenza, 0.3898, 1e-4);
-    EXPECT_NEAR(e.risul.punzU.beta, 1.5205, 1e-4);
-    EXPECT_NEAR(e.risul.punzU.vEdTens, 0.4266, 1e-4);
+    EXPECT_NEAR(e.risul.punzU.beta, 1.5198, 1e-4);
+    EXPECT_LT(e.risul.punzU.beta, 1.5205);
+    EXPECT_NEAR(e.risul.punzU.vEdTens, 0.4264, 1e-4);
 }
 
 // A 30 x 30 column turned by 30 degrees, its centre 300 mm from the left edge of a 300 x 300
@@ -949,8 +962,10 @@ TEST_F(Punzonamento, U0DelPilastroRuotatoConISuoiTermini)
 // 6.4.4(1)): rhoX = 5152.2 / (2966 x 444) = 0.0039124, rhoY = 5152.2 (3064/4000) / (4000 x
 // 444) = 0.0022222, rhoL = 0.0029486, vRd,c = 0.38976 MPa (above vmin = 0.37731); fywd,ef =
 // 250 + 0.25 x 444 = 361 MPa; beta_u1 as the check printed it with u0, sr of the rows laid.
-// Asw = (beta_u1 VEd,red / (u d) - 0.75 vRd,c) u d / (1.5 (d/sr) fywd,ef sin 45): 311.73 mm²,
-// where the critical perimeter with its own beta asks 304.44.
+// Asw = (beta_u1 VEd,red / (u d) - 0.75 vRd,c) u d / (1.5 (d/sr) fywd,ef sin 45): 350.42 mm².
+// The bottom edge, within 2d, is now one of the corner column's: u1 is the critical
+// perimeter itself, with the same beta, and asks as much (before, u1 ran on past the bottom
+// edge and its floor, 311.73, sized the rows over the critical perimeter's 304.44).
 TEST_F(Punzonamento, FilaNonSottoEq652AlPerimetroDiBase)
 {
     const EsitoLavoro e = esegui(riproduzione("gT170"));
@@ -968,11 +983,11 @@ TEST_F(Punzonamento, FilaNonSottoEq652AlPerimetroDiBase)
     const double beta = r.punzU0.beta;
     const double asw = (beta * vEdRid / (u * d) - 0.75 * vRdc) * u * d / (1.5 * (d / r.srPunz) * 361 * std::sin(pi / 4));
     EXPECT_NEAR(r.aswFila, asw, 1e-4 * asw);
-    EXPECT_NEAR(r.aswFila, 311.73, 0.01);
+    EXPECT_NEAR(r.aswFila, 350.42, 0.01);
     // The perimeter the rows are sized for is u1's, with u1's beta, and the critical one asks less.
     EXPECT_NEAR(r.punzUAsw.aSuD, 2, 1e-9);
     EXPECT_EQ(r.punzUAsw.beta, beta);
-    EXPECT_LT(aswDelPerimetro(r, r.punzU), asw - 5);
+    EXPECT_NEAR(aswDelPerimetro(r, r.punzU), asw, 1e-6 * asw);
 }
 
 // u_out is where vEd falls to vRd,c with the critical perimeter's beta on every perimeter
@@ -980,17 +995,21 @@ TEST_F(Punzonamento, FilaNonSottoEq652AlPerimetroDiBase)
 // perimeter's own, smaller, beta lets it fall. e_circ_10: a circular column (R = 200 mm)
 // whose centre stands 300 mm off the left edge of a 230 x 200 x 45 base, d = 400 mm,
 // VEd = 80,000 x 9.81 = 784,800 N, mean soil pressure p = VEd / (2300 x 2000); the critical
-// perimeter's beta 1.346805 (printed; on Fig. 6.15's perimeter towards the left edge). Past a = 800 mm the circle of radius r = 200 + a
-// leaves the base on the left, top and bottom edges (the corners 1044 mm off the centre
-// lie inside it): what stays is the arc between the top and bottom edges and the area
-// between them, u = 2 r asin(1000/r), A = 2000 x 300 + 1000 sqrt(r² - 1000²) + r² asin(1000/r).
-// vRd,c = vmin 2d/a with vmin = 0.035 k^1.5 sqrt(fck) = 0.389546 MPa (k = 1.7071, fck =
-// 24.9; NTC 2018 eq. 4.1.23), above CRd,c k (100 rho fck)^1/3. beta (VEd - A p) / (u d) =
-// vRd,c at a = 1522.101 mm (a/d 3.805253); there the rows (EN 1992-1-1 9.4.3(1), 6.4.5(4)):
-// L = a - 1.5 d = 922.101, the first row at 0.5 d, the bar's reach d - c = 360: 3 rows,
-// sr = (922.101 - 200 - 360) / 2 = 181.051 mm. Before, u_out was where each perimeter's own
-// beta (1.215 there) let vEd fall, a = 1466.5 mm, where the critical beta still gives a
-// ratio of 1.115: sr = 153.25 mm and 16 % less steel in the rows.
+// perimeter's beta 1.346805 (printed; on Fig. 6.15's perimeter towards the left edge).
+// Past a = 800 mm the circle of radius r = 200 + a leaves the base on the left, top and
+// bottom edges, which are then near (its own outline crosses them, EN 1992-1-1 6.4.2(4)):
+// of the candidates, the circle cut by the base keeps the arc between the top and bottom
+// edges, 2 r asin(1000/r), and Fig. 6.15's towards the top edge (or its twin towards the
+// bottom one) the straight run x = r from the centre's level up to the top edge, 1000, and
+// the arc down to the bottom edge, r asin(1000/r): shorter, since asin(x) > x. Its area in
+// the base: (300 + r) 1000 above the centre, 300,000 + (1000 sqrt(r² - 1000²) + r²
+// asin(1000/r))/2 below. vRd,c = vmin 2d/a with vmin = 0.035 k^1.5 sqrt(fck) = 0.389546
+// MPa (k = 1.7071, fck = 24.9; NTC 2018 eq. 4.1.23), above CRd,c k (100 rho fck)^1/3.
+// beta (VEd - A p) / (u d) = vRd,c at a = 1470.846 mm (a/d 3.677116); there the rows
+// (EN 1992-1-1 9.4.3(1), 6.4.5(4)): L = a - 1.5 d = 870.846, the first row at 0.5 d, the
+// bar's reach d - c = 360: 3 rows, sr = (870.846 - 200 - 360) / 2 = 155.42 mm. Before, the
+// circle cut by the base alone gave u_out at a = 1522.101 mm, sr = 181.051 mm; and before
+// that, u_out was where each perimeter's own beta let vEd fall, a = 1466.5 mm.
 TEST_F(Punzonamento, UoutColBetaDelPerimetroCritico)
 {
     const EsitoLavoro e = esegui(riproduzione("e_circ_10"));
@@ -1002,19 +1021,128 @@ TEST_F(Punzonamento, UoutColBetaDelPerimetroCritico)
     EXPECT_NEAR(beta, 1.346805, 1e-6);
     auto rapporto = [&](double a) {
         const double raggio = 200 + a, s = std::asin(1000 / raggio);
-        const double u = 2 * raggio * s, A = 600000 + 1000 * std::sqrt(raggio * raggio - 1e6) + raggio * raggio * s;
+        const double u = 1000 + raggio * s;
+        const double A = (300 + raggio) * 1000 + 300000 + (1000 * std::sqrt(raggio * raggio - 1e6) + raggio * raggio * s) / 2;
         return beta * (V - A * p) / (u * d) / (vMin * 2 * d / a);
     };
-    double lo = 1000, hi = 1900;
+    double lo = 1000, hi = 1750;
     for (int i = 0; i < 100; ++i)
         (rapporto((lo + hi) / 2) >= 1 ? lo : hi) = (lo + hi) / 2;
-    EXPECT_NEAR(lo, 1522.101, 1e-3);
+    EXPECT_NEAR(lo, 1470.846, 1e-3);
     EXPECT_NEAR(r.punzUout.aSuD, lo / d, 2e-4);
     EXPECT_NEAR(r.punzUout.beta, beta, 1e-12);
     EXPECT_LT(r.punzUout.rapporto, 1);
     EXPECT_EQ(r.nFilePunz, 3);
     EXPECT_NEAR(r.srPunz, (r.punzUout.aSuD * d - 1.5 * d - 0.5 * d - (d - 40)) / 2, 1e-6);
-    EXPECT_NEAR(r.srPunz, 181.051, 0.1);
+    EXPECT_NEAR(r.srPunz, 155.42, 0.1);
     EXPECT_NEAR(r.aswTotale, 3 * r.aswFila, 1e-9 * r.aswTotale);
     EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
+}
+
+// EN 1992-1-1 6.4.2(1), (4): the control perimeter is the shortest of the clause's own
+// candidates, the basic outline cut by the base and Fig. 6.15's towards each near edge and
+// each corner of two near edges. pari: a 40 x 40 column centred between two x edges
+// 843.6 mm off (As = Ad = 104.36 cm, the base 400 cm in y), d = 500 - 40 - 10 = 450 mm,
+// N 170 t; piu_15mm the same with the right gap 845.1 mm. The critical distance a lies
+// within both gaps, so Fig. 6.15(b) towards the nearer edge is the shortest: the column's
+// far side, a half turn round it and the two runs to the edge,
+//   u = 400 + 2 (843.6 + 400) + pi a (the whole outline, 1600 + 2 pi a, is longer by
+//   pi a - 1287.2 > 0 at a > 410 mm; towards the farther edge longer by 3 mm),
+// with the soil under (843.6 + 400)(400 + 2a) + 400 a + pi a²/2. Before, equal gaps took
+// neither edge (the outline cut by both, 5,174 mm, 0.981, TUTTE POSITIVE) where 1.5 mm more
+// took Fig. 6.15 (4,501 mm, 1.093, NEGATIVA): now both 4,500.5 mm at a = 513.54 mm and
+// NEGATIVA, the same to 1e-3.
+TEST_F(Punzonamento, IlPiuCortoDeiCandidatiTraDueBordiOpposti)
+{
+    const double V = 170000 * 9.81, g = 843.6;
+    double rapporti[2] = {0, 0};
+    int i = 0;
+    for (auto [nome, lato] : {std::pair{"pari", 2087.2}, std::pair{"piu_15mm", 2088.7}}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& c = e.risul.punzU;
+        const double d = e.risul.dPunz, a = c.aSuD * d;
+        ASSERT_NEAR(d, 450, 1e-9);
+        ASSERT_LT(a, g);
+        EXPECT_NEAR(c.u, 400 + 2 * (g + 400) + pi * a, 1e-3);
+        EXPECT_LT(c.u, 1600 + 2 * pi * a);
+        const double A = (g + 400) * (400 + 2 * a) + 400 * a + pi * a * a / 2;
+        EXPECT_NEAR(c.vEdRid, V - A * V / (lato * 4000), 0.5);
+        EXPECT_NEAR(c.vEdTens, c.beta * c.vEdRid / (c.u * d), 1e-9);
+        EXPECT_GT(c.rapporto, 1.09);
+        EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+        rapporti[i++] = c.rapporto;
+    }
+    EXPECT_NEAR(rapporti[0], rapporti[1], 1e-3);
+}
+
+// An edge that lies beyond every perimeter moves neither the column's class nor its
+// perimeter (EN 1992-1-1 6.4.2(4)). far_1324: a 30 x 40 column 700 mm off the -x and -y
+// edges of a 290 x 242.4 x 45 base, d = 450 - 40 - 10 - 10 = 390 mm (the y bars a diameter
+// higher), N 140 t: both edges lie within 2d = 780 mm, the column is a corner column and
+// its perimeter Fig. 6.15(c)'s towards their corner: straight from the column's sides to
+// the edges and a quarter turn round it,
+//   u = (700 + 300) + (700 + 400) + pi/2 a,
+// with the soil under (1000 + a)(1100 + a) - (1 - pi/4) a². far_1600 moves the +y edge from
+// 1,324 to 1,600 mm off, beyond every perimeter in both: the same class, u0 and u1's beta,
+// the same perimeter (its distance moves with the base's mean pressure only). Before, the
+// +y edge within twice the 700 mm gap made the column an edge column: one edge's
+// perimeter, 3,494 mm, 0.9745 TUTTE POSITIVE, where far_1600 took the corner's, 2,953 mm,
+// 1.1402 NEGATIVA. Now 1.062 and 1.140, both NEGATIVA.
+TEST_F(Punzonamento, BordoOltreOgniPerimetroNonSpostaIlPerimetro)
+{
+    const double V = 140000 * 9.81;
+    double u0 = 0, beta1 = 0;
+    for (auto [nome, lato] : {std::pair{"far_1324", 2424.0}, std::pair{"far_1600", 2700.0}}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& c = e.risul.punzU;
+        const double d = e.risul.dPunz, a = c.aSuD * d;
+        ASSERT_NEAR(d, 390, 1e-9);
+        EXPECT_EQ(c.posizione, pilastroAngolo);
+        ASSERT_LT(a, 1324 - 200);
+        EXPECT_NEAR(c.u, 2100 + pi / 2 * a, 1e-3);
+        const double A = (1000 + a) * (1100 + a) - (1 - pi / 4) * a * a;
+        EXPECT_NEAR(c.vEdRid, V - A * V / (2900 * lato), 0.5);
+        EXPECT_NEAR(c.vEdTens, c.beta * c.vEdRid / (c.u * d), 1e-9);
+        EXPECT_GT(c.rapporto, 1.05);
+        EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+        if (u0 == 0) {
+            u0 = e.risul.punzU0.u, beta1 = e.risul.punzU0.beta;
+        } else {
+            EXPECT_EQ(e.risul.punzU0.u, u0);
+            EXPECT_EQ(e.risul.punzU0.beta, beta1);
+        }
+    }
+}
+
+// A run of the perimeter along a free edge is the edge, left out of u (EN 1992-1-1
+// 6.4.2(4), "excluding the unsupported edges"), within a millimetre. p898: a 50 x 60
+// column centred on a 130 x 130 x 45 base, d = (403 + 389)/2 = 396 mm: the gaps are 400 mm
+// in x and 350 in y. Past a = 399 mm the outline's 600 mm runs lie within a millimetre of
+// the x edges, and the outline and every Fig. 6.15 perimeter are left with pieces the base
+// cuts off at its corners; the last perimeter round the column is Fig. 6.15(c)'s towards a
+// corner: the run along the column's far side 950 mm long (from the edge across it, 300
+// + 650), 400 - a off the far x edge, and the arc round the column's far corner to the y
+// edge, a asin(350 / a):
+//   u = 950 + a asin(350 / a).
+// Before, the runs 0.1 mm inside the x edges counted: 2,905 mm, 0.894; 0.1 mm wider, one
+// was left out: 2,305 mm, 1.027. Now both take the corner's perimeter, no run within a
+// millimetre of an edge, over 1.7.
+TEST_F(Punzonamento, TrattoLungoUnBordoLiberoEIlBordo)
+{
+    for (const char* nome : {"p898", "p898_x01"}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& c = e.risul.punzU;
+        const double d = e.risul.dPunz, a = c.aSuD * d;
+        ASSERT_NEAR(d, 396, 1e-9);
+        EXPECT_GE(400 - a, 1);
+        EXPECT_NEAR(c.u, 950 + a * std::asin(350 / a), 1e-3);
+        EXPECT_GT(c.rapporto, 1.7);
+        EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
+    }
 }

@@ -101,7 +101,11 @@ TEST(SviluppoOltreFilo, IFerriTroppoCortiOltreIlFiloNonPassanoIlGancioLiAncora)
             // The engine finds the section's factor to about 1e-4: the area to 5e-4 of it.
             EXPECT_NEAR(richieste[0], 28.928, 0.02);
             EXPECT_NEAR(richieste[1], 30.226, 0.02);
-            std::vector<std::string> righe = {"VERIFICHE " + std::string(gancio ? "TUTTE POSITIVE" : "NON TUTTE POSITIVE")};
+            // With the hook the development passes; the punching check, whose candidates on
+            // this base (every edge 1000 mm off, within 2d = 1056) include Fig. 6.15's towards
+            // a corner (EN 1992-1-1 6.4.2(4)), asks for bars the job does not lay: the summary
+            // is not all positive either way.
+            std::vector<std::string> righe = {"VERIFICHE NON TUTTE POSITIVE"};
             for (const char* d : {"x", "y"})
                 righe.push_back(formatta("Sezione critica dello sviluppo: il filo del pilastro verso -%s e verso +%s, con lo "
                                          "stesso momento massimo (15.6.3, 15.4.2); lo sbalzo più corto 100.00 cm",
