@@ -46,7 +46,7 @@ CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito)
 CalcArmaQuzeto::Seguito CalcArmaQuzeto::seguito()
 {
     Seguito s;
-    s.risul = risul;
+    s.risul = std::move(risul);
     s.progettiSezione = std::exchange(progettiSezione, {});
     s.azioniFacce = std::exchange(azioniFacce, {});
     s.indiceFacce = std::exchange(indiceFacce, {});

@@ -332,7 +332,8 @@ public:
     explicit CalcArmaQuzeto(const DatiCalcolo& dati);
     // A later pass of a run, from what the pass before handed on.
     CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito);
-    // What this pass hands the next; the calculator is done with.
+    // What this pass hands the next, its results record moved out with the rest; the
+    // calculator is done with.
     Seguito seguito();
     // The face actions' room is kept for the next run.
     ~CalcArmaQuzeto();

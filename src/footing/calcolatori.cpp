@@ -39,6 +39,8 @@ private:
         c->datiArma = barre;
         return c;
     }
+    // The driver and the next pass each keep the results record: the driver's is the one copy
+    // made, the next pass's is moved on with the rest of what it is handed.
     PassoArmatura esito(int codice, CalcArmaQuzeto& c)
     {
         PassoArmatura p{codice, c.risul, c.datiArma, std::exchange(c.fileCombinazioni, {}),

@@ -24,6 +24,10 @@ public:
     RisulQuz();
     RisulQuz(const RisulQuz&) = default;
     RisulQuz& operator=(const RisulQuz&) = default;
+    // A run's record carries lists of every combination beside the image (megabytes in a
+    // large job): handed on from pass to pass and to the driver, it is moved, not copied.
+    RisulQuz(RisulQuz&&) = default;
+    RisulQuz& operator=(RisulQuz&&) = default;
     virtual ~RisulQuz() = default;
 
     // Resets the values a calculation run builds up; metodo is kept.

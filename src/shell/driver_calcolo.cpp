@@ -82,7 +82,7 @@ struct RecordPassi {
 int ricevi(PassoArmatura passo, RecordPassi& r)
 {
     mostraDiagnostiche(passo.diagnostiche);
-    r.risul = passo.risul;
+    r.risul = std::move(passo.risul);
     r.arma = passo.barre;
     r.file.unisci(std::move(passo.file));
     return passo.esito;
