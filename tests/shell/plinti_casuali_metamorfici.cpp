@@ -480,8 +480,15 @@ void stratoSuperiore(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
         const double prima = y.armTaglioRich, dopo = x.armTaglioRich;
         if (dopo < prima - 1e-6 * prima)
             w.push_back("strato superiore, sezione y: armTaglioRich " + numero(prima) + " / " + numero(dopo));
+        // The bent bars laid for that steel follow it (seed 4242 no. 368: 59.21 and 60.68
+        // cm², 30 and 31 Ø16): no fewer of them.
+        if (x.numTaglio * x.diamTaglio * x.diamTaglio < y.numTaglio * y.diamTaglio * y.diamTaglio)
+            w.push_back("strato superiore, sezione y: numTaglio " + std::to_string(y.numTaglio) + " / " +
+                        std::to_string(x.numTaglio));
         for (std::vector<Numero>* n : {&a, &b})
-            std::erase_if(*n, [](const Numero& k) { return k.nome == "vEd" || k.nome == "armTaglioRich"; });
+            std::erase_if(*n, [](const Numero& k) {
+                return k.nome == "vEd" || k.nome == "armTaglioRich" || k.nome == "numTaglio" || k.nome == "diamTaglio";
+            });
     }
     // The larger cover moves the outermost bars in from the sides as well, where the y bars
     // keep the cover c: a section that is not symmetric bends about a tilted neutral axis

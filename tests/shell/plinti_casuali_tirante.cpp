@@ -499,12 +499,17 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
         const bool piedeFuori = t->mancante == ModelloMancante::piedeFuori;
         if (piedeFuori)
             piedeFuoriAMano(p, e, k, *t, mano, v);
+        // The column's box as its section stores it, to a few 1e-7 cm, moves the struts' run
+        // x, and R x with it, by R times that: where the column is pressed nearly evenly, x is
+        // a fraction of a millimetre (seed 88103 no. 488: x = 0.129 cm, R = 23,716 kg, T z
+        // 3067.8251 against 3067.8282 kg·cm by hand, 1.3e-7 cm of box).
+        const double scarto = 1e-6 * std::max(A, Amano) + 1e-6 * std::max(t->lati[0].R, t->lati[1].R);
         // Whatever footprint the job reads its overhangs with, the tie holds at least the
         // statics at the section through the column's axis.
-        if (A < Amano * (1 - 1e-6) - 1e-6)
+        if (A < Amano - scarto - 1e-6)
             v.push_back(n + "T•z " + cifre(A) + " sotto la statica alla sezione per l'asse del pilastro " +
                         cifre(Amano) + (p.impronta ? " (impronta trapezia)" : ""));
-        else if (!t->tirante.daMomento && !piedeFuori && !vicino(A, Amano, 1e-6))
+        else if (!t->tirante.daMomento && !piedeFuori && !(std::fabs(A - Amano) <= scarto))
             v.push_back(n + "T•z " + cifre(A) + ", a mano " + cifre(Amano));
         if (t->tirante.daMomento && t->Mfaccia > r.momentoFilo * (1 + 1e-9) + 1e-6)
             v.push_back(n + "momento al filo " + cifre(t->Mfaccia) + " oltre l'inviluppo " + cifre(r.momentoFilo));
