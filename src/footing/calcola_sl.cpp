@@ -298,9 +298,11 @@ CalcArmaQuzeto::SezioneSL CalcArmaQuzeto::sezioneSL(int progetto, int dir, const
             if (fatto->esito.esito <= 0 && !maggiore && conServizio)
                 fatto = progettaSezione(forma, mat, soloUltime(), opzSl, opzioniSezione(dir, false));
             // A section no bars make pass in bending (a slab too thin for its moment, whose
-            // concrete fails before more steel helps): the design takes the most bars that fit
-            // across the base, and ends on the checks they fail, with their figures.
-            if (fatto->esito.esito <= 0 && !maggiore)
+            // concrete fails before more steel helps), or whose shear, torsion or seismic axial
+            // load asks a larger section: the design takes the most bars that fit across the
+            // base (which raise the shear the concrete resists, EN 1992-1-1 eq. 6.2.a), and
+            // ends on the checks they fail, with their figures, rather than with no results.
+            if (fatto->esito.esito <= 0)
                 fatto = progettoPiuBarre(dir, forma, mat, soloUltime(), opzSl);
         } else {
             // What the section needs, for a foreign code's central band and for the excess of

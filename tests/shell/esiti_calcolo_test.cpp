@@ -878,6 +878,29 @@ TEST_F(Esiti, ADesignThatCannotPassEndsOnItsFailedChecksAndSaysWhy)
     }
 }
 
+// dati/taglio_sezione_maggiore (a random footing): an NCh 430 design whose y section, under
+// the x bars, fails in one-way shear, which the section engine says a larger section cures.
+// The design stopped there with "Non è stato possibile progettare o verificare la sezione del
+// quzeto nella direzione 2" and no results, where its mirror with the axes swapped, the
+// section deeper by the x diameter, designed. It lays the most bars that fit across the base
+// (which raise the shear the concrete resists, ACI 318 eq. 11-5 and EN 1992-1-1 eq. 6.2.a),
+// and ends on the checks they fail, with their figures.
+TEST_F(Esiti, ADesignWhoseShearAsksALargerSectionEndsOnItsFailedChecks)
+{
+    const EsitoLavoro e = esegui(lavoroDiProva("dati", "taglio_sezione_maggiore"));
+    ASSERT_TRUE(e.risultati);
+    EXPECT_FALSE(e.mostrato(caricaTesto(20098, 2)));
+    // The y section at the face, its web the top face's 55 cm, d = 89.6 cm, f'c 21 MPa:
+    // Vc = (1/6) sqrt(21) 550 x 896 = 376,382 N (ACI 318M-08 eq. 11-3); Vs = Vu / 0.75 - Vc =
+    // 1,437,999.39 / 0.75 - 376,382.22 = 1,540,950 N beyond 4 Vc = 1,505,528.89 N (11.4.7.9):
+    // no stirrups make that section do.
+    EXPECT_TRUE(e.nelRiepilogo("Vc=(1/6)•(f'c/M)^0.5•M•bw•d=376382.22 N")) << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("Vs=Vu/φ-Vc > (2/3)•(f'c/M)^0.5•M•bw•d=1505528.89 N: sezione non adatta   => *** VERIFICA "
+                               "NEGATIVA ***"))
+        << e.riepilogo;
+    EXPECT_TRUE(e.nelRiepilogo("VERIFICHE NON TUTTE POSITIVE")) << e.riepilogo;
+}
+
 // dati/decompressione_988 (a random footing 0.1 mm wider than a tall one): its sections'
 // design, made for the service checks too, asked for bars no side holds ("Troppe barre (114)
 // su un lato"), no results: under the D.M. 1996 in an aggressive environment with sensitive
