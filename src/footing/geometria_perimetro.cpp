@@ -478,9 +478,8 @@ std::vector<uint8_t> bordiAttraversati(double a, const DatiPerimPunz& b)
 // both near. The shortest is kept (by more than the rounding: on an edge the perimeter
 // towards it is the outline itself, and the closed form stays); those as short as it, to
 // the rounding, are its twins. The whole outline of the one kept goes into tutto, of each
-// twin into tuttiGemelli. Whether one of Fig. 6.15's was taken.
-bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto,
-                           std::vector<Tratti>& tuttiGemelli)
+// twin into its region. Whether one of Fig. 6.15's was taken.
+bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
 {
     const int nLati = b.base.n() - 1;
     const std::vector<uint8_t> vicini = bordiAttraversati(a, b);
@@ -521,7 +520,7 @@ bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro&
         GeometriaPerimetro gemello;
         gemello.u = c.u;
         gemello.tratti = std::move(c.interni);
-        tuttiGemelli.push_back(std::move(c.tutto));
+        gemello.regione = std::move(c.tutto);
         g.gemelli.push_back(std::move(gemello));
     }
     return preso;
@@ -545,26 +544,21 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     if (g.u < 0)
         g.u = lunghezzaNumerica(b, g, tutto);
     // Where Fig. 6.15's perimeter is the shorter, u*, the soil inside and beta follow it.
-    std::vector<Tratti> tuttiGemelli;
-    const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto, tuttiGemelli);
+    const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto);
     g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto);
     if (g.u > 0) {
         areaInterna(a, b, tutto, g);
         g.regione = std::move(tutto);
     }
-    std::vector<GeometriaPerimetro> gemelli;
-    for (size_t i = 0; i < g.gemelli.size(); ++i) {
-        GeometriaPerimetro& t = g.gemelli[i];
+    for (GeometriaPerimetro& t : g.gemelli) {
         t.contorno = g.contorno;
         t.uRidotto = lunghezzaRidotta(a, b, t.tratti);
-        areaInterna(a, b, tuttiGemelli[i], t);
-        t.regione = std::move(tuttiGemelli[i]);
-        // Fig. 6.15's towards an edge the column stands on is the outline itself.
-        const double scala = std::max(g.area, 1.0);
-        const bool stesso = std::fabs(t.area - g.area) <= 1e-9 * scala &&
-                            std::hypot(t.baricentro[0] - g.baricentro[0], t.baricentro[1] - g.baricentro[1]) <= 1e-6;
-        if (!stesso)
-            gemelli.push_back(std::move(t));
+        areaInterna(a, b, t.regione, t);
     }
-    g.gemelli = std::move(gemelli);
+    // Fig. 6.15's towards an edge the column stands on is the outline itself: no twin.
+    const double scala = std::max(g.area, 1.0);
+    std::erase_if(g.gemelli, [&](const GeometriaPerimetro& t) {
+        return std::fabs(t.area - g.area) <= 1e-9 * scala &&
+               std::hypot(t.baricentro[0] - g.baricentro[0], t.baricentro[1] - g.baricentro[1]) <= 1e-6;
+    });
 }

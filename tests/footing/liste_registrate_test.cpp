@@ -140,6 +140,16 @@ RisulAggiunti posteriori()
     return l;
 }
 
+// Every list the reference runs recorded, by their folder, and the later ones.
+std::vector<std::pair<std::string, RisulAggiunti>> fontiListe()
+{
+    std::vector<std::pair<std::string, RisulAggiunti>> fonti;
+    for (const char* cartella : cartelle)
+        fonti.emplace_back(cartella, registrati(cartella).liste);
+    fonti.emplace_back("posteriori", posteriori());
+    return fonti;
+}
+
 }  // namespace
 
 // Every list of those results has its description, reads as its value and writes back to
@@ -198,10 +208,7 @@ TEST(ListeRegistrate, ResultsOfThePreviousVersionReadAndWriteBackToTheSameBytes)
 // one); a measure takes any number.
 TEST(ListeRegistrate, AListOfAnotherVersionLengthOrFieldIsRefusedWhole)
 {
-    std::vector<std::pair<std::string, RisulAggiunti>> fonti;
-    for (const char* cartella : cartelle)
-        fonti.emplace_back(cartella, registrati(cartella).liste);
-    fonti.emplace_back("posteriori", posteriori());
+    const std::vector<std::pair<std::string, RisulAggiunti>> fonti = fontiListe();
     for (const auto& [fonte, liste] : fonti) {
         for (const auto& voce : liste) {
             const std::string& nome = voce.first;
@@ -282,10 +289,7 @@ TEST(ListeRegistrate, ANamedFieldLiesWhereItsDescriptionPutsIt)
 // bound it reads.
 TEST(ListeRegistrate, ANumberNotFiniteOrAListPastItsBoundIsRefusedWhole)
 {
-    std::vector<std::pair<std::string, RisulAggiunti>> fonti;
-    for (const char* cartella : cartelle)
-        fonti.emplace_back(cartella, registrati(cartella).liste);
-    fonti.emplace_back("posteriori", posteriori());
+    const std::vector<std::pair<std::string, RisulAggiunti>> fonti = fontiListe();
     const double nonFiniti[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                                 -std::numeric_limits<double>::infinity()};
     for (const auto& [fonte, liste] : fonti) {
