@@ -411,8 +411,9 @@ TEST(CaricoLimite, TheHorizontalLoadIsItsResultantWhateverItsDirection)
             EXPECT_NEAR(r.fattoriQ[3], k.iq, 1e-8) << j;
             EXPECT_NEAR(r.fattoriGamma[3], k.ig, 1e-8) << j;
             EXPECT_NEAR(r.fattoriC[3], k.ic, 1e-6) << j;
-            if (k.metodo >= 2)   // shape off under a horizontal load, whatever its direction
+            if (k.metodo >= 2) {   // shape off under a horizontal load, whatever its direction
                 EXPECT_EQ(k.phi == 0 ? r.fattoriC[1] : r.fattoriQ[1], 1.0) << j;
+            }
             qlim[j] = r.qlim;
         }
         EXPECT_NEAR(qlim[1], qlim[0], 1e-12 * qlim[0]);

@@ -306,8 +306,9 @@ TEST(ModelloPuntoni, OgniCombinazioneSulSuoModello)
             falliti += c.falliti();
             passati += c.ok();
             senza += !c.verificati();
-            if (c.modello.M == 1.2e6)
+            if (c.modello.M == 1.2e6) {
                 EXPECT_NEAR(c.puntoni.sPuntone, 102.894356, 1e-5);
+            }
         }
         EXPECT_EQ(falliti, 1);
         EXPECT_EQ(passati, 1);

@@ -313,6 +313,7 @@ TEST(DocumentiAttesiVersione, TheExpectedDocumentsMoveOnlyWithTheCalculationsVer
     EXPECT_EQ(v.versione, versioneCalcolo) << "The expected documents are recorded under another version of the "
                                               "calculation: QUZ_AGGIORNA_ATTESI=1 build/tests/test_shell "
                                               "--gtest_filter='*DocumentiAttesi*'";
-    if (v.versione == versioneCalcolo)
+    if (v.versione == versioneCalcolo) {
         EXPECT_EQ(v.impronta, improntaAttesi()) << alzaVersione(v.versione);
+    }
 }
