@@ -59,6 +59,7 @@ struct DatiPerimPunz {
     Punti baseAlFilo;
     std::vector<uint8_t> bordiAlFilo;
     RisulPunz perimetro;         // the perimeter being evaluated
+    VersoCandidato versoTenuto;  // which candidate it is (of twins, the worst)
     // Whether its beta records its readings (RisulPunz::letture): only for a perimeter the
     // check keeps, so that the searches' other perimeters cost nothing more.
     bool registraLetture = false;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 #include <utility>
 
@@ -405,7 +404,7 @@ Punti involucroConvesso(std::vector<Punto2D> q)
 // (6.4.2(4)). It is the outline at a round the column taken out to those edges, and to
 // their corner; a circular column's is the outline at its radius plus a round its centre
 // taken out alike.
-Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi)
+Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, VersoCandidato verso)
 {
     std::vector<Punto2D> q;
     double r = a;
@@ -419,7 +418,9 @@ Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, std::initializer_list
             q.push_back({b.pilastro.x[k], b.pilastro.y[k]});
     }
     const size_t nPilastro = q.size();
-    for (int j : bordi) {
+    for (int j : {verso.primo, verso.secondo}) {
+        if (j < 0)
+            continue;
         const double x1 = b.base.x[j], y1 = b.base.y[j], dx = b.base.x[j + 1] - x1, dy = b.base.y[j + 1] - y1;
         const double l2 = dx * dx + dy * dy;
         if (!(l2 > 0))
@@ -430,26 +431,33 @@ Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, std::initializer_list
         }
     }
     // Two edges: their common corner, where the second begins.
-    if (bordi.size() == 2)
-        q.push_back({b.base.x[*(bordi.begin() + 1)], b.base.y[*(bordi.begin() + 1)]});
+    if (verso.secondo >= 0)
+        q.push_back({b.base.x[verso.secondo], b.base.y[verso.secondo]});
     return trattiAttornoConvesso(involucroConvesso(std::move(q)), r);
 }
 
 // One of the clause's candidates: its runs inside the base, its whole outline, its length.
 struct Candidato {
+    VersoCandidato verso;
     Tratti interni, tutto;
     double u = 0;
 };
 
-// The perimeter of Fig. 6.15 towards the given edges, where it goes round the column.
-void candidatoFig615(double a, const DatiPerimPunz& b, std::initializer_list<int> bordi,
-                     std::vector<Candidato>& candidati)
+Candidato candidatoFig615(double a, const DatiPerimPunz& b, VersoCandidato verso)
 {
     Candidato c;
-    c.tutto = trattiVersoIBordi(a, b, bordi);
+    c.verso = verso;
+    c.tutto = trattiVersoIBordi(a, b, verso);
     bool tutti;
     c.interni = trattiInterni(c.tutto, b.base, tutti);
     c.u = soloPezziTagliati(b, c.interni) ? 0 : lunghezzaTratti(c.interni);
+    return c;
+}
+
+// The perimeter of Fig. 6.15 towards the given edges, where it goes round the column.
+void aggiungiFig615(double a, const DatiPerimPunz& b, VersoCandidato verso, std::vector<Candidato>& candidati)
+{
+    Candidato c = candidatoFig615(a, b, verso);
     if (c.u > 0)
         candidati.push_back(std::move(c));
 }
@@ -488,9 +496,9 @@ bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro&
     for (int j = 0; j < nLati; ++j) {
         const int k = (j + 1) % nLati;
         if (vicino(j))
-            candidatoFig615(a, b, {j}, candidati);
+            aggiungiFig615(a, b, {j, -1}, candidati);
         if (vicino(j) && vicino(k))
-            candidatoFig615(a, b, {j, k}, candidati);
+            aggiungiFig615(a, b, {j, k}, candidati);
     }
     double minimo = g.u;
     for (const Candidato& c : candidati)
@@ -506,6 +514,7 @@ bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro&
             if (!pari(c.u))
                 continue;
             g.u = c.u;
+            g.verso = c.verso;
             g.tratti = std::move(c.interni);
             g.tuttiInterni = false;
             tutto = std::move(c.tutto);
@@ -518,6 +527,7 @@ bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro&
         if (!pari(c.u))
             continue;
         GeometriaPerimetro gemello;
+        gemello.verso = c.verso;
         gemello.u = c.u;
         gemello.tratti = std::move(c.interni);
         gemello.regione = std::move(c.tutto);
@@ -561,4 +571,14 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
         return std::fabs(t.area - g.area) <= 1e-9 * scala &&
                std::hypot(t.baricentro[0] - g.baricentro[0], t.baricentro[1] - g.baricentro[1]) <= 1e-6;
     });
+}
+
+bool candidatoSenzaPerimetro(double a, const DatiPerimPunz& b, VersoCandidato verso)
+{
+    if (verso.primo >= 0)
+        return !(candidatoFig615(a, b, verso).u > 0);
+    GeometriaPerimetro g;
+    Tratti tutto;
+    costruisci(a, b, g, tutto);
+    return !g.tuttiInterni && (g.tratti.empty() || soloPezziTagliati(b, g.tratti));
 }

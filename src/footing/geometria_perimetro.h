@@ -14,6 +14,7 @@
 struct DatiPerimPunz;
 
 struct GeometriaPerimetro {
+    VersoCandidato verso;           // the candidate it is
     ContornoRaccordato contorno;
     Tratti tratti;                  // the stretches inside the base
     bool tuttiInterni = false;      // the whole perimeter is inside the base
@@ -39,3 +40,6 @@ struct GeometriaPerimetro {
 
 // The perimeter at a for the column, base and depth of b (a is 0 in u0 mode).
 void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g);
+// Whether the candidate leaves no perimeter round the column at a: all it has inside the
+// base lies along the edges or cuts off pieces at the base's corners.
+bool candidatoSenzaPerimetro(double a, const DatiPerimPunz& b, VersoCandidato verso);

@@ -25,6 +25,13 @@ struct Punti {
     bool operator==(const Punti&) const = default;
 };
 
+// Which of the clause's candidates a perimeter is: Fig. 6.15's towards one base edge, or
+// towards two that meet (the second starting at their corner); neither, the basic outline.
+struct VersoCandidato {
+    int primo = -1, secondo = -1;
+    bool operator==(const VersoCandidato&) const = default;
+};
+
 struct SegmentoContorno {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };

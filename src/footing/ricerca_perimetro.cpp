@@ -1,6 +1,7 @@
 // Searches over the distance of the control perimeter from the column.
 #include "footing/valuta_perimetro.h"
 
+#include "footing/geometria_perimetro.h"
 #include "footing/utilita_calcolo.h"
 
 #include <algorithm>
@@ -269,6 +270,17 @@ int cercaPerimetroUout(DatiPerimPunz& b, double aSuDCritico, double aMax)
             hi = m;
             rHi = r;
         }
+    }
+    // The interval closed on a step: where the perimeter that needs bars at lo is a
+    // candidate of the clause that leaves no perimeter at hi (it ran onto the edges), the
+    // ratio fell because that candidate is gone, not because its stress did. It needs the
+    // bars out to the base's edge, as where every candidate is gone at once: a footing and
+    // one a hair wider on one side, whose mirrored candidates end a hair apart, take one
+    // verdict.
+    if (1 - rHi >= 1e-4) {
+        const double rLo = rapportoPerimetro(lo, b);
+        if (rLo != sentinellaPerimetro && rLo >= 1 && candidatoSenzaPerimetro(hi * b.d, b, b.versoTenuto))
+            return 0;
     }
     // Past the last perimeter that needs bars the base may leave no perimeter round the
     // column, only pieces of the outline it cuts off: then no perimeter within the base

@@ -174,15 +174,18 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
     GeometriaPerimetro locale;
     GeometriaPerimetro& g = geometria(a, b, locale);
     int esito = valutaSu(a, b, g);
+    b.versoTenuto = g.verso;
     // The candidates as short as the one kept: the check holds on each, the worst stress
     // governs (the resistance at a is the same), whichever of them came first.
     for (GeometriaPerimetro& gemello : g.gemelli) {
         RisulPunz tenuto = b.perimetro;
         const int altro = valutaSu(a, b, gemello);
-        if (altro && (!esito || b.perimetro.vEdTens > tenuto.vEdTens))
+        if (altro && (!esito || b.perimetro.vEdTens > tenuto.vEdTens)) {
             esito = altro;
-        else
+            b.versoTenuto = gemello.verso;
+        } else {
             b.perimetro = std::move(tenuto);
+        }
     }
     return esito;
 }

@@ -1146,3 +1146,32 @@ TEST_F(Punzonamento, TrattoLungoUnBordoLiberoEIlBordo)
         EXPECT_FALSE(e.nelRiepilogo(positive)) << e.riepilogo;
     }
 }
+
+// A 40 x 40 column at the centre of a 340 x 380 x 100 base (CIRSOC 201), N 274 t and a
+// moment about x, and the same base 0.1 mm longer on its +y side. Past 2d the four
+// candidates of Fig. 6.15 towards the base's corners are the shortest, twins: from a side
+// edge straight along the column's far face, and round its far corner to the other side
+// edge, u = 1900 + a asin(1500 / a) (gap to the x edges 1500 mm). Those towards the +y
+// corners need bars (1.07) until their straight run comes within 1 mm of the -y edge and
+// is the edge (a = 1699 mm): no perimeter is left of them. Those towards the -y corners
+// need none (0.955). On the longer base the +y ones end 0.1 mm before the -y ones; the
+// ratio found just past 1699 mm was the -y ones' and the rows ended there: u_out within
+// the base, no bars asked, where the footing 0.1 mm shorter needs them out to the edge.
+// A candidate that still needs bars where it ends needs them out to the base's edge.
+TEST_F(Punzonamento, UnCandidatoCheFinisceSulBordoChiedeLeBarreFinoAlBordo)
+{
+    for (const char* nome : {"centrato_380", "centrato_380_01"}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = esegui(riproduzione(nome));
+        ASSERT_TRUE(e.risultati);
+        const RisulPunz& b = e.risul.punzUout;
+        ASSERT_NE(b.comb, 0);
+        const double a = b.aSuD * e.risul.dPunz;
+        EXPECT_NEAR(a, 1699, 1e-3);
+        EXPECT_NEAR(b.u, 1900 + a * std::asin(1500 / a), 1e-2);
+        EXPECT_GT(b.rapporto, 1.05);
+        EXPECT_TRUE(e.nelRiepilogo("Armatura a punzonamento. Nessun perimetro entro la base chiude le file di armatura"))
+            << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo(positive));
+    }
+}
