@@ -71,15 +71,14 @@ struct Beta {
                            r.vEdRid);
     }
     // k M u / (VEd,red W) of eq. 6.39 along axis i, k of the sizes c1 along the
-    // eccentricity and c2 across it: Table 6.1's of c1/c2, or towards eq. 6.44's of c1/2c2
-    // by meta (along an edge, metaLungoIlBordo); 0 without a moment, -1 when W has no
-    // value. Kept with the reading being worked.
-    double termine(int i, double M, double c1, double c2, double meta = 0)
+    // eccentricity and c2 across it: Table 6.1's of c1/c2, or with meta eq. 6.44's of
+    // c1/2c2 (along an edge, metaLungoIlBordo); 0 without a moment, -1 when W has no value.
+    // Kept with the reading being worked.
+    double termine(int i, double M, double c1, double c2, bool meta = false)
     {
         if (!(M > trascurabile))
             return 0;
-        const double kPieno = fattoreKPunz(c1, c2, 1), kMeta = fattoreKPunz(0.5 * c1, c2, 1);
-        r.k12[i] = !(meta > 0) ? kPieno : meta >= 1 ? kMeta : kPieno + meta * (kMeta - kPieno);
+        r.k12[i] = meta ? fattoreKPunz(0.5 * c1, c2, 1) : fattoreKPunz(c1, c2, 1);
         r.w12[i] = wAsse(i);
         if (!(r.w12[i] > 0))
             return -1;
@@ -94,7 +93,7 @@ struct Beta {
         }
         return t;
     }
-    double metaLungoIlBordo(int i) const;
+    bool metaLungoIlBordo(int i) const;
     // The reading out (none: not recorded) is worked now: its terms and value start afresh.
     void inizia(LetturaBeta* out)
     {
@@ -167,20 +166,20 @@ std::array<double, 4> luciDaiBordi(const DatiPerimPunz& b, const Punti& base)
 }
 
 // An edge column's term along its edge (edge i: along x for i = 0, along y for i = 1):
-// where the load turns towards a side edge the column stands near (within that edge's
-// limit of the near edges: a corner column's other edge) k is Table 6.1's of c1/c2, eq.
-// 6.39 as it stands for an eccentricity towards a free edge; where that side edge is two
-// limits off or more, eq. 6.44's of c1/2c2; between, straight with the gap, so that a
-// corner column that moves off its other edge meets the edge column it turns into with
-// no step in beta. Returns the weight of c1/2c2's k (0 to 1).
-double Beta::metaLungoIlBordo(int i) const
+// where the load turns towards a side edge the column stands on or near (within that
+// edge's limit of the near edges: a corner column's other edge) k is Table 6.1's of c1/c2,
+// eq. 6.39 as it stands for an eccentricity towards a free edge (6.4.3(5)); past that
+// limit the column is an edge column, and k is eq. 6.44's of c1/2c2 (6.4.3(4)), wherever
+// the side edge lies: an edge no near edge's reach gets to moves no beta. Gaps to the
+// micrometre, as the class takes them. Returns whether k is c1/2c2's.
+bool Beta::metaLungoIlBordo(int i) const
 {
     const int j = 1 - i;
     // The load along the edge about the perimeter's centroid: towards +x or +y when positive.
     const double s = -momenti(pilastroAngolo)[j];
     const Punti& base = b.baseIntera.n() > 0 ? b.baseIntera : b.base;
     if (!(std::fabs(s) > trascurabile) || base.n() != 5)
-        return 1;
+        return true;
     int verso = -1, opposto = -1;
     for (int e = 0; e < 4; ++e) {
         const double dx = base.x[e + 1] - base.x[e], dy = base.y[e + 1] - base.y[e];
@@ -190,10 +189,9 @@ double Beta::metaLungoIlBordo(int i) const
         ((dove > 0) == (s > 0) ? verso : opposto) = e;
     }
     if (verso < 0 || opposto < 0)
-        return 1;
+        return true;
     const std::array<double, 4> luci = luciDaiBordi(b, base);
-    const double luce = std::max(luci[verso], 0.0), limite = limiteBordoVicino(b.d, luci[opposto]);
-    return limite > 0 ? std::clamp(luce / limite - 1, 0.0, 1.0) : 1;
+    return std::round(luci[verso] * 1e3) >= std::round(limiteBordoVicino(b.d, luci[opposto]) * 1e3);
 }
 
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the
@@ -210,9 +208,9 @@ double Beta::bordo(int i, LetturaBeta* out)
     const std::array<double, 2> fuori = momenti(pilastroAngolo), ovunque = momenti(pilastroInterno);
     std::array<double, 2> M = ovunque;
     M[i] = fuori[i];
-    const double meta = metaLungoIlBordo(i);
-    const double t[2] = {termine(0, M[0], b.cy, b.cx, i != 0 ? meta : 0),
-                         termine(1, M[1], b.cx, b.cy, i != 1 ? meta : 0)};
+    const bool meta = metaLungoIlBordo(i);
+    const double t[2] = {termine(0, M[0], b.cy, b.cx, i != 0 && meta),
+                         termine(1, M[1], b.cx, b.cy, i != 1 && meta)};
     if (t[0] < 0 || t[1] < 0)
         return fine(out, 0);
     return fine(out, std::max(r.u / r.uRidotto, 1 + t[i]) + t[1 - i]);

@@ -692,17 +692,14 @@ TEST(Punzonamento, TheCheckRecordsEachReadingItWeighs)
 
 // A 300 x 300 column on the top edge of a 315 x 315 x 50 base (d = 444 mm), g off its left
 // edge, the right one 2850 mm off: the limit of the near edges on the left is L = min(2d,
-// 2850/2) = 888 mm. Up to L a corner column, past it an edge column, whose load along the
-// edge turns towards the left edge (My) or away from it (-My). Along the edge k goes from
-// Table 6.1's of c1/c2 = 1, 0.6 (eq. 6.39 towards a free edge), at g = L to eq. 6.44's of
-// c1/2c2 = 0.5, 0.45, at g = 2L, straight between: at g = 1.5 L = 1332 mm, k = 0.6 + 0.5
-// (0.45 - 0.6) = 0.525; away from the left edge, towards the right one 2850 mm off, past
-// twice its own limit min(2d, 1332/2) = 666 mm, 0.45. So k does not step where the corner column turns into the
-// edge column: across the limit (887.5 -> 888.5 mm) it moves as little as a millimetre
-// moves it inside the band (886.5 -> 887.5), and within the band it is never below eq.
-// 6.39 towards the edges it turns to with k = 0.6. (beta itself steps with u1, which is
-// Fig. 6.15's within the band and the cut outline past it.)
-TEST(Punzonamento, BetaAlongAnEdgeHasNoStepWhereACornerColumnTurnsIntoAnEdgeColumn)
+// max(0.1d, 2 x 2850 - 2d)) = 888 mm. Up to L a corner column: its load along the edge
+// turned towards the left edge takes eq. 6.39 as it stands for an eccentricity towards a
+// free edge (EN 1992-1-1 6.4.3(5)), k of Table 6.1 for c1/c2 = 1, 0.6, and beta is not
+// below eq. 6.39 towards both edges. Past L an edge column, whose load along its edge
+// takes eq. 6.44 (6.4.3(4)): k of c1/2c2 = 0.5, 0.45, towards the left edge or away from
+// it, just past L as far out: a left edge past L, which no perimeter at 2d reaches, moves
+// no beta (u1 is the outline at 2d cut by the base, the same at 888.5, 1332 and 1776 mm).
+TEST(Punzonamento, BetaAlongAnEdgeTakesEq644PastTheNearEdgesLimit)
 {
     auto u1 = [](double gMm, double My) {
         Plinto p(300, 50, 30);
@@ -712,26 +709,22 @@ TEST(Punzonamento, BetaAlongAnEdgeHasNoStepWhereACornerColumnTurnsIntoAnEdgeColu
         EXPECT_NEAR(p.risul.dPunz, 444, 1e-9);
         return p.comb.punzU0;
     };
-    const RisulPunz verso = u1(1332, 5000), via = u1(1332, -5000);
-    EXPECT_EQ(verso.posizione, pilastroBordo);
-    EXPECT_NEAR(std::max(verso.k12[1], via.k12[1]), 0.525, 1e-12);
-    EXPECT_NEAR(std::min(verso.k12[1], via.k12[1]), 0.45, 1e-12);
-    const double My = verso.k12[1] > via.k12[1] ? 5000 : -5000;
-    EXPECT_NEAR(u1(1776, My).k12[1], 0.45, 1e-12);
-    EXPECT_NEAR(u1(888.5, My).k12[1], 0.6 + (888.5 / 888 - 1) * (0.45 - 0.6), 1e-12);
-    for (double m : {My, -My}) {
+    for (double m : {5000.0, -5000.0}) {
         SCOPED_TRACE(m);
-        const RisulPunz a = u1(886.5, m), b = u1(887.5, m), c = u1(888.5, m);
-        EXPECT_EQ(b.posizione, pilastroAngolo);
-        EXPECT_EQ(c.posizione, pilastroBordo);
-        // k along the edge the load turns to does not step. beta does, by u1's own step: within the band u1 is
-        // Fig. 6.15's towards the left edge (EN 1992-1-1 6.4.2(4)), past it the outline cut
-        // by the base, as the clause's "near" gives.
-        if (m == My) {
-            EXPECT_LT(std::fabs(c.k12[1] - b.k12[1]), 2 * std::fabs(b.k12[1] - a.k12[1]) + 1e-3) << b.k12[1] << " " << c.k12[1];
+        const RisulPunz vicino = u1(888.5, m);
+        EXPECT_EQ(vicino.posizione, pilastroBordo);
+        EXPECT_EQ(vicino.k12[1], 0.45);
+        for (double g : {1332.0, 1776.0}) {
+            const RisulPunz lontano = u1(g, m);
+            EXPECT_EQ(lontano.k12[1], 0.45) << g;
+            EXPECT_EQ(lontano.uBeta, vicino.uBeta) << g;
+            EXPECT_EQ(lontano.beta, vicino.beta) << g;
         }
-        EXPECT_LT(b.uBeta, c.uBeta);
+        EXPECT_EQ(u1(887.5, m).posizione, pilastroAngolo);
     }
+    // The moment that turns the load towards the left edge: within L, k = 0.6 along the edge.
+    const double My = u1(887.5, 5000).k12[1] > u1(887.5, -5000).k12[1] ? 5000 : -5000;
+    EXPECT_EQ(u1(887.5, My).k12[1], 0.6);
     for (double g : {0.0, 222.0, 444.0, 666.0, 887.5}) {
         SCOPED_TRACE(g);
         const RisulPunz r = u1(g, My);

@@ -997,10 +997,7 @@ void bordoOltreOgniPerimetro(const PlintoCasuale& p, const EsitoCasuale& e, cons
     if (r.punzU0.comb == s.punzU0.comb) {
         confronta("u0", r.punzU0.u, s.punzU0.u, 1e-6 * r.punzU0.u);
         confronta("u1", r.punzU0.uBeta, s.punzU0.uBeta, 1e-6 * r.punzU0.uBeta);
-        // An edge column's k along its edge still runs from Table 6.1's to eq. 6.44's as a
-        // side edge goes from 2d to 4d off (metaLungoIlBordo): beta only past that.
-        if (*lati[j] - 5 - meta[j] > 4 * r.dPunz / 10)
-            confronta("beta di u1", r.punzU0.beta, s.punzU0.beta, 1e-9 * r.punzU0.beta);
+        confronta("beta di u1", r.punzU0.beta, s.punzU0.beta, 1e-9 * r.punzU0.beta);
     }
 }
 
