@@ -483,9 +483,11 @@ std::vector<uint8_t> bordiAttraversati(double a, const DatiPerimPunz& b)
 // EN 1992-1-1 6.4.2(4) takes Fig. 6.15's perimeter for a column near an edge or a corner
 // where it is the shorter: the candidates are the basic outline cut by the base (already
 // in g), Fig. 6.15's towards each near edge and towards each corner whose two edges are
-// both near. The shortest is kept (by more than the rounding: on an edge the perimeter
-// towards it is the outline itself, and the closed form stays); those as short as it, to
-// the rounding, are its twins. The whole outline of the one kept goes into tutto, of each
+// both near. The shortest is kept; those as short as it, to the millimetre the outline is
+// measured to (tolleranzaTratti), are its twins: no footing tells them apart, and a hair
+// off a footing's symmetry does not drop the worse of a mirrored pair. The basic outline
+// among them is the one kept (on an edge the perimeter towards it is the outline itself,
+// and the closed form stays). The whole outline of the one kept goes into tutto, of each
 // twin into its region. Whether one of Fig. 6.15's was taken.
 bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
 {
@@ -501,27 +503,22 @@ bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro&
             aggiungiFig615(a, b, {j, k}, candidati);
     }
     double minimo = g.u;
-    for (const Candidato& c : candidati)
+    Candidato* corto = nullptr;
+    for (Candidato& c : candidati)
         if (!(minimo > 0) || c.u < minimo)
-            minimo = c.u;
+            minimo = c.u, corto = &c;
     if (!(minimo > 0))
         return false;
-    auto pari = [&](double u) { return u > 0 && std::fabs(u - minimo) <= 1e-9 * minimo; };
+    auto pari = [&](double u) { return u > 0 && u - minimo <= std::max(1e-9 * minimo, tolleranzaTratti); };
     // The basic outline among the shortest: kept, Fig. 6.15's as short are its twins.
-    bool preso = false;
-    if (!pari(g.u)) {
-        for (Candidato& c : candidati) {
-            if (!pari(c.u))
-                continue;
-            g.u = c.u;
-            g.verso = c.verso;
-            g.tratti = std::move(c.interni);
-            g.tuttiInterni = false;
-            tutto = std::move(c.tutto);
-            c.u = 0;
-            preso = true;
-            break;
-        }
+    const bool preso = !pari(g.u) && corto;
+    if (preso) {
+        g.u = corto->u;
+        g.verso = corto->verso;
+        g.tratti = std::move(corto->interni);
+        g.tuttiInterni = false;
+        tutto = std::move(corto->tutto);
+        corto->u = 0;
     }
     for (Candidato& c : candidati) {
         if (!pari(c.u))

@@ -1175,3 +1175,26 @@ TEST_F(Punzonamento, UnCandidatoCheFinisceSulBordoChiedeLeBarreFinoAlBordo)
         EXPECT_FALSE(e.nelRiepilogo(positive));
     }
 }
+
+// A tall NTC 2008 footing in part lifted (gemelli_alto) whose critical perimeter, 1 mm inside
+// the far edge, is one of two mirrored Fig. 6.15 candidates as short as each other: the
+// check holds on both, and the worse needs bars (1.0036). With the base 0.1 mm wider on +x
+// (gemelli_alto_x01) the two differ by a tenth of a millimetre: only the shorter was checked,
+// the better of the two (0.9956), and the footing needed no punching bars. Candidates within
+// the millimetre the outline is measured to are twins: both are checked on either base.
+TEST_F(Punzonamento, CandidatiEntroIlMillimetroSonoGemelli)
+{
+    const EsitoLavoro a = esegui(riproduzione("gemelli_alto")), b = esegui(riproduzione("gemelli_alto_x01"));
+    ASSERT_TRUE(a.risultati);
+    ASSERT_TRUE(b.risultati);
+    const RisulPunz &u = a.risul.punzU, &v = b.risul.punzU;
+    EXPECT_NEAR(u.aSuD * a.risul.dPunz, v.aSuD * b.risul.dPunz, 0.01);
+    EXPECT_NEAR(u.u, v.u, 0.2);
+    EXPECT_GT(u.rapporto, 1.003);
+    EXPECT_NEAR(v.rapporto, u.rapporto, 2e-4);
+    for (const EsitoLavoro* e : {&a, &b}) {
+        EXPECT_TRUE(e->nelRiepilogo("Armatura a punzonamento. Nessun perimetro entro la base chiude le file di armatura"))
+            << e->riepilogo;
+        EXPECT_FALSE(e->nelRiepilogo(positive));
+    }
+}
