@@ -1,4 +1,7 @@
-// The control region cut by the base: its figures in closed form, checked against the
+// The control region cut by the base: its figures in closed form. A base, convex, clips
+// the outline one side at a time (ritaglio_convesso.cpp), where no piece can go to the
+// wrong side and nothing is sampled. A polygon that is not convex takes the perimeter's
+// part inside it and its part inside the perimeter, checked against the
 // clipping library's intersection of the sampled outline with the base. On 3,000 random
 // footings the sampled region missed the exact one by at most 3.4e-6 of its area and
 // 1.5e-3 mm at its centroid (arcs as chords, corners rounded to the micrometre); a wider gap
@@ -37,6 +40,16 @@ bool regioniConcordi(double areaEsatta, double xE, double yE, double areaCampion
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG)
 {
+    // A convex polygon, as every base is, clips the outline one side at a time: each piece
+    // is sorted against one line, and none can go to the wrong side.
+    Tratti regione;
+    if (ritaglioConvesso(perimetro, poligono, regione)) {
+        if (!areaRegione(regione, area, xG, yG))
+            return 0;
+        // To a square micrometre, as the centroid to a nanometre.
+        area = std::round(area * 1e6) / 1e6;
+        return 1;
+    }
     const int esatta = areaComuneEsatta(perimetro, poligono, area, xG, yG);
     // Where the outlines meet cleanly the closed form cannot take a piece on the wrong side,
     // and its sampled image would agree with it: the check is worth its time only where

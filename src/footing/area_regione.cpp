@@ -7,6 +7,7 @@
 #include "footing/integrali_green.h"
 #include "footing/regioni_tratti.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -250,6 +251,14 @@ bool contorniNetti(const Tratti& perimetro, const Punti& poligono, double margin
 Tratti contornoComune(const Tratti& perimetro, const Punti& poligono)
 {
     Tratti c;
+    if (ritaglioConvesso(perimetro, poligono, c)) {
+        if (versoDi(c) < 0) {
+            std::reverse(c.begin(), c.end());
+            for (TrattoPerimetro& t : c)
+                t = rovescio(t);
+        }
+        return c;
+    }
     const Tratti base = lati(poligono);
     if (perimetro.empty() || base.size() < 3)
         return c;

@@ -67,11 +67,21 @@ bool dentroPoligono(const Punti& p, double x, double y, double tolleranza)
     return dentroPariDispari(x, y, p.x.data(), p.y.data(), p.n()) != 0;
 }
 
-void tagliPoligono(const TrattoPerimetro& t, const Punti& p, std::vector<double>& s)
+// The lines of the polygon's sides, worked once for all the stretches.
+std::vector<RettaTaglio> retteLati(const Punti& p)
+{
+    std::vector<RettaTaglio> l;
+    l.reserve(static_cast<size_t>(std::max(p.n() - 1, 0)));
+    for (int j = 0; j + 1 < p.n(); ++j)
+        l.push_back(rettaTaglio(p.x[j], p.y[j], p.x[j + 1], p.y[j + 1]));
+    return l;
+}
+
+void tagliPoligono(const TrattoPerimetro& t, const std::vector<RettaTaglio>& lati, std::vector<double>& s)
 {
     s.clear();
-    for (int j = 0; j + 1 < p.n(); ++j)
-        tagliRetta(t, p.x[j], p.y[j], p.x[j + 1], p.y[j + 1], s);
+    for (const RettaTaglio& l : lati)
+        tagliRetta(t, l, s);
 }
 
 } // namespace
@@ -106,12 +116,20 @@ void angoloSullArco(const TrattoPerimetro& t, double theta, std::vector<double>&
         s.push_back((theta - t.t1) / (t.t2 - t.t1));
 }
 
-void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, double y2,
-                std::vector<double>& s)
+RettaTaglio rettaTaglio(double x1, double y1, double x2, double y2)
 {
-    double nx, ny, c;
-    if (!retta(x1, y1, x2, y2, nx, ny, c))
+    RettaTaglio l;
+    l.valida = retta(x1, y1, x2, y2, l.nx, l.ny, l.c);
+    if (l.valida)
+        l.phi = std::atan2(l.ny, l.nx);
+    return l;
+}
+
+void tagliRetta(const TrattoPerimetro& t, const RettaTaglio& l, std::vector<double>& s)
+{
+    if (!l.valida)
         return;
+    const double nx = l.nx, ny = l.ny, c = l.c;
     if (!arco(t)) {
         double f1 = nx * t.x1 + ny * t.y1 - c, f2 = nx * t.x2 + ny * t.y2 - c;
         if ((f1 < 0 && f2 > 0) || (f1 > 0 && f2 < 0))
@@ -122,9 +140,15 @@ void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, doubl
     double q = -(nx * t.xc + ny * t.yc - c) / t.r;
     if (!(std::fabs(q) < 1))
         return;
-    double phi = std::atan2(ny, nx), delta = std::acos(q);
-    angoloSullArco(t, phi + delta, s);
-    angoloSullArco(t, phi - delta, s);
+    double delta = std::acos(q);
+    angoloSullArco(t, l.phi + delta, s);
+    angoloSullArco(t, l.phi - delta, s);
+}
+
+void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, double y2,
+                std::vector<double>& s)
+{
+    tagliRetta(t, rettaTaglio(x1, y1, x2, y2), s);
 }
 
 double TrattoPerimetro::lunghezza() const
@@ -193,8 +217,9 @@ Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti
     Tratti dentro;
     tutti = !perimetro.empty();
     std::vector<double> s;
+    const std::vector<RettaTaglio> lati = retteLati(poligono);
     for (const TrattoPerimetro& t : perimetro) {
-        tagliPoligono(t, poligono, s);
+        tagliPoligono(t, lati, s);
         perParti(t, s, [&](const TrattoPerimetro& p) {
             double x, y;
             puntoTratto(p, 0.5, x, y);

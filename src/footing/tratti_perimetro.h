@@ -27,6 +27,13 @@ void angoloSullArco(const TrattoPerimetro& t, double theta, std::vector<double>&
 // Fractions of stretch t where it crosses the line through the two points.
 void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, double y2,
                 std::vector<double>& s);
+// That line worked once for many stretches: unit normal, offset and the normal's angle.
+struct RettaTaglio {
+    double nx = 0, ny = 0, c = 0, phi = 0;
+    bool valida = false;            // the two points are apart
+};
+RettaTaglio rettaTaglio(double x1, double y1, double x2, double y2);
+void tagliRetta(const TrattoPerimetro& t, const RettaTaglio& l, std::vector<double>& s);
 // Calls f on each part of t between consecutive fractions of s.
 template <class F>
 void perParti(const TrattoPerimetro& t, std::vector<double>& s, F&& f)
@@ -64,18 +71,22 @@ int areaRegione(const Tratti& perimetro, double& area, double& xG, double& yG);
 int areaComuneEsatta(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                      double& yG);
 // The outline of that region, its stretches run anticlockwise; the integrals over it are
-// areaComuneEsatta's.
+// areaComune's.
 Tratti contornoComune(const Tratti& perimetro, const Punti& poligono);
 // Whether the perimeter and the polygon meet cleanly: no corner of either within margine of
 // the other's outline, no arc near tangent to a side's line, no straight stretch near
 // parallel to a side it comes near. Then the closed form takes every piece of either
 // outline on its right side.
 bool contorniNetti(const Tratti& perimetro, const Punti& poligono, double margine);
+// clipped one side at a time where the polygon is convex: its outline, false (and empty)
+// where the polygon is not convex;
+bool ritaglioConvesso(const Tratti& perimetro, const Punti& poligono, Tratti& contorno);
 // with the perimeter's arcs sampled and the polygons clipped by the clipping library:
 int areaComuneCampionata(const Tratti& perimetro, const Punti& poligono, double& area,
                          double& xG, double& yG);
-// and the closed form's figures, checked against the sampled ones where the outlines do not
-// meet cleanly: 2 when they disagree and the sampled ones are taken.
+// and the region itself: clipped one side at a time by a convex polygon (every base);
+// by any other, the closed form's figures, checked against the sampled ones where the
+// outlines do not meet cleanly: 2 when they disagree and the sampled ones are taken.
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG);
 // Whether a region in closed form and its sampled image agree to the sampling's error.

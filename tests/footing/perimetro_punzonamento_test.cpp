@@ -388,6 +388,47 @@ TEST(PerimetroPunz, OnlyOutlinesThatMeetCleanlySkipTheSampledCheck)
     EXPECT_TRUE(contorniNetti(cerchio, rettangolo(6000, 6000, 0, 480 - 3000), 1.0));
 }
 
+TEST(PerimetroPunz, AConvexBaseClipsTheRegionWhereTheOutlinesGrazeOrRunAlong)
+{
+    // Where a base corner lies on an arc, a side runs half a millimetre inside the region's
+    // or along it, an arc touches a side or a base turned 30° cuts two arcs, the base
+    // clips the region one side at a time: its figures are the sampled region's, to the
+    // sampling's error, and where the base leaves the region whole (a side along it, an arc
+    // touching it) the region's own: c² + 4 c a + pi a², or the circle of 500.
+    const double k = 200 + 300 / std::sqrt(2.0);
+    Punti girata;
+    for (auto [x, y] : {std::pair{-3000.0, 350.0}, {3000.0, 350.0}, {3000.0, -6000.0}, {-3000.0, -6000.0}}) {
+        const double q = pi / 6;
+        girata.aggiungi(x * std::cos(q) - y * std::sin(q), x * std::sin(q) + y * std::cos(q));
+    }
+    girata.chiudi();
+    struct Caso {
+        const char* nome;
+        Tratti perimetro;
+        Punti base;
+        double area;  // the region's own, 0 where it is cut
+    } casi[] = {
+        {"a base corner on an arc", quadrato300(), rettangolo(6000, 6000, k - 3000, k - 3000), 0},
+        {"a side half a millimetre in", quadrato300(), rettangolo(6000, 6000, 499.5 - 3000, 0), 0},
+        {"a side along the region's", quadrato300(), rettangolo(6000, 6000, 500 - 3000, 0), areaQuadrato300},
+        {"an arc touching a side", trattiContorno(contornoCircolare(300, 0, 0, 200)),
+         rettangolo(6000, 6000, 0, 500 - 3000), 250000 * pi},
+        {"a base turned 30 degrees", quadrato300(), girata, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        double area, xG, yG, ac, xc, yc;
+        ASSERT_EQ(areaComune(c.perimetro, c.base, area, xG, yG), 1);
+        ASSERT_EQ(areaComuneCampionata(c.perimetro, c.base, ac, xc, yc), 1);
+        EXPECT_TRUE(regioniConcordi(area, xG, yG, ac, xc, yc)) << area << " " << ac;
+        if (c.area > 0) {
+            EXPECT_NEAR(area, c.area, 1e-9 * c.area);
+            EXPECT_NEAR(xG, 0, 1e-6);
+            EXPECT_NEAR(yG, 0, 1e-6);
+        }
+    }
+}
+
 TEST(PerimetroPunz, TheSampledRegionOverrulesAClosedFormThatMissesIt)
 {
     // Region of 1e6 mm² with its centroid at (100, 0) as sampled; the closed form's figures
