@@ -242,8 +242,9 @@ int CalcArmaQuzeto::verificaProgettoSL(bool alto, const AzioniRaccolte& racc, co
             // Under the foreign codes the bars must stretch by at least 0.004 at the
             // section's nominal strength (ACI 318M-08 10.3.5): more bars stretch less, so a
             // section too thin for the bars its bending asks cannot be designed. A section
-            // no moment bends has no plane of its own: its strain is the section's as
-            // reinforced, with its smallest bars.
+            // no moment bends, or none by as much as the check searches a plane for, has no
+            // plane of its own: its strain is the section's as reinforced, with its smallest
+            // bars, never the 0 of a plane the check did not find.
             if (!alto && normativa::estera(dati.normativa)) {
                 const bool senza = sezioneSenzaMomento(M.empty() ? 0 : *std::max_element(M.begin(), M.end()));
                 const double epsT = senza ? deformazioneNettaSezione(dimensioni, dati.formaQuzeto, k + 1, datiArma,

@@ -6,6 +6,7 @@
 #include "materials/formule_materiali.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
+#include "section_engine/azioni_senza_piano.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,7 +238,8 @@ double ancoraggioDrittiProgetto(const Dimensioni& d, FormaPlinto forma, double i
 
 bool sezioneSenzaMomento(double momentoMassimo)
 {
-    return !(momentoMassimo > 0.1);
+    // A footing's section takes its moments with no axial force about one axis.
+    return !(momentoMassimo > 0) || azioniSenzaPiano(0, momentoMassimo, 0);
 }
 
 DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,

@@ -190,8 +190,10 @@ struct DeformazioneNetta {
 };
 DeformazioneNetta deformazioneNettaSezione(const Dimensioni& d, FormaPlinto forma, int dir, const DatiArmaQuz& arma,
                                            const Materiale& m);
-// Whether a section's moments leave it without a plane at failure: none bends it by more
-// than the section check's least moment (0.1 kg·cm).
+// Whether a section's moments leave it without a plane at failure: none bends it, or none by
+// as much as the least moment the section check searches a plane for (momentoMinimoPiano,
+// 200 kg·cm): a face with an overhang of a few millimetres takes a moment of some tens of
+// kg·cm, for which the check finds no plane and so no strain.
 bool sezioneSenzaMomento(double momentoMassimo);
 
 // What a direction's bottom bars must carry and how far apart they may lie, as the band

@@ -7,6 +7,7 @@
 #include "foundation/normativa.h"
 #include "materials/barre.h"
 #include "materials/unita.h"
+#include "section_engine/azioni_senza_piano.h"
 #include "section_engine/geometria_sezione.h"
 #include "sections/risul_sez2.h"
 
@@ -495,7 +496,7 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
     const DatiSoll& t = *soll;
     const double n = t.N[i], mx = t.Mx[i], my = t.My[i];
     const double tx = t.conTaglio ? t.Tx[i] : 0, ty = t.conTaglio ? t.Ty[i] : 0;
-    const bool piccola = std::fabs(n) < 100 && std::fabs(mx) < 200 && std::fabs(my) < 200;
+    const bool piccola = azioniSenzaPiano(n, mx, my);
     bool primoPasso = true;
     for (;;) {
         if (piccola) {

@@ -57,7 +57,15 @@ void bandaAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std::
     const double minima = aci::rapportoMinimoFlessione(convKgcm2MpaEsatta(e.fyk)) * lorda;
     if (richiesta >= 0 && As > std::max(richiesta, minima) + 0.006)
         v.push_back("banda: ripartisce piu' dell'armatura necessaria");
-    const double a = std::numbers::pi * diam * diam / 400;
+    // One bar of the direction's own diameter: the line prints it to the millimetre, and an
+    // inch bar's (25.4 mm, 5.07 cm²) taken as the Ø25 printed (4.91 cm²) would put a band
+    // that holds its share below it.
+    const ArmaturaDirezione& barre = l.armatura[k];
+    if (std::fabs(barre.diamDritti - diam) > 0.5)
+        v.push_back("banda: diametro stampato non quello dei ferri diritti");
+    const double a = std::numbers::pi * barre.diamDritti * barre.diamDritti / 400;
+    if (std::fabs(n * a - area) > 0.006)
+        v.push_back("banda: area della banda diversa dai suoi ferri");
     if (e.positivo && n * a < gammaS * As - 0.01)
         v.push_back("banda: verdetto positivo con la banda sotto gammaS As");
     const std::string lati = riga(e.relazione, "Ai lati ");
