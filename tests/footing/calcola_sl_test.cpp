@@ -388,16 +388,16 @@ TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
     int i = 0, g = 5;
     ApproccioGeotecnico a = approccioDaNumero(5);
     FamigliaCarichi f = FamigliaCarichi::ta;
-    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 4, 3, 2, i, a, g, f);   // c1 + 1
+    decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 4, 3, 2, i, a, g, f);   // c1 + 1
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slu);
     EXPECT_EQ(g, 2);
     EXPECT_EQ(a, ApproccioGeotecnico::approccio1);
-    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 6, 3, 2, i, a, g, f);
+    decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 6, 3, 2, i, a, g, f);
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(g, 1);
-    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio2, 5, 3, 0, i, a, g, f);
+    decodificaCombinazione(true, ApproccioGeotecnico::approccio2, 5, 3, 0, i, a, g, f);
     EXPECT_EQ(i, 2);
     EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(a, ApproccioGeotecnico::approccio2);
