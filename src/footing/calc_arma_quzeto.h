@@ -280,18 +280,16 @@ class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
 
-    // What a pass hands the next pass of the same run, besides the bar record: the results
-    // it ended with, which the next one starts from; its section designs, which the design
-    // pass with the bottom areas given takes; and what the run works out once whatever the
-    // bars (the face actions, the punching perimeters). Each pass runs on a calculator of
-    // its own.
+    // What a pass hands the next pass of the same run, besides the results and bar records
+    // (which go through the driver): its section designs, which the design pass with the
+    // bottom areas given takes; and what the run works out once whatever the bars (the face
+    // actions, the punching perimeters). Each pass runs on a calculator of its own.
     struct Seguito;
 
     explicit CalcArmaQuzeto(const DatiCalcolo& dati);
     // A later pass of a run, from what the pass before handed on.
     CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito);
-    // What this pass hands the next, its results record moved out with the rest; the
-    // calculator is done with.
+    // What this pass hands the next; the calculator is done with.
     Seguito seguito();
     // The face actions' room is kept for the next run.
     ~CalcArmaQuzeto();
@@ -582,7 +580,6 @@ public:
         // The face actions' room goes back to the store, as a calculator's does: the run
         // after finds it again.
         ~Seguito();
-        RisulQuz risul;
         std::array<std::optional<ProgettoSezione>, 2> progettiSezione;
         std::vector<AzioniFaccia> azioniFacce;
         std::unordered_multimap<size_t, size_t> indiceFacce;

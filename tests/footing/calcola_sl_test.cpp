@@ -729,12 +729,12 @@ TEST(CalcolaSL, LoStessoIngressoDueVolteDaGliStessiRecord)
     const DatiArmaQuz prima = d.barre;
     auto esegui = [&] {
         std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(d);
-        PassoArmatura progetto = c->calcolaSL(d.barre, 1, 0, 0, 0);
+        PassoArmatura progetto = c->calcolaSL(std::nullopt, d.barre, 1, 0, 0, 0);
         EXPECT_EQ(progetto.esito, 1);
         progetto.barre.copiaDaRisulQuz(progetto.risul.immagine());
         const RisulDir& x = progetto.risul.risulDirX;
         const RisulDir& y = progetto.risul.risulDirY;
-        return c->calcolaSL(progetto.barre, 0, x.areaInf, y.areaInf, 1);
+        return c->calcolaSL(progetto.risul, progetto.barre, 0, x.areaInf, y.areaInf, 1);
     };
     const PassoArmatura primo = esegui();
     const PassoArmatura secondo = esegui();
@@ -773,7 +773,10 @@ TEST(CalcolaSL, PassiDiUnCalcolatoreComePassiSeparati)
         auto passo = [&](int progetto, double ax, double ay, int verifica) {
             if (!unCalcolatore)
                 c = calcolatoriProgramma().armatura(d);
-            p.push_back(c->calcolaSL(barre, progetto, ax, ay, verifica));
+            std::optional<RisulQuz> prima;
+            if (unCalcolatore && !p.empty())
+                prima = p.back().risul;
+            p.push_back(c->calcolaSL(std::move(prima), barre, progetto, ax, ay, verifica));
             barre = p.back().barre;
             barre.copiaDaRisulQuz(p.back().risul.immagine());
         };
