@@ -36,7 +36,6 @@ CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito)
 {
     // The pass before has told already what the footing's outline has to say.
     diagnostiche = {};
-    risul = std::move(seguito.risul);
     progettiSezione = std::move(seguito.progettiSezione);
     scortaFacce().rendi(std::exchange(azioniFacce, std::move(seguito.azioniFacce)));
     indiceFacce = std::move(seguito.indiceFacce);
@@ -46,7 +45,6 @@ CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito)
 CalcArmaQuzeto::Seguito CalcArmaQuzeto::seguito()
 {
     Seguito s;
-    s.risul = std::move(risul);
     s.progettiSezione = std::exchange(progettiSezione, {});
     s.azioniFacce = std::exchange(azioniFacce, {});
     s.indiceFacce = std::exchange(indiceFacce, {});

@@ -13,11 +13,14 @@
 #include "footing/confronti_punzonamento.h"
 #include "footing/confronti_taglio.h"
 #include "footing/contatto_base.h"
+#include "footing/decodifica_combinazione.h"
 #include "footing/esito_punzonamento.h"
+#include "footing/ferri_piegati.h"
 #include "footing/fessure_tirante.h"
 #include "footing/gruppi_vuoti.h"
 #include "footing/inviluppi_sl.h"
 #include "footing/inviluppo_punzonamento.h"
+#include "footing/posizioni_punzonamento.h"
 #include "footing/puntoni_nodi.h"
 #include "footing/regole_estere.h"
 #include "footing/regole_registrate.h"
@@ -120,10 +123,6 @@ struct AzioniRaccolte {
     MomentiFacce momentiFacce = {};
     int n() const { return static_cast<int>(M1.size()); }
 };
-
-// The geotechnical approach a code takes its ultimate tables by: Approach 1 in its two
-// groups, Approach 2, or none (the D.M. 1996: one table without groups).
-using ApproccioTabelle = std::optional<ApproccioGeotecnico>;
 
 // What the ultimate tables of a limit-state pass hand to its sections and its end: 0, or
 // -1 for a combination without soil equilibrium; the face actions of every combination;
@@ -271,69 +270,26 @@ struct ArmatureProgettate {
     std::array<AreeDirezione, 2> aree() const;
 };
 
-// What the bent bars of an allowable-stress pass are laid for, in a direction: the area they
-// carry (none: no bars), the force their strip shears give, the smallest diameter (the
-// straight bars') and those strip shears.
-struct DomandaPiegatiTA {
-    double area = 0, forza = 0, diamMin = 0;
-    const double* taglio = nullptr;
-};
-
-// The bent bars an allowable-stress pass lays in each direction: their diameter, count and
-// bend positions over its two overhangs, of the directions with an area (posati); the second
-// overhang's positions only where the first's did not ask for too many groups. The results
-// take them once (scriviIn), no bent bars where none were laid.
-struct PiegatiTA {
-    struct Direzione {
-        bool posati = false, secondoSbalzo = false;
-        double diam = 0;
-        int32_t num = 0;
-        std::array<double, 50> posizioni1 = {}, posizioni2 = {};
-    };
-    std::array<Direzione, 2> direzioni;
-    void scriviIn(RisulQuz& r) const;
-};
-
 // A tall footing's ties as a limit-state pass ends with them, of each direction: the force
 // and the area of steel it stresses.
 struct TirantiSL {
     std::array<double, 2> tiri = {}, aree = {};
 };
 
-// The bent bars a limit-state pass lays in each direction, as the allowable-stress pass keeps
-// them, and whether a direction asked for more groups than its table holds (the results'
-// flag, which they keep once set). The results take them once (scriviIn).
-struct PiegatiSL {
-    PiegatiTA piegati;
-    bool troppi = false;
-    void scriviIn(RisulQuz& r) const;
-};
-
-// Where the punching rows of each direction with bars in a row lie (cm from the column axis,
-// along either side); a direction without them keeps its positions. The results take them
-// once (scriviIn).
-struct PosizioniPunz {
-    std::array<bool, 2> posate = {};
-    std::array<std::array<double, 50>, 2> tab1 = {}, tab2 = {};
-    void scriviIn(RisulQuz& r) const;
-};
-
 class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
 
-    // What a pass hands the next pass of the same run, besides the bar record: the results
-    // it ended with, which the next one starts from; its section designs, which the design
-    // pass with the bottom areas given takes; and what the run works out once whatever the
-    // bars (the face actions, the punching perimeters). Each pass runs on a calculator of
-    // its own.
+    // What a pass hands the next pass of the same run, besides the results and bar records
+    // (which go through the driver): its section designs, which the design pass with the
+    // bottom areas given takes; and what the run works out once whatever the bars (the face
+    // actions, the punching perimeters). Each pass runs on a calculator of its own.
     struct Seguito;
 
     explicit CalcArmaQuzeto(const DatiCalcolo& dati);
     // A later pass of a run, from what the pass before handed on.
     CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito);
-    // What this pass hands the next, its results record moved out with the rest; the
-    // calculator is done with.
+    // What this pass hands the next; the calculator is done with.
     Seguito seguito();
     // The face actions' room is kept for the next run.
     ~CalcArmaQuzeto();
@@ -369,56 +325,18 @@ public:
     // band or beside it, lie farther apart than the need's largest spacing; the bottom area
     // follows.
     void posaBanda(int dir, const NecessitaBanda& necessita, ArmatureProgettate::Direzione& r) const;
-    // The bent bars of a limit-state pass for the areas A1, A2 of each direction, none
-    // below 0.1 cm², at least of the straight bars' diameters the results r hold: too many
-    // groups are told (20085) where r does not say so already.
-    PiegatiSL progettaPiegatiSL(double A1, double A2, const RisulQuz& r) const;
-    PiegatiTA::Direzione piegatiDirezioneSL(int dir, double A, double dMin) const;
-    // Bend positions from the column face of n bars bent in pairs over an overhang L.
-    // False, with none, when more than 49 groups were asked for.
-    static bool posizioniPiegati(double L, int n, double* P, bool dispari);
-    // More than 49 groups of bent bars do not fit a table.
-    static bool gruppiTroppi(int gruppi);
-    // The bent bars of both directions over n strips; too many groups are told (20085) and
-    // flagged in the results as they are found.
-    PiegatiTA progettaPiegatiTA(const std::array<DomandaPiegatiTA, 2>& domanda, int n);
-    PiegatiTA::Direzione piegatiDirezioneTA(int dir, const DomandaPiegatiTA& domanda, int n);
-    // The bend positions of direction dir from the strip shears, each strip's demand on a
-    // lever arm 0.9 d to the direction's own bottom bars.
-    bool posizioniPiegatiTA(int dir, double F, const double* taglio, double L, int nBarre, double* P,
-                            bool dispari, int n);
-    // The punching rows of the directions the results r lay bars in a row of.
-    PosizioniPunz posizioniPunzonamento(const RisulQuz& r) const;
-    // n rows at half the depth dP (mm) from the column face and three quarters apart.
-    void filePunzonamento(int dir, int file, double dP, double* tab1, double* tab2) const;
-    // What the tie of direction dir takes (footing/tirante_alto.h): its bars at their depth
-    // (the stored ones, or before a design lays them its main diameter), the node under the
-    // column by the code and the method.
-    DatiTirante datiTiranteDir(int dir) const;
     // The tie of direction dir (footing/verifica_tirante.h) under the ultimate combinations
     // the pass evaluated (carichiTirante); with sle (the face moments of the service
     // combinations, 0 rare, 1 frequent, 2 quasi-permanent) its service checks on the stored
     // bars of area As.
     EsitoTirante verificaTiranteDir(int dir, double area, const std::vector<double>* sle) const;
-    // What a design says of each direction's struts as the report prints them: the ones no
-    // bar cures (20112), the combinations whose model is not made (20143).
-    void dicePuntoni(const std::array<PuntoniDirezione, 2>& p) const;
     // The ultimate combinations of the pass as the ties take them, in the order evaluated.
     std::vector<CaricoTirante> carichiTirante;
     // The largest moment of each face over the ultimate combinations of the pass, which
     // decides where a foreign low footing's bars develop.
     MomentiFacce momentiFacce = {};
-    // Combination i of table tab, which e evaluated, as the ties take it: its face moments
-    // where it stands on the soil.
-    CaricoTirante caricoTirante(const TabellaCarichi& tab, int i, const IdCombinazioneIndice& id,
-                                const EsitoCombinazione& e) const;
-    // The face section and the tie's bars of direction dir for its cracks.
-    SezioneTirante sezioneTirante(int dir) const;
-
     // All five actions below 0.1: a combination left empty, neither evaluated nor written.
     static bool combinazioneVuota(const TabellaCarichi& t, int i);
-    // Whether the run evaluates at least one combination of the table: one not empty.
-    static bool tabellaValutata(const TabellaCarichi& t);
     // Runs the bearing capacity before a verification; false (reported) when the run did
     // not complete, which leaves no usable allowable stress nor axial-load limit.
     bool caricoLimiteCompleto();
@@ -598,14 +516,6 @@ public:
     ChiusuraSL chiudiSLBasso(bool dato, const RisulQuz& prima) const;
     // Either, with what follows on the bars barre: ultimo, the design pass that stands.
     ChiusuraSL chiudiSL(int progetto, bool ultimo, bool dato, const TirantiSL& tiranti, const DatiArmaQuz& barre);
-    // The shear-check values and the service-check results of the engine.
-    static void copiaTaglioSL(const RisulSez2& rs, RisulDir& r);
-    static void copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
-                                RisulDir& r);
-    // The table, index, approach, group and family of the k-th (1-based) of the collected
-    // combinations: the first ultimate table's c1, the second's c2 (Approach 1), the seismic.
-    static void decodificaCombinazione(bool sismico, ApproccioTabelle tabelle, int k, int c1, int c2, int& indice,
-                                       ApproccioGeotecnico& approccio, int& gruppo, FamigliaCarichi& famiglia);
 
     // --- allowable-stress path
     // 0 done; -1 a combination without soil equilibrium, a refused bearing-capacity run
@@ -615,17 +525,6 @@ public:
     ValutazioneTA valutaCombinazioniTA(const PesiPropri& pesi);
     int valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
                         InviluppiTA& inviluppi);
-    // The governing values of direction k (0: x) folded in from a combination: overturning
-    // (where asked: a combination that lifts the footing has none), face moment, face shear
-    // and its stress, bent-bar force with its strip shears.
-    void registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
-                             FamigliaCarichi famiglia, bool ribaltamento) const;
-    // The shear stress and the bent bars' force of direction k (0: x) worked again on the
-    // depth of the bars a design laid, from the governing face shear and the strip shears of
-    // its envelope.
-    TaglioBarrePosate taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv) const;
-    void sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia, double H,
-                               const PesiPropri& pesi) const;
     // The areas a design lays the bars of direction dir for, from its section under the face
     // moment M (none for a verification, which takes the stored bars); nothing, with 20098,
     // when the section could not be designed.
@@ -633,12 +532,6 @@ public:
     // Nothing (20098 shown) when the engine could not verify the section.
     std::optional<TensioniTA> verificaSezioneTA(int dir, double M, double areaInf, double areaSup,
                                                 bool negativo = false);
-    // Section areas of the stored bars of each direction: straight bars, closed stirrup-bars
-    // on top (and again at the bottom when closed).
-    std::array<AreeDirezione, 2> areeDaArchivio() const;
-    // Force (kg) the bent bars of side k must carry, from its strip shears, on a lever arm
-    // 0.9 d to the bottom bars the side loads.
-    double taglioPiegati(int lato, const double* taglio, int n) const;
 
     RisulDir& risulDir(int dir);
     const RisulDir& risulDir(int dir) const;
@@ -687,7 +580,6 @@ public:
         // The face actions' room goes back to the store, as a calculator's does: the run
         // after finds it again.
         ~Seguito();
-        RisulQuz risul;
         std::array<std::optional<ProgettoSezione>, 2> progettiSezione;
         std::vector<AzioniFaccia> azioniFacce;
         std::unordered_multimap<size_t, size_t> indiceFacce;
@@ -719,13 +611,4 @@ private:
     // column face of the bars barre as they stand, on the areas the results record.
     RegoleRegistrate regoleRegistrate(bool alto, const DatiArmaQuz& barre) const;
     double areaDiametro(double d) const;
-    // Too many groups (gruppiTroppi), told once and flagged in the results as found.
-    bool troppiGruppi(int gruppi);
-    // Bent bars of a direction for the area A (raised to the bars chosen), their diameter and
-    // count in diam and num, and the two overhangs they cross; true for an odd count.
-    bool scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2, double& diam, int32_t& num) const;
-public:
-    // The length (m) along which the bent bars of a direction carry the shear: they are
-    // spread over each of its two overhangs, so the longer one holds them thinnest.
-    double lunghezzaPiegati(int dir) const;
 };

@@ -4,6 +4,8 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/aree_archivio.h"
+#include "footing/calcola_tirante.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
 #include "footing/confronti_sl.h"
@@ -15,6 +17,7 @@
 #include "footing/regole_estere.h"
 #include "footing/regole_registrate.h"
 #include "footing/risul_quz.h"
+#include "footing/risultati_sezione_sl.h"
 #include "footing/tiranti_registrati.h"
 #include "foundation/normativa.h"
 #include "foundation/vettori.h"
@@ -42,63 +45,7 @@ void segnaRidimensionamento()
         std::fclose(f);
 }
 
-
-// The crack values of one service set in the results' order: Ac,eff, As,eff, spacing,
-// mean diameter, k2, k3, srm, zeta, smallest uncracked concrete stress, steel stress,
-// beta1, beta2, eps_sm. The engine keeps the four factors as single-precision bits.
-std::array<double, 13> valoriFessure(const RisulSez2::FessureSle& s)
-{
-    auto f = [](int32_t bit) { return static_cast<double>(std::bit_cast<float>(bit)); };
-    return {s.areaEff, s.areaFerriEff, s.interasse, s.diamMedio, f(s.k2), f(s.k3), s.srm, s.zeta,
-            s.tensMinGov, s.tensAcc, f(s.beta1), f(s.beta2), s.epsSm};
-}
-
-// Where the crack check of one service set lands in a direction's results: its load table
-// among the service tables (rare, frequent, quasi-permanent), its slot in the arrays kept
-// frequent, quasi-permanent, rare, its slot among the six service combinations and its
-// array of crack values.
-struct DestinazioneFessure {
-    InsiemeSle insieme;
-    int tabella;
-    int posizione;
-    int posizioneComb;
-    std::array<double, 13> RisulDir::*valori;
-};
-constexpr DestinazioneFessure destinazioniFessure[] = {
-    {sleRara, 0, 2, 3, &RisulDir::fessRara},
-    {sleQuasiPermanente, 2, 1, 4, &RisulDir::fessQP},
-    {sleFrequente, 1, 0, 5, &RisulDir::fessFreq},
-};
-
 }  // namespace
-
-void CalcArmaQuzeto::decodificaCombinazione(bool sismico, ApproccioTabelle tabelle, int k, int c1, int c2,
-                                            int& indice, ApproccioGeotecnico& approccio, int& gruppo,
-                                            FamigliaCarichi& famiglia)
-{
-    if (tabelle != ApproccioGeotecnico::approccio1) {
-        if (tabelle)
-            approccio = ApproccioGeotecnico::approccio2;
-        bool slv = sismico && k > c1;
-        indice = slv ? k - c1 : k;
-        famiglia = slv ? FamigliaCarichi::slv : FamigliaCarichi::slu;
-    } else {
-        approccio = ApproccioGeotecnico::approccio1;
-        if (sismico && k > c1 + c2) {
-            indice = k - c1 - c2;
-            famiglia = FamigliaCarichi::slv;
-            gruppo = 1;
-        } else if (k > c1) {
-            indice = k - c1;
-            famiglia = FamigliaCarichi::slu;
-            gruppo = 2;
-        } else {
-            indice = k;
-            famiglia = FamigliaCarichi::slu;
-            gruppo = 1;
-        }
-    }
-}
 
 void CalcArmaQuzeto::sollecitazioniSLE(int tabella, const TabellaCarichi& tab,
                                        std::vector<double>& M1, std::vector<double>& M2)
@@ -173,66 +120,6 @@ void CalcArmaQuzeto::copiaRisulSezioneSL(const RisulSez2& rs, const std::vector<
     r.statoArmTaglio = rs.esitoArmaturaTaglio;
     r.armTaglioRich = rs.taglio.armTaglioRich;
     copiaTaglioSL(rs, r);
-}
-
-void CalcArmaQuzeto::copiaTaglioSL(const RisulSez2& rs, RisulDir& r)
-{
-    r.vEd = rs.taglio.taglioSdGov;
-    r.passoStaffeMax = rs.passoStaffeMax;
-    r.areaTesaMin = rs.areaTesaMin;
-    r.altezzaUtileTaglio = rs.altezzaUtileTaglio;
-    r.bwTaglio = rs.larghezzaTaglio;
-    r.deltaTaglio = rs.taglio.deltaTaglio;
-    r.taglioRd2 = rs.taglio.taglioRd2;
-    r.taglioRd1 = rs.taglio.taglioRd1;
-    r.coeffR = rs.taglio.coeffR;
-    r.rhoL = rs.taglio.rhoL;
-    r.coeffK = rs.taglio.coeffK;
-    r.tensCompMedia = rs.taglio.tensCompMedia;
-    r.vMin = rs.taglio.vMin;
-    r.taglioRdc1 = rs.taglio.taglioRdc1;
-    r.taglioRdc2 = rs.taglio.taglioRdc2;
-    r.alfaC = rs.taglio.alfaCw;
-    r.cotThetaTaglio = rs.taglio.cotThetaTaglio;
-    r.armTaglioCalc = rs.taglio.armTaglioCalc;
-    r.taglioCls = rs.taglio.taglioCls;
-}
-
-void CalcArmaQuzeto::copiaServizioSL(const RisulSez2& rs, const std::vector<double>* servizio,
-                                     RisulDir& r)
-{
-    // Face moment of a service combination by the engine's 1-based index in its table.
-    auto momento = [&](int t, int k) {
-        const std::vector<double>& m = servizio[t];
-        return k >= 1 && k <= static_cast<int>(m.size()) ? m[k - 1] : 0.0;
-    };
-    if (!servizio[0].empty()) {
-        r.combServizio[0] = rs.combSleTensioniRara;
-        r.combServizio[2] = rs.combSleTensioniAcciaio;
-        r.momentiServizio[0] = momento(0, rs.combSleTensioniRara);
-        r.momentiServizio[2] = momento(0, rs.combSleTensioniAcciaio);
-        r.verTensioni[0] = rs.esitoSleTensioniRara;
-        r.verTensioni[2] = rs.esitoSleTensioniAcciaio;
-        r.tensServizio[0] = rs.maxTensioneClsRara;
-        r.tensServizio[1] = rs.minTensioneAcciaio;
-    }
-    if (!servizio[2].empty()) {
-        r.combServizio[1] = rs.combSleTensioniQp;
-        r.momentiServizio[1] = momento(2, rs.combSleTensioniQp);
-        r.verTensioni[1] = rs.esitoSleTensioniQp;
-        r.tensServizio[2] = rs.maxTensioneClsQp;
-    }
-    for (const DestinazioneFessure& d : destinazioniFessure) {
-        if (servizio[d.tabella].empty())
-            continue;
-        const RisulSez2::FessureSle& s = rs.fessure[d.insieme];
-        r.combServizio[d.posizioneComb] = s.comb;
-        r.momentiServizio[d.posizioneComb] = momento(d.tabella, s.comb);
-        r.tensMinServizio[d.posizione] = s.tensMin;
-        r.verFess[d.posizione] = s.esito;
-        r.aperturaFess[d.posizione] = s.apertura;
-        r.*d.valori = valoriFessure(s);
-    }
 }
 
 CalcArmaQuzeto::SezioneSL CalcArmaQuzeto::sezioneSL(int progetto, int dir, const std::vector<double>& M,
@@ -337,7 +224,7 @@ CalcArmaQuzeto::SezioneSL CalcArmaQuzeto::sezioneSL(int progetto, int dir, const
     copiaRisulSezioneSL(rs, M, V, tabelle, c1, c2, r);
     r.taglioADistanza = !taglioADistanza.empty();
     // The engine gives Asw/s (cm²/m); the bent bars are counted whole over the overhang.
-    r.armTaglioRich = rs.taglio.armTaglioRich * lunghezzaPiegati(dir);
+    r.armTaglioRich = rs.taglio.armTaglioRich * lunghezzaPiegati(*this, dir);
     copiaServizioSL(rs, servizio, r);
     s.riuscita = true;
     s.risultati = r;
@@ -464,7 +351,7 @@ CalcArmaQuzeto::SezioniSL CalcArmaQuzeto::sezioniSL(int progetto, double areaX, 
     // A verification's results carry the areas of the stored bars it checked, as a
     // design's carry the areas it laid; a tall footing keeps below the area its tie needs,
     // with the tie's service stress and cracks on the bars checked, as its strength's.
-    const std::array<AreeDirezione, 2> archivio = areeDaArchivio();
+    const std::array<AreeDirezione, 2> archivio = areeDaArchivio(datiArma);
     const double aree[2] = {areaX, areaY};
     for (size_t k = 0; k < 2; ++k) {
         archivio[k].scriviIn(s.direzioni[k]);
@@ -694,7 +581,7 @@ CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSLAlto(bool ultimo, bool dato, 
     fine.alto = true;
     // A tie takes the place of the bent bars, and of the 1996 code's punching bars with them.
     if (dato && dati.normativa != normativa::dm1996)
-        fine.file = posizioniPunzonamento(prima);
+        fine.file = posizioniPunzonamento(prima, dati.ingPilX, dati.ingPilY);
     else if (dato)
         fine.piegati = PiegatiSL{};
     for (size_t k = 0; k < 2; ++k)
@@ -718,7 +605,7 @@ CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSLAlto(bool ultimo, bool dato, 
         fine.ancoraggi = {ancoraggio(1), ancoraggio(2)};
     }
     if (ultimo)
-        dicePuntoni(fine.puntoni);
+        dicePuntoni(fine.puntoni, diagnostiche);
     return fine;
 }
 
@@ -738,10 +625,10 @@ CalcArmaQuzeto::ChiusuraSL CalcArmaQuzeto::chiudiSLBasso(bool dato, const RisulQ
         Q = ry.numPunzonamento * prima.nFilePunz * areaDiametro(ry.diamPunzonamento);
     }
     if (dati.normativa == normativa::dm1996) {
-        fine.piegati = progettaPiegatiSL(std::max(rx.armTaglioRich, P), std::max(ry.armTaglioRich, Q), prima);
+        fine.piegati = progettaPiegatiSL(*this, std::max(rx.armTaglioRich, P), std::max(ry.armTaglioRich, Q), prima);
     } else if (dato) {
-        fine.piegati = progettaPiegatiSL(std::max(rx.armTaglioRich - P, 0.0), std::max(ry.armTaglioRich - Q, 0.0), prima);
-        fine.file = posizioniPunzonamento(prima);
+        fine.piegati = progettaPiegatiSL(*this, std::max(rx.armTaglioRich - P, 0.0), std::max(ry.armTaglioRich - Q, 0.0), prima);
+        fine.file = posizioniPunzonamento(prima, dati.ingPilX, dati.ingPilY);
     }
     return fine;
 }

@@ -5,6 +5,8 @@
 
 #include "data/dati_arma_quz.h"
 #include "data/dati_soll.h"
+#include "footing/aree_archivio.h"
+#include "footing/calcola_tirante.h"
 #include "footing/confronti_ammissibili.h"
 #include "footing/confronti_cono.h"
 #include "footing/confronti_taglio.h"
@@ -13,6 +15,7 @@
 #include "footing/puntoni_nodi.h"
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
+#include "footing/tabella_valutata.h"
 #include "footing/tiranti_registrati.h"
 #include "foundation/vettori.h"
 #include "materials/materiale.h"
@@ -191,6 +194,71 @@ void scriviTensioni(const TensioniTA& t, RisulDir& r)
     r.tensAcciaioCompr = t.accMax;
 }
 
+// Overturning and sliding of one combination into its own record, as the governing ones are
+// kept; none where the code asks no factor. H: the resultant of its shears.
+void sicurezzeCombinazione(const BaseCalc& c, RisulQuz& r, const EsitoCombinazione& e, int indice,
+                           FamigliaCarichi famiglia, double H, const PesiPropri& pesi)
+{
+    const DatiCalcolo& dati = c.dati;
+    for (int k = 0; k < 2 && dati.fsRibalt != 0; ++k)
+        ribaltamentoTA(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia, dati.fsRibalt);
+    if (dati.fsScorr == 0)
+        return;
+    copiaScorrimento(r, e.scorr, dati.fsScorr, c.deltaProgetto(pesi), c.aderenzaProgetto(pesi), H);
+    r.combScorr = indice;
+    r.idCombScorr.famiglia = famiglia;
+}
+
+// The governing values of direction k (0: x) folded in from a combination: overturning
+// (where asked: a combination that lifts the footing has none), face moment, face shear
+// and its stress, bent-bar force with its strip shears.
+void registraDirezioneTA(const BaseCalc& c, InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
+                         FamigliaCarichi famiglia, bool ribaltamento)
+{
+    const DatiCalcolo& dati = c.dati;
+    const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
+    if (ribaltamento && dati.fsRibalt != 0 &&
+        governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r.ribaltamento))
+        ribaltamentoTA(r.ribaltamento, e, k, indice, famiglia, dati.fsRibalt);
+    r.faccia = piegaNegativo(r.faccia, e.Mneg[k], e.latoNegativo[k], indice,
+                             {ApproccioGeotecnico::approccio1, 1, famiglia});
+    if (e.M[k] > r.faccia.momentoFilo) {
+        r.faccia.momentoFilo = e.M[k];
+        r.faccia.idCombFlessione.indice = indice;
+        r.faccia.idCombFlessione.famiglia = famiglia;
+    }
+    if (e.V[k] > r.taglioFiloMax) {
+        scriviTaglioFaccia(taglioFaccia(c, k, e.V[k]), r);
+        r.taglioFiloMax = e.V[k];
+        r.combTaglio = indice;
+        r.idCombTaglio.famiglia = famiglia;
+    }
+    if (e.forza[k] > r.forzaPiegati) {
+        r.forzaPiegati = e.forza[k];
+        // The bent bars work at 45 degrees.
+        r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * dati.tensAmmStaffe);
+        r.combPiegati = indice;
+        r.famigliaPiegati = famiglia;
+        r.latoPiegati = e.latoForza[k];
+        std::copy(e.taglio[k], e.taglio[k] + r.strisce.size(), r.strisce.begin());
+    }
+}
+
+// The shear stress and the bent bars' force of direction k (0: x) worked again on the
+// depth of the bars a design laid, from the governing face shear and the strip shears of
+// its envelope.
+TaglioBarrePosate taglioSulleBarrePosate(const CalcArmaQuzeto& c, int k, const InviluppoDirezioneTA& inv)
+{
+    TaglioBarrePosate t;
+    if (inv.taglioFiloMax > -1000.0)
+        t.faccia = taglioFaccia(c, k, inv.taglioFiloMax);
+    if (inv.latoPiegati != 0 && inv.forzaPiegati > 0) {
+        t.forzaPiegati = taglioPiegati(c, inv.latoPiegati, inv.strisce.data(), CalcArmaQuzeto::nStrisce);
+        t.armTaglioRich = *t.forzaPiegati / (std::sqrt(2.0) * c.dati.tensAmmStaffe);
+    }
+    return t;
+}
+
 }  // namespace
 
 void AreeDirezione::scriviIn(RisulDir& r) const
@@ -283,20 +351,6 @@ void InviluppiTA::scriviIn(RisulQuz& r) const
     scriviEquilibriCombinazioni(equilibri, r);
 }
 
-// Overturning and sliding of one combination, as the governing ones are kept; none where
-// the code asks no factor.
-void CalcArmaQuzeto::sicurezzeCombinazione(RisulQuz& r, const EsitoCombinazione& e, int indice, FamigliaCarichi famiglia,
-                                           double H, const PesiPropri& pesi) const
-{
-    for (int k = 0; k < 2 && dati.fsRibalt != 0; ++k)
-        ribaltamentoTA(k == 0 ? r.risulDirX : r.risulDirY, e, k, indice, famiglia, dati.fsRibalt);
-    if (dati.fsScorr == 0)
-        return;
-    copiaScorrimento(r, e.scorr, dati.fsScorr, deltaProgetto(pesi), aderenzaProgetto(pesi), H);
-    r.combScorr = indice;
-    r.idCombScorr.famiglia = famiglia;
-}
-
 int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi famiglia, const PesiPropri& pesi,
                                     InviluppiTA& inviluppi)
 {
@@ -326,7 +380,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         RisulQuz R = RisulQuz::nuovo();
         valutaCombinazione(10, 10, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi, e);
         inviluppi.carichiTirante.push_back(
-            caricoTirante(tab, i, {{ApproccioGeotecnico::approccio1, 1, famiglia}, indice}, e));
+            caricoTirante(tab, i, {{ApproccioGeotecnico::approccio1, 1, famiglia}, indice}, e, altezzaLeva()));
         // A footing the column lifts fails its uplift check; the other combinations go on.
         const bool sollevata = e.soll.solleva();
         if (!sollevata && e.area <= 0) {
@@ -342,7 +396,7 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
             piegaSollevamento(inviluppi.sollevamento, e.soll, indice, id, dati.metodo, dati.normativa);
         if (!sollevata)
             tensioniCombinazione(R, e, indice, famiglia);
-        sicurezzeCombinazione(R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]), pesi);
+        sicurezzeCombinazione(*this, R, e, indice, famiglia, std::hypot(tab.Tx[i], tab.Ty[i]), pesi);
         inviluppi.equilibri.push_back(equilibrioCombinazione(id, indice, e.soll, e.scorr, e.rib));
         // A footing the column or the water lifts rests on no edge: no overturning of its own.
         if (sollevata) {
@@ -371,42 +425,11 @@ int CalcArmaQuzeto::valutaTabellaTA(const TabellaCarichi& tab, FamigliaCarichi f
         if (!sollevata)
             piegaPunzonamentoSemplificato(inviluppi.punzonamento, e.punz, indice, famiglia);
         for (int k = 0; k < 2; ++k)
-            registraDirezioneTA(inviluppi.direzioni[k], k, e, indice, famiglia, !sollevata);
+            registraDirezioneTA(*this, inviluppi.direzioni[k], k, e, indice, famiglia, !sollevata);
     }
     inviluppi.ribaltamentoBordi = bordi;
     salva();
     return 0;
-}
-
-void CalcArmaQuzeto::registraDirezioneTA(InviluppoDirezioneTA& r, int k, const EsitoCombinazione& e, int indice,
-                                         FamigliaCarichi famiglia, bool ribaltamento) const
-{
-    const double F = k == 0 ? e.rib.fsX : e.rib.fsY;
-    if (ribaltamento && dati.fsRibalt != 0 &&
-        governaRibaltamento(F / dati.fsRibalt, k == 0 ? e.rib.MyRib : e.rib.MxRib, r.ribaltamento))
-        ribaltamentoTA(r.ribaltamento, e, k, indice, famiglia, dati.fsRibalt);
-    r.faccia = piegaNegativo(r.faccia, e.Mneg[k], e.latoNegativo[k], indice,
-                             {ApproccioGeotecnico::approccio1, 1, famiglia});
-    if (e.M[k] > r.faccia.momentoFilo) {
-        r.faccia.momentoFilo = e.M[k];
-        r.faccia.idCombFlessione.indice = indice;
-        r.faccia.idCombFlessione.famiglia = famiglia;
-    }
-    if (e.V[k] > r.taglioFiloMax) {
-        scriviTaglioFaccia(taglioFaccia(*this, k, e.V[k]), r);
-        r.taglioFiloMax = e.V[k];
-        r.combTaglio = indice;
-        r.idCombTaglio.famiglia = famiglia;
-    }
-    if (e.forza[k] > r.forzaPiegati) {
-        r.forzaPiegati = e.forza[k];
-        // The bent bars work at 45 degrees.
-        r.armTaglioRich = e.forza[k] / (std::sqrt(2.0) * dati.tensAmmStaffe);
-        r.combPiegati = indice;
-        r.famigliaPiegati = famiglia;
-        r.latoPiegati = e.latoForza[k];
-        std::copy(e.taglio[k], e.taglio[k] + nStrisce, r.strisce.begin());
-    }
 }
 
 void TaglioBarrePosate::scriviIn(RisulDir& r) const
@@ -417,18 +440,6 @@ void TaglioBarrePosate::scriviIn(RisulDir& r) const
         r.forzaPiegati = *forzaPiegati;
     if (armTaglioRich)
         r.armTaglioRich = *armTaglioRich;
-}
-
-TaglioBarrePosate CalcArmaQuzeto::taglioSulleBarrePosate(int k, const InviluppoDirezioneTA& inv) const
-{
-    TaglioBarrePosate t;
-    if (inv.taglioFiloMax > -1000.0)
-        t.faccia = taglioFaccia(*this, k, inv.taglioFiloMax);
-    if (inv.latoPiegati != 0 && inv.forzaPiegati > 0) {
-        t.forzaPiegati = taglioPiegati(inv.latoPiegati, inv.strisce.data(), nStrisce);
-        t.armTaglioRich = *t.forzaPiegati / (std::sqrt(2.0) * dati.tensAmmStaffe);
-    }
-    return t;
 }
 
 ValutazioneTA CalcArmaQuzeto::valutaCombinazioniTA(const PesiPropri& pesi)
@@ -548,7 +559,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
         // the shear and the bent bars take the depth of the bars laid, which the
         // verification that follows checks them on.
         for (int k = 0; k < 2; ++k)
-            taglioSulleBarrePosate(k, direzioni[static_cast<size_t>(k)]).scriviIn(risulDir(k + 1));
+            taglioSulleBarrePosate(*this, k, direzioni[static_cast<size_t>(k)]).scriviIn(risulDir(k + 1));
     }
     for (RisulDir* r : {&rx, &ry})
         if (r->tensTaglio < dati.materiale->tauC0)
@@ -568,7 +579,7 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
     };
     if (alto) {
         // A verification stresses the stored bars, not the area the tie would need.
-        chiusuraAltaTA(risul, progetto ? Archivio{} : Archivio{areeDaArchivio()}).scriviIn(risul);
+        chiusuraAltaTA(risul, progetto ? Archivio{} : Archivio{areeDaArchivio(datiArma)}).scriviIn(risul);
         // The model's struts and nodes on the ties as they stand; a design says which
         // direction no bar cures.
         const EsitoTirante t[2] = {verificaTiranteDir(1, 0, nullptr), verificaTiranteDir(2, 0, nullptr)};
@@ -577,30 +588,18 @@ int CalcArmaQuzeto::calcolaTA(int progetto, int verifica)
                                 limitiPuntoni(*dati.materiale, dati.normativa, MetodoCalcolo::tensioniAmmissibili));
         scriviTiranti({{{t[0].modello, t[0].governante}, {t[1].modello, t[1].governante}}}, risul);
         if (progetto)
-            dicePuntoni(puntoni);
+            dicePuntoni(puntoni, diagnostiche);
         // A tall footing checks no cone and no face section: an earlier pass's comparisons go.
         return chiudiPasso();
     }
     const std::array<DomandaPiegatiTA, 2> domanda = {
         {{std::max(rx.armTaglioRich, rx.areaPunzSempl), rx.forzaPiegati, rx.diamDritti, direzioni[0].strisce.data()},
          {std::max(ry.armTaglioRich, ry.areaPunzSempl), ry.forzaPiegati, ry.diamDritti, direzioni[1].strisce.data()}}};
-    progettaPiegatiTA(domanda, nStrisce).scriviIn(risul);
+    progettaPiegatiTA(*this, domanda, nStrisce).scriviIn(risul);
     // A section the engine could not verify ends the pass.
-    const ChiusuraBassaTA fine = chiusuraBassaTA(*this, progetto ? Archivio{} : Archivio{areeDaArchivio()});
+    const ChiusuraBassaTA fine = chiusuraBassaTA(*this, progetto ? Archivio{} : Archivio{areeDaArchivio(datiArma)});
     fine.scriviIn(risul);
     if (fine.verificate < 2)
         return -1;
     return chiudiPasso();
-}
-
-std::array<AreeDirezione, 2> CalcArmaQuzeto::areeDaArchivio() const
-{
-    std::array<AreeDirezione, 2> aree;
-    for (size_t k = 0; k < 2; ++k) {
-        const ArmaturaDirezione& a = k == 0 ? datiArma.armaturaX : datiArma.armaturaY;
-        AreeDirezione& r = aree[k];
-        r.areaSup = a.numStaffoni * areaDiametro(a.diamStaffoni);
-        r.areaInf = a.numDritti * areaDiametro(a.diamDritti) + (datiArma.staffoniChiusi ? r.areaSup : 0);
-    }
-    return aree;
 }

@@ -1,9 +1,10 @@
 // The tie of a tall footing in the calculation: what it carries and its bars as the pass
 // holds them, into the value that works it (footing/verifica_tirante.h).
-#include "footing/calc_arma_quzeto.h"
+#include "footing/calcola_tirante.h"
 
 #include "data/armatura_direzione.h"
 #include "data/dati_arma_quz.h"
+#include "footing/area_barra.h"
 #include "footing/risul_quz.h"
 #include "sections/forma_sez.h"
 
@@ -28,25 +29,26 @@ CombinazioniServizio combinazioniServizio(const TabellaCarichi& t, const std::ve
 
 }  // namespace
 
-CaricoTirante CalcArmaQuzeto::caricoTirante(const TabellaCarichi& tab, int i, const IdCombinazioneIndice& id,
-                                           const EsitoCombinazione& e) const
+CaricoTirante caricoTirante(const TabellaCarichi& tab, int i, const IdCombinazioneIndice& id,
+                            const EsitoCombinazione& e, double altezzaLeva)
 {
     CaricoTirante c;
     const size_t k = static_cast<size_t>(i);
     c.id = id;
     c.N = tab.N[k];
-    c.M = momentiPilastro(tab.Mx[k], tab.My[k], tab.Tx[k], tab.Ty[k], altezzaLeva());
+    c.M = momentiPilastro(tab.Mx[k], tab.My[k], tab.Tx[k], tab.Ty[k], altezzaLeva);
     if (e.area > 0)
         c.Mfaccia = {e.M[0], e.M[1]};
     return c;
 }
 
-DatiTirante CalcArmaQuzeto::datiTiranteDir(int dir) const
+DatiTirante datiTiranteDir(const CalcArmaQuzeto& c, int dir)
 {
-    const double altezza = barreMemorizzate() ? altezzaBarreTirante(datiArma, dir) : baricentroInferiore(dir);
-    const MetodoCalcolo metodo = metodoCalcoloDaNumero(risul.metodo);
+    const DatiCalcolo& dati = c.dati;
+    const double altezza = c.barreMemorizzate() ? altezzaBarreTirante(c.datiArma, dir) : c.baricentroInferiore(dir);
+    const MetodoCalcolo metodo = metodoCalcoloDaNumero(c.risul.metodo);
     // The struts bear on the column's real section as it stands; none read, no model.
-    return datiTirante(dimensioni, dati.ingPilX, dati.ingPilY, dir, altezza,
+    return datiTirante(c.dimensioni, dati.ingPilX, dati.ingPilY, dir, altezza,
                        larghezzaNodo(dati.sezPilastro, dati.ingPilX, dati.ingPilY, dir),
                        tensioneNodo(*dati.materiale, dati.normativa, metodo),
                        dati.sezPilastro ? pilastroDaSezione(*dati.sezPilastro, dati.rotPilastro, dir)
@@ -59,18 +61,18 @@ EsitoTirante CalcArmaQuzeto::verificaTiranteDir(int dir, double area, const std:
     domanda.dir = dir;
     domanda.ultimi = carichiTirante;
     ArmaturaTirante barre;
-    barre.modello = datiTiranteDir(dir);
+    barre.modello = datiTiranteDir(*this, dir);
     barre.area = area;
     if (sle) {
         const TabellaCarichi* tabelle[3] = {&dati.tabRara, &dati.tabFreq, &dati.tabQP};
         for (size_t t = 0; t < 3; ++t)
             domanda.servizio[t] = combinazioniServizio(*tabelle[t], sle[t], dir, altezzaLeva());
-        barre.sezione = sezioneTirante(dir);
+        barre.sezione = sezioneTirante(*this, dir);
     }
     return verificaTirante(domanda, barre, regoleTirante(dati), sle != nullptr);
 }
 
-void CalcArmaQuzeto::dicePuntoni(const std::array<PuntoniDirezione, 2>& p) const
+void dicePuntoni(const std::array<PuntoniDirezione, 2>& p, Diagnostiche& diagnostiche)
 {
     for (size_t k = 0; k < 2; ++k) {
         const int dir = static_cast<int>(k) + 1;
@@ -83,11 +85,12 @@ void CalcArmaQuzeto::dicePuntoni(const std::array<PuntoniDirezione, 2>& p) const
     }
 }
 
-SezioneTirante CalcArmaQuzeto::sezioneTirante(int dir) const
+SezioneTirante sezioneTirante(const CalcArmaQuzeto& c, int dir)
 {
+    const DatiArmaQuz& datiArma = c.datiArma;
     SezioneTirante s;
     FormaSez forma;
-    if (!iniVertSezQuz(dir, forma))
+    if (!c.iniVertSezQuz(dir, forma))
         return s;
     for (int i = 0; i < forma.nVertici; ++i) {
         s.xCls.push_back(forma.vertici[static_cast<size_t>(i)].x);
@@ -96,20 +99,20 @@ SezioneTirante CalcArmaQuzeto::sezioneTirante(int dir) const
     // The tie's bars: the straight ones and the bottom legs of closed stirrup-bars, as its
     // strength check counts them, laid as the section's checks lay them.
     BarreSezione b;
-    posaBarreBase(dir, b, false);
+    c.posaBarreBase(dir, b, false);
     for (size_t i = 0; i < static_cast<size_t>(b.n); ++i) {
         s.xFerri.push_back(b.pos[i].x);
         s.yFerri.push_back(b.pos[i].y);
         s.aree.push_back(b.area[i]);
     }
     const ArmaturaDirezione& a = dir == 1 ? datiArma.armaturaX : datiArma.armaturaY;
-    s.areaTirante = areaDiametro(a.diamDritti) * a.numDritti +
-                    (datiArma.staffoniChiusi ? areaDiametro(a.diamStaffoni) * a.numStaffoni : 0);
+    s.areaTirante = areaBarra(a.diamDritti) * a.numDritti +
+                    (datiArma.staffoniChiusi ? areaBarra(a.diamStaffoni) * a.numStaffoni : 0);
     s.copriferro = datiArma.copriferroInferiore(dir);
-    const MaterialeSezione m = materialeSezione();
+    const MaterialeSezione m = c.materialeSezione();
     s.fctm = m.fctm;
     s.es = m.esAcciaio;
     s.ec = m.ec > 0 ? m.ec : m.esAcciaio / m.coeffOmogeneizzazione;
-    s.ntc = !normativa::preNtc(dati.normativa);
+    s.ntc = !normativa::preNtc(c.dati.normativa);
     return s;
 }

@@ -1,8 +1,8 @@
-// Buildable bar layouts from the designed areas, bent bars over the overhangs, rows of
-// punching bars and the tie of a tall footing.
+// Buildable bar layouts from the designed areas.
 #include "footing/calc_arma_quzeto.h"
 
 #include "data/dati_arma_quz.h"
+#include "footing/area_barra.h"
 #include "footing/regole_estere.h"
 #include "footing/risul_quz.h"
 #include "foundation/normativa.h"
@@ -14,9 +14,6 @@
 
 namespace {
 
-// The table of bend positions keeps entry 0 clear, so 49 groups fit.
-constexpr int maxGruppi = 49;
-
 // Bars of area a needed for the area A; an area that is an exact multiple needs no more.
 int barrePer(double A, double a)
 {
@@ -27,7 +24,7 @@ int barrePer(double A, double a)
 
 double CalcArmaQuzeto::areaDiametro(double d) const
 {
-    return M_PI * d * d / 400;
+    return areaBarra(d);
 }
 
 bool CalcArmaQuzeto::diametroPosabile(double d) const
@@ -69,21 +66,6 @@ ArmatureProgettate CalcArmaQuzeto::progettaArmaturePosabili(double areaInfX, dou
     };
     return progettaArmature(posabile(areaInfX, 1, true), posabile(areaSupX, 1, false), posabile(areaInfY, 2, true),
                             posabile(areaSupY, 2, false));
-}
-
-bool CalcArmaQuzeto::gruppiTroppi(int gruppi)
-{
-    return gruppi > maxGruppi;
-}
-
-bool CalcArmaQuzeto::troppiGruppi(int gruppi)
-{
-    if (!gruppiTroppi(gruppi))
-        return false;
-    if (!risul.troppiPiegatiTaglio)
-        diagnostiche.errore("ferriPiegati", 20085);
-    risul.troppiPiegatiTaglio = 1;
-    return true;
 }
 
 int CalcArmaQuzeto::scegliFerri(double W, double A, int nMin, bool ferriL, double s, double S,
@@ -262,195 +244,4 @@ void CalcArmaQuzeto::posaBanda(int dir, const NecessitaBanda& necessita, Armatur
             return;
         ++r.numDritti;
     }
-}
-
-bool CalcArmaQuzeto::posizioniPiegati(double L, int n, double* P, bool)
-{
-    std::fill(P, P + 50, 0.0);
-    if (std::fabs(50 * L) < 0.1 || n <= 0)
-        return true;
-    int m = (n + 1) / 2;
-    if (gruppiTroppi(m))
-        return false;
-    // Groups of two bars, from the free edge, each taking an equal share of a shear
-    // diagram that grows linearly to the face: the share up to q is (q/L)² of the whole.
-    std::vector<double> q(m);
-    for (int i = 0; i < m; ++i) {
-        int cum = i < m - 1 ? 2 * (i + 1) : n;
-        q[i] = i < m - 1 ? L * std::sqrt(static_cast<double>(cum) / n) : L;
-    }
-    for (int j = 1; j <= m - 1; ++j)
-        P[j] = L - (q[m - j] + q[m - j - 1]) / 2;
-    P[m] = L - 2.0 / 3.0 * q[0];
-    return true;
-}
-
-bool CalcArmaQuzeto::scegliPiegati(int dir, double& A, double dMin, double& L1, double& L2, double& diam,
-                                   int32_t& num) const
-{
-    L1 = lunghezzaSbalzo(dir == 1 ? 1 : 4);
-    L2 = lunghezzaSbalzo(dir == 1 ? 3 : 2);
-    const Dimensioni& d = dimensioni;
-    double W = dir == 1 ? d.Bs + d.Bg : d.As + d.Ad;
-    scegliFerri(W, A, 0, false, 15, std::max(1.5 * datiArma.distMaxBarre, 2000.0), dMin, 0, diam, num);
-    A = num * areaDiametro(diam);
-    return num % 2 == 1;
-}
-
-double CalcArmaQuzeto::lunghezzaPiegati(int dir) const
-{
-    return std::max(lunghezzaSbalzo(dir == 1 ? 1 : 4), lunghezzaSbalzo(dir == 1 ? 3 : 2)) / 100;
-}
-
-PiegatiTA::Direzione CalcArmaQuzeto::piegatiDirezioneSL(int dir, double A, double dMin) const
-{
-    PiegatiTA::Direzione p;
-    p.posati = true;
-    double L1 = 0, L2 = 0;
-    const bool dispari = scegliPiegati(dir, A, dMin, L1, L2, p.diam, p.num);
-    p.secondoSbalzo = posizioniPiegati(L1, p.num, p.posizioni1.data(), dispari);
-    if (p.secondoSbalzo)
-        posizioniPiegati(L2, p.num, p.posizioni2.data(), dispari);
-    return p;
-}
-
-PiegatiSL CalcArmaQuzeto::progettaPiegatiSL(double A1, double A2, const RisulQuz& r) const
-{
-    PiegatiSL p;
-    const double A[2] = {A1, A2};
-    const double dMin[2] = {r.risulDirX.diamDritti, r.risulDirY.diamDritti};
-    for (size_t k = 0; k < 2; ++k) {
-        if (!(A[k] > 0.1))
-            continue;
-        PiegatiTA::Direzione& d = p.piegati.direzioni[k];
-        d = piegatiDirezioneSL(static_cast<int>(k) + 1, A[k], dMin[k]);
-        p.troppi = p.troppi || gruppiTroppi((d.num + 1) / 2);
-    }
-    if (p.troppi && !r.troppiPiegatiTaglio)
-        diagnostiche.errore("ferriPiegati", 20085);
-    return p;
-}
-
-void PiegatiSL::scriviIn(RisulQuz& r) const
-{
-    piegati.scriviIn(r);
-    if (troppi)
-        r.troppiPiegatiTaglio = 1;
-}
-
-bool CalcArmaQuzeto::posizioniPiegatiTA(int dir, double F, const double* taglio, double L, int nBarre,
-                                        double* P, bool dispari, int n)
-{
-    std::fill(P, P + 50, 0.0);
-    if (nBarre <= 0)
-        return true;
-    const Dimensioni& d = dimensioni;
-    const double a = L / n, b = (d.Htot - d.Hmin) / n, f = F / nBarre;
-    // The strip's depth down to the bottom bars of the direction, where they lie.
-    const double eInf = baricentroInferiore(dir);
-    // Both overhangs take the governing overhang's strip shears over their own length: on
-    // a longer one they sum past the force F the bars were counted for, which no overhang
-    // carries (F is the larger of the two overhangs' own). Once every bar is placed the
-    // excess asks for groups without bars, not for more groups.
-    const int gruppi = (nBarre + 1) / 2;
-    int j = 0;
-    double D = 0;
-    for (int i = 0; i < n && j < gruppi; ++i) {
-        double capacita = j == 0 ? 0 : dispari ? (2 * j - 1) * f : 2 * j * f;
-        double G = dispari && j == 0 ? f : 2 * f;
-        double di = d.Hmin - eInf + (n - i) * b * 2 / 3;
-        D += taglio[i] * a / (0.9 * di);
-        if (D - capacita >= G / 2) {
-            if (troppiGruppi(j + 1))
-                return false;
-            P[++j] = i * a;
-        }
-    }
-    return true;
-}
-
-PiegatiTA::Direzione CalcArmaQuzeto::piegatiDirezioneTA(int dir, const DomandaPiegatiTA& domanda, int n)
-{
-    PiegatiTA::Direzione p;
-    p.posati = true;
-    double A = domanda.area, L1 = 0, L2 = 0;
-    const bool dispari = scegliPiegati(dir, A, domanda.diamMin, L1, L2, p.diam, p.num);
-    p.secondoSbalzo = posizioniPiegatiTA(dir, domanda.forza, domanda.taglio, L1, p.num, p.posizioni1.data(), dispari, n);
-    if (p.secondoSbalzo)
-        posizioniPiegatiTA(dir, domanda.forza, domanda.taglio, L2, p.num, p.posizioni2.data(), dispari, n);
-    return p;
-}
-
-PiegatiTA CalcArmaQuzeto::progettaPiegatiTA(const std::array<DomandaPiegatiTA, 2>& domanda, int n)
-{
-    PiegatiTA p;
-    for (size_t k = 0; k < 2; ++k)
-        if (domanda[k].area != 0)
-            p.direzioni[k] = piegatiDirezioneTA(static_cast<int>(k) + 1, domanda[k], n);
-    return p;
-}
-
-void PiegatiTA::scriviIn(RisulQuz& r) const
-{
-    for (size_t k = 0; k < 2; ++k) {
-        const Direzione& p = direzioni[k];
-        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
-        d.numTaglio = 0;
-        if (!p.posati)
-            continue;
-        d.diamTaglio = p.diam;
-        d.numTaglio = p.num;
-        d.tabTaglio1 = p.posizioni1;
-        if (p.secondoSbalzo)
-            d.tabTaglio2 = p.posizioni2;
-    }
-}
-
-void CalcArmaQuzeto::filePunzonamento(int dir, int file, double dP, double* tab1, double* tab2) const
-{
-    // dP is in mm: 0.05 dP and 0.075 dP are half and three quarters of the depth in cm.
-    const double mezzoPil = (dir == 1 ? dati.ingPilX : dati.ingPilY) / 2;
-    std::fill(tab1, tab1 + 50, 0.0);
-    std::fill(tab2, tab2 + 50, 0.0);
-    for (int i = 0; i < std::min(file, 50); ++i)
-        tab1[i] = tab2[i] = mezzoPil + 0.05 * dP + i * 0.075 * dP;
-}
-
-PosizioniPunz CalcArmaQuzeto::posizioniPunzonamento(const RisulQuz& r) const
-{
-    PosizioniPunz p;
-    for (size_t k = 0; k < 2; ++k) {
-        p.posate[k] = (k == 0 ? r.risulDirX : r.risulDirY).numPunzonamento != 0;
-        if (p.posate[k])
-            filePunzonamento(static_cast<int>(k) + 1, r.nFilePunz, r.dPunz, p.tab1[k].data(), p.tab2[k].data());
-    }
-    return p;
-}
-
-void PosizioniPunz::scriviIn(RisulQuz& r) const
-{
-    for (size_t k = 0; k < 2; ++k) {
-        if (!posate[k])
-            continue;
-        RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
-        d.tabPunz1 = tab1[k];
-        d.tabPunz2 = tab2[k];
-    }
-}
-
-double CalcArmaQuzeto::taglioPiegati(int lato, const double* taglio, int n) const
-{
-    const double a = lunghezzaSbalzo(lato);
-    if (a < 10)
-        return 0;
-    const Dimensioni& d = dimensioni;
-    // Overhangs 1 and 3 load the x bars, 2 and 4 the y bars, which lie on the x bars: each
-    // strip's lever arm 0.9 d reaches the bars of its own direction.
-    const double eInf = baricentroInferiore(lato == 1 || lato == 3 ? 1 : 2);
-    double F = 0;
-    for (int i = 0; i < n; ++i) {
-        double di = d.Hmin - eInf + (d.Htot - d.Hmin) / n * (n - i) * 2 / 3;
-        F += a / n * taglio[i] / (0.9 * di);
-    }
-    return F;
 }

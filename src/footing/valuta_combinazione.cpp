@@ -69,7 +69,7 @@ void CalcArmaQuzeto::valutaCombinazione(double areaX, double areaY, double N, do
                 e.V[k] = std::fabs(V);
                 e.taglioNegativo[k] = M < 0;
             }
-            double F = taglioPiegati(lato, tab, nStrisce);
+            double F = taglioPiegati(*this, lato, tab, nStrisce);
             if (F > e.forza[k]) {
                 e.forza[k] = F;
                 e.latoForza[k] = lato;
@@ -83,14 +83,6 @@ bool CalcArmaQuzeto::combinazioneVuota(const TabellaCarichi& t, int i)
 {
     return std::fabs(t.N[i]) < 0.1 && std::fabs(t.Mx[i]) < 0.1 && std::fabs(t.My[i]) < 0.1 &&
            std::fabs(t.Tx[i]) < 0.1 && std::fabs(t.Ty[i]) < 0.1;
-}
-
-bool CalcArmaQuzeto::tabellaValutata(const TabellaCarichi& t)
-{
-    for (int i = 0; i < t.numComb; ++i)
-        if (!combinazioneVuota(t, i))
-            return true;
-    return false;
 }
 
 bool CalcArmaQuzeto::caricoLimiteCompleto()

@@ -3,9 +3,11 @@
 // combination for its file.
 #include "footing/calc_arma_quzeto.h"
 
+#include "footing/calcola_tirante.h"
 #include "footing/equilibrio_registrato.h"
 #include "footing/ribaltamento_bordi.h"
 #include "footing/risul_quz.h"
+#include "footing/tabella_valutata.h"
 #include "footing/taglio_bidirezionale_plinto.h"
 #include "foundation/normativa.h"
 
@@ -220,7 +222,7 @@ EsitoTabellaSL CalcArmaQuzeto::valutaTabellaSL(double areaX, double areaY, const
         RisulQuz R = RisulQuz::nuovo();
         valutaCombinazione(areaX, areaY, tab.N[i], tab.Mx[i], tab.My[i], tab.Tx[i], tab.Ty[i], pesi, e);
         if (carichi)
-            carichi->push_back(caricoTirante(tab, i, {idTabella, id.indice}, e));
+            carichi->push_back(caricoTirante(tab, i, {idTabella, id.indice}, e, altezzaLeva()));
         // The factor of the weights this combination's face actions took (favourable where
         // the column pulls).
         raccogli(raccolte, e, e.base.gammaPesi);

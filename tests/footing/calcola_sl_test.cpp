@@ -388,16 +388,16 @@ TEST(DecodificaCombinazione, PositionsOfTheCollectedTables)
     int i = 0, g = 5;
     ApproccioGeotecnico a = approccioDaNumero(5);
     FamigliaCarichi f = FamigliaCarichi::ta;
-    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 4, 3, 2, i, a, g, f);   // c1 + 1
+    decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 4, 3, 2, i, a, g, f);   // c1 + 1
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slu);
     EXPECT_EQ(g, 2);
     EXPECT_EQ(a, ApproccioGeotecnico::approccio1);
-    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 6, 3, 2, i, a, g, f);
+    decodificaCombinazione(true, ApproccioGeotecnico::approccio1, 6, 3, 2, i, a, g, f);
     EXPECT_EQ(i, 1);
     EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(g, 1);
-    CalcArmaQuzeto::decodificaCombinazione(true, ApproccioGeotecnico::approccio2, 5, 3, 0, i, a, g, f);
+    decodificaCombinazione(true, ApproccioGeotecnico::approccio2, 5, 3, 0, i, a, g, f);
     EXPECT_EQ(i, 2);
     EXPECT_EQ(f, FamigliaCarichi::slv);
     EXPECT_EQ(a, ApproccioGeotecnico::approccio2);
@@ -729,12 +729,12 @@ TEST(CalcolaSL, LoStessoIngressoDueVolteDaGliStessiRecord)
     const DatiArmaQuz prima = d.barre;
     auto esegui = [&] {
         std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(d);
-        PassoArmatura progetto = c->calcolaSL(d.barre, 1, 0, 0, 0);
+        PassoArmatura progetto = c->calcolaSL(std::nullopt, d.barre, 1, 0, 0, 0);
         EXPECT_EQ(progetto.esito, 1);
         progetto.barre.copiaDaRisulQuz(progetto.risul.immagine());
         const RisulDir& x = progetto.risul.risulDirX;
         const RisulDir& y = progetto.risul.risulDirY;
-        return c->calcolaSL(progetto.barre, 0, x.areaInf, y.areaInf, 1);
+        return c->calcolaSL(progetto.risul, progetto.barre, 0, x.areaInf, y.areaInf, 1);
     };
     const PassoArmatura primo = esegui();
     const PassoArmatura secondo = esegui();
@@ -773,7 +773,10 @@ TEST(CalcolaSL, PassiDiUnCalcolatoreComePassiSeparati)
         auto passo = [&](int progetto, double ax, double ay, int verifica) {
             if (!unCalcolatore)
                 c = calcolatoriProgramma().armatura(d);
-            p.push_back(c->calcolaSL(barre, progetto, ax, ay, verifica));
+            std::optional<RisulQuz> prima;
+            if (unCalcolatore && !p.empty())
+                prima = p.back().risul;
+            p.push_back(c->calcolaSL(std::move(prima), barre, progetto, ax, ay, verifica));
             barre = p.back().barre;
             barre.copiaDaRisulQuz(p.back().risul.immagine());
         };

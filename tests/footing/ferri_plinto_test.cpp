@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -218,7 +219,7 @@ TEST(Piegati, FiveBarsOnAHundredCentimetreOverhang)
     // 100 - (100 + 89.4)/2 = 5.3, 100 - (89.4 + 63.2)/2 = 23.7, 100 - 2/3 63.2 = 57.8.
     Plinto p;
     double P[50];
-    EXPECT_TRUE(p.calc->posizioniPiegati(100, 5, P, true));
+    EXPECT_TRUE(posizioniPiegati(100, 5, P, true));
     EXPECT_EQ(P[0], 0);
     EXPECT_NEAR(P[1], 100 - (100 + 100 * std::sqrt(0.8)) / 2, 1e-9);
     EXPECT_NEAR(P[1], 5.3, 0.05);
@@ -232,9 +233,9 @@ TEST(Piegati, TooManyGroupsAreRefusedOnce)
     // Overhangs of 80: positions for 98 bars (49 groups) fit, 101 (51) do not, and none
     // are kept.
     double P[50];
-    EXPECT_TRUE(CalcArmaQuzeto::posizioniPiegati(100, 98, P, false));
-    EXPECT_FALSE(CalcArmaQuzeto::posizioniPiegati(100, 101, P, true));
-    EXPECT_FALSE(CalcArmaQuzeto::posizioniPiegati(80, 101, P, true));
+    EXPECT_TRUE(posizioniPiegati(100, 98, P, false));
+    EXPECT_FALSE(posizioniPiegati(100, 101, P, true));
+    EXPECT_FALSE(posizioniPiegati(80, 101, P, true));
     for (double x : P)
         EXPECT_EQ(x, 0);
     // A limit-state design asking for 200 cm² of phi16 bars over 200 cm: 100 bars, 50
@@ -245,14 +246,14 @@ TEST(Piegati, TooManyGroupsAreRefusedOnce)
     p.risul.risulDirX.diamDritti = p.risul.risulDirY.diamDritti = 16;
     p.arma.diamBarre[0] = 16;
     p.arma.numDiamBarre = 1;
-    const PiegatiSL troppi = p.calc->progettaPiegatiSL(200, 200, p.risul);
+    const PiegatiSL troppi = progettaPiegatiSL(*p.calc, 200, 200, p.risul);
     EXPECT_TRUE(troppi.troppi);
     EXPECT_EQ(troppi.piegati.direzioni[0].num, 100);
     EXPECT_FALSE(troppi.piegati.direzioni[0].secondoSbalzo);
     EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
     troppi.scriviIn(p.risul);
     EXPECT_EQ(p.risul.troppiPiegatiTaglio, 1);
-    EXPECT_TRUE(p.calc->progettaPiegatiSL(200, 0, p.risul).troppi);
+    EXPECT_TRUE(progettaPiegatiSL(*p.calc, 200, 0, p.risul).troppi);
     EXPECT_EQ(ui.contaBox(), 0);
     EXPECT_EQ(testiMostrati(p.calc->diagnostiche),
               std::vector<std::string>{"Troppi ferri piegati: aumentare l'altezza totale del quzeto"});
@@ -265,7 +266,7 @@ TEST(Piegati, LimitStateDesignOfBothDirections)
     Plinto p;
     p.risul.risulDirX.diamDritti = 16;
     p.risul.risulDirY.numTaglio = 3;
-    const PiegatiSL piegati = p.calc->progettaPiegatiSL(10, 0.05, p.risul);
+    const PiegatiSL piegati = progettaPiegatiSL(*p.calc, 10, 0.05, p.risul);
     EXPECT_EQ(p.risul.risulDirX.numTaglio, 0);
     piegati.scriviIn(p.risul);
     const RisulDir& r = p.risul.risulDirX;
@@ -288,20 +289,20 @@ TEST(Piegati, AllowableStressGroupsFollowTheShearDemand)
     double V[50];
     std::fill(V, V + 50, 49.95 / 1.6 * 10);
     double P[50];
-    EXPECT_TRUE(p.calc->posizioniPiegatiTA(1, 500, V, 80, 4, P, false, 50));
+    EXPECT_TRUE(posizioniPiegatiTA(*p.calc, 1, 500, V, 80, 4, P, false, 50));
     EXPECT_NEAR(P[1], 12 * 1.6, 1e-9);
     EXPECT_NEAR(P[2], 37 * 1.6, 1e-9);
     EXPECT_EQ(P[3], 0);
     // Three bars: f = 166.7; the first group is one bar, started at 83.3 (strip 8); the
     // second at 166.7 + 166.7 (strip 33).
-    EXPECT_TRUE(p.calc->posizioniPiegatiTA(1, 500, V, 80, 3, P, true, 50));
+    EXPECT_TRUE(posizioniPiegatiTA(*p.calc, 1, 500, V, 80, 3, P, true, 50));
     EXPECT_NEAR(P[1], 8 * 1.6, 1e-9);
     EXPECT_NEAR(P[2], 33 * 1.6, 1e-9);
     EXPECT_EQ(P[3], 0);
     // The y bars lie on the x bars: d = 55.5 - 1.0 = 54.5, the demand 10 x 55.5 / 54.5 a
     // strip; the first group of four bars starts at strip 12 still, the second where
     // 10.183 (i + 1) - 250 reaches 125: strip 36.
-    EXPECT_TRUE(p.calc->posizioniPiegatiTA(2, 500, V, 80, 4, P, false, 50));
+    EXPECT_TRUE(posizioniPiegatiTA(*p.calc, 2, 500, V, 80, 4, P, false, 50));
     EXPECT_NEAR(P[1], 12 * 1.6, 1e-9);
     EXPECT_NEAR(P[2], 36 * 1.6, 1e-9);
 }
@@ -319,16 +320,46 @@ TEST(Piegati, AllowableStressBarsAllPlacedOnTheLongerOverhangAreNotTooManyGroups
     double V[50];
     std::fill(V, V + 50, 49.95 / 1.6 * 10);
     double P[50];
-    EXPECT_TRUE(p.calc->posizioniPiegatiTA(1, 500, V, 2000, 4, P, false, 50));
+    EXPECT_TRUE(posizioniPiegatiTA(*p.calc, 1, 500, V, 2000, 4, P, false, 50));
     EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
     EXPECT_EQ(P[1], 0);
     EXPECT_NEAR(P[2], 40, 1e-9);
     for (int j = 3; j < 50; ++j)
         EXPECT_EQ(P[j], 0) << j;
     EXPECT_TRUE(testiMostrati(p.calc->diagnostiche).empty());
-    // 100 bars are 50 groups: too many, as on any overhang.
-    EXPECT_FALSE(p.calc->posizioniPiegatiTA(1, 500, V, 2000, 100, P, false, 50));
+    // 100 bars are 50 groups: too many, as on any overhang. The positions leave the results
+    // as they are: the pass's bent bars take the flag in (PiegatiSL::scriviIn).
+    EXPECT_FALSE(posizioniPiegatiTA(*p.calc, 1, 500, V, 2000, 100, P, false, 50));
+    EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
+}
+
+TEST(Piegati, AllowableStressDesignTellsTooManyGroupsOnce)
+{
+    // 200 cm² of phi16 bars over 200 cm: 100 bars, 50 groups. The strip shears of the test
+    // above give 10 of demand a strip over the 80 cm overhang against groups of
+    // 2 x 500 / 100 = 10: every strip starts a group, and the 50th is one too many. Told once,
+    // and the results take the flag as the pass writes its bent bars; a pass that starts
+    // from them tells it no more.
+    RegistratoreUtente ui;
+    Plinto p;
+    p.arma.diamBarre[0] = 16;
+    p.arma.numDiamBarre = 1;
+    double V[50];
+    std::fill(V, V + 50, 49.95 / 1.6 * 10);
+    const std::array<DomandaPiegatiTA, 2> domanda = {DomandaPiegatiTA{200, 500, 16, V}, DomandaPiegatiTA{}};
+    const PiegatiSL troppi = progettaPiegatiTA(*p.calc, domanda, 50);
+    EXPECT_TRUE(troppi.troppi);
+    EXPECT_EQ(troppi.piegati.direzioni[0].num, 100);
+    EXPECT_FALSE(troppi.piegati.direzioni[0].secondoSbalzo);
+    EXPECT_FALSE(troppi.piegati.direzioni[1].posati);
+    EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
+    troppi.scriviIn(p.risul);
     EXPECT_EQ(p.risul.troppiPiegatiTaglio, 1);
+    EXPECT_EQ(p.risul.risulDirX.numTaglio, 100);
+    EXPECT_TRUE(progettaPiegatiTA(*p.calc, domanda, 50).troppi);
+    EXPECT_EQ(ui.contaBox(), 0);
+    EXPECT_EQ(testiMostrati(p.calc->diagnostiche),
+              std::vector<std::string>{"Troppi ferri piegati: aumentare l'altezza totale del quzeto"});
 }
 
 TEST(Piegati, ForceOfTheBentBarsFromTheStripShears)
@@ -341,11 +372,11 @@ TEST(Piegati, ForceOfTheBentBarsFromTheStripShears)
     double V[50];
     for (auto [lato, d] : {std::pair{1, 55.5}, {3, 55.5}, {2, 54.5}, {4, 54.5}}) {
         std::fill(V, V + 50, 0.9 * d);
-        EXPECT_NEAR(p.calc->taglioPiegati(lato, V, 50), 80, 1e-9) << lato;
+        EXPECT_NEAR(taglioPiegati(*p.calc, lato, V, 50), 80, 1e-9) << lato;
     }
     DatiCalcolo d = Plinto::dati(60);
     d.ingPilX = 180.2;
-    EXPECT_EQ(CalcArmaQuzeto(d).taglioPiegati(3, V, 50), 0);
+    EXPECT_EQ(taglioPiegati(CalcArmaQuzeto(d), 3, V, 50), 0);
 }
 
 TEST(Punzonamento, RowsAtHalfAndThreeQuartersOfTheDepth)
@@ -356,7 +387,7 @@ TEST(Punzonamento, RowsAtHalfAndThreeQuartersOfTheDepth)
     p.risul.nFilePunz = 3;
     p.risul.risulDirY.numPunzonamento = 4;
     p.risul.risulDirX.tabPunz1[0] = 7;
-    p.calc->posizioniPunzonamento(p.risul).scriviIn(p.risul);
+    posizioniPunzonamento(p.risul, p.calc->dati.ingPilX, p.calc->dati.ingPilY).scriviIn(p.risul);
     // A direction without bars in a row keeps its positions.
     EXPECT_EQ(p.risul.risulDirX.tabPunz1[0], 7);
     p.risul.risulDirX.tabPunz1[0] = 0;
