@@ -179,9 +179,6 @@ void FileRtf::aggiungiTesto(int righeVuote_, const std::string& testoDato)
 {
     righeVuote = righeVuote_;
     const std::string testo = senzaMenoSuZero(testoDato);
-    static const std::string negativa = "VERIFICA NEGATIVA";
-    for (auto p = testo.find(negativa); p != std::string::npos; p = testo.find(negativa, p + negativa.size()))
-        ++verificheNegative;
     if (contieneMarkup(testo))
         scriviTestoMarkup(testo);
     else

@@ -5,6 +5,7 @@
 // rich text.
 #include "foundation/testi.h"
 #include "output/opzioni_relazione.h"
+#include "output/registro_verdetti.h"
 #include "output/vista_relazione.h"
 
 #include <string>
@@ -85,10 +86,8 @@ public:
     int righeVuote = 0;
     int stileTesto = 0;
     int stileSimbolo = 6;
-    // The negative verdicts ("VERIFICA NEGATIVA") written so far.
-    int verificheNegative = 0;
-    // The checks said not made (no combination to make them with, ...) written so far.
-    int verificheNonEseguite = 0;
+    // The verdicts of the checks written so far, one for each check.
+    RegistroVerdetti verdetti;
 
 private:
     void costruisciStili();

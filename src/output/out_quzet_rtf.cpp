@@ -176,13 +176,12 @@ int OutQuzetRtf::componi(int kind, bool salva)
             doc.scriviParagrafo(1, "       (tra parentesi la combinazione piu' gravosa)");
         esito = scriviVerificheTerreno(&doc, risultati, kind, materiale, false, nullptr);
         // The single combinations detail the checks the governing ones stand for: their
-        // verdicts are not checks of their own, and the count of failed and unmade checks
-        // stays that of the checks above.
+        // verdicts are recorded as detail, not as checks of their own, and no total counts
+        // them.
         if (form->datiVari->visualizzaRisTutteComb) {
-            const int negative = doc.verificheNegative, nonEseguite = doc.verificheNonEseguite;
+            doc.verdetti.dettaglio(true);
             scriviFamiglieCombinazioni(&doc, materiale, kind);
-            doc.verificheNegative = negative;
-            doc.verificheNonEseguite = nonEseguite;
+            doc.verdetti.dettaglio(false);
         }
     }
     // Building the construction drawing leaves the socket bars' marks and lengths in the
@@ -211,10 +210,13 @@ int OutQuzetRtf::componi(int kind, bool salva)
         esito = 1;
     }
     // Without the checks no verdict exists, so none is written. A check that could not be
-    // made is no failure, but the verdict is positive only when every check was made.
-    const int nonEseguite = verifiche ? doc.verificheNonEseguite : 0;
-    verdetti_[kind != 0 ? 1 : 0] = {verifiche, verifiche && esito == 0 && nonEseguite == 0, doc.verificheNegative,
-                                    nonEseguite, verifiche && esito == 0};
+    // made is no failure, but the verdict is positive only when every check was made; a check
+    // recorded failed fails it, whatever its writer returned.
+    if (doc.verdetti.negative() > 0)
+        esito = 1;
+    const int nonEseguite = verifiche ? doc.verdetti.nonEseguite() : 0;
+    verdetti_[kind != 0 ? 1 : 0] = {verifiche, verifiche && esito == 0 && nonEseguite == 0, doc.verdetti.negative(),
+                                    nonEseguite, verifiche && esito == 0, doc.verdetti.verdetti()};
     if (verifiche)
         scriviVerdetto(&doc, esito, nonEseguite);
     if (!salva)

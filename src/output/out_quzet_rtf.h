@@ -5,6 +5,7 @@
 // processor, and collects the soil pressures of every combination for the soil-stress
 // dialog. What only the screen can do (the sketch snapshot, the dialog, repainting) is a
 // virtual step the window's writer supplies.
+#include "footing/confronti_ammissibili.h"
 #include "footing/equilibrio.h"
 #include "footing/equilibrio_combinazioni.h"
 #include "footing/equilibrio_registrato.h"
@@ -14,10 +15,12 @@
 #include "footing/risul_quz.h"
 #include "foundation/metodo_calcolo.h"
 #include "output/output_base.h"
+#include "output/registro_verdetti.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,9 +83,11 @@ public:
     struct Verdetto {
         bool scritto = false;   // the document printed its checks and their verdict
         bool positive = false;  // "VERIFICHE TUTTE POSITIVE": every check made and passed
-        int negative = 0;       // "VERIFICA NEGATIVA" verdicts printed
-        int nonEseguite = 0;    // checks said not made
+        int negative = 0;       // checks made and failed, as recorded
+        int nonEseguite = 0;    // checks not made, as recorded
         bool eseguitePositive = false;  // every check made passed (some may not be made)
+        // One record for each check the document wrote, the single combinations' as detail.
+        std::vector<VerdettoVerifica> verifiche;
     };
     Verdetto verdetto(int kind) const { return verdetti_[kind != 0 ? 1 : 0]; }
     int scriviDistinta() override;
@@ -99,6 +104,26 @@ public:
     int nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const;
     int scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kind, const Materiale* materiale,
                                bool soloGeotecniche, const EquilibrioCombinazione* combinazione);
+    // A single combination that lifts the footing has no soil under it: its uplift check
+    // fails it, and neither its bearing capacity nor its sliding is checked (true). Without
+    // its record (eq), whether it lifts is told by the factor its code gives the water
+    // today, which decides no verdict: the uplift line is not recorded.
+    bool scriviCombinazioneSollevata(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq);
+    // The soil-pressure check against the allowable pressure as the run took it (none:
+    // results of an earlier version, the check said not recorded), with the load tables
+    // without combinations that ask it (not soloGeotecniche); 1 when it failed.
+    int scriviVerificaPressioni(FileRtf* doc, const RisulQuz& r, const std::optional<PressioneAdottata>& adottata,
+                                bool soloGeotecniche, bool perFamiglia);
+    // The neutral axis where it cuts the base, with the governing combination.
+    void scriviAsseNeutro(FileRtf* doc, const RisulQuz& r);
+    // The soil pressures at the base's corners.
+    void scriviPressioniVertici(FileRtf* doc, const RisulQuz& r);
+    // The overturning, uplift and sliding checks as eq records them, with the load tables
+    // without combinations that ask them (not soloGeotecniche); 1 when one failed.
+    int scriviEquilibrio(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq, int kind, bool soloGeotecniche,
+                         bool perFamiglia);
+    // The overturning check, one verdict about every edge it is worked about; 1 when it failed.
+    int scriviRibaltamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq, bool soloGeotecniche);
     // The overturning of a single combination in direction 0 (x) or 1 (y): about the edge its
     // factor was taken about, with the terms the check recorded. 1 when it failed.
     int scriviRibaltamentoCombinazione(FileRtf* doc, int direzione, const RisulQuz& r, const EquilibrioRegistrato& eq);
@@ -129,6 +154,15 @@ public:
 
     // Structural checks by method.
     int scriviVerificheTA(FileRtf* doc, const Materiale* materiale, const RisulQuz& r);
+    // Direction i (0 x, 1 y) by allowable stresses: the bending, a tall footing's tie, the
+    // hogging overhang and a low footing's shear, against the comparisons the check
+    // recorded (none: results of an earlier version). 1 (3 where bent bars are short) when
+    // one failed.
+    int scriviDirezioneTA(FileRtf* doc, const Materiale& m, const RisulQuz& r, int i,
+                          const std::optional<ConfrontiAmmissibili>& confronti);
+    int scriviTaglioTA(FileRtf* doc, const RisulQuz& r, int i, const ConfrontiSezioneTA& s);
+    // The simplified punching cone by allowable stresses; 1 (3) when it failed.
+    int scriviPunzonamentoTA(FileRtf* doc, const RisulQuz& r, const std::optional<ConfrontiAmmissibili>& confronti);
     // The hogging overhang of a direction checked on its top bars; 1 when it failed or
     // could not be checked.
     int scriviSbalzoNegativo(FileRtf* doc, const RisulQuz& r, int direzione);

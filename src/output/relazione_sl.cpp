@@ -66,7 +66,7 @@ int taglioNonRegistrato(FileRtf* doc)
 // The bent bars that would carry the shear did not fit in the overhang: none was placed.
 int barreNonInserite(FileRtf* doc)
 {
-    rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
+    troppiPiegati(doc);
     return 1;
 }
 
@@ -120,7 +120,7 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, bool tr
         doc->setStileAvviso();
         doc->scriviParagrafo(1, "   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  <  AfTgNec", t, p, ins);
         doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente => ");
-        doc->scriviParagrafo(0, caricaTesto(20782));
+        negativaInLinea(doc);
         doc->resetStileAvviso();
         return 3;
     }
@@ -163,7 +163,7 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Confro
         doc->setStileAvviso();
         doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec", barre(c->barreTaglio, c->diametroTaglio), ins);
         doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente =>");
-        doc->scriviParagrafo(0, caricaTesto(20782));
+        negativaInLinea(doc);
         doc->resetStileAvviso();
         return 3;
     }
@@ -186,7 +186,7 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, 
     const double ins = c->inserita;
     if (!c->ok) {
         rosso(doc, 1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec   => ", barre(c->barreTaglio, c->diametroTaglio), ins);
-        doc->scriviParagrafo(0, caricaTesto(20782));
+        negativaInLinea(doc);
         return 3;
     }
     doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfpNec   => ", barre(c->barreTaglio, c->diametroTaglio), ins);
@@ -238,7 +238,7 @@ int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const TaglioE
     if (d.verTaglio == -3) {
         const double vsMax = convKnTonEsatta(k.w * radice * 100 * d.bwTaglio * d.altezzaUtileTaglio);
         rosso(doc, 1, "   Vs=Vu/¥f-Vc > %s•%s=%.2f %s: sezione non adatta   => ", k.testoW, radiceBwD, fr(vsMax), fr.u);
-        doc->scriviParagrafo(0, caricaTesto(20782));
+        negativaInLinea(doc);
         return 1;
     }
     if (t->senzaArmatura.ok) {
@@ -334,7 +334,7 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
         if (d.verPressoflessione == 0) {
             doc->setStileAvviso();
             doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f < 1 ;   ", d.sicMin);
-            doc->scriviParagrafo(0, caricaTesto(20782));
+            negativaInLinea(doc);
             doc->resetStileAvviso();
             esito = 1;
         } else {

@@ -36,12 +36,63 @@ bool sezioneRegistrata(const ConfrontiSezioneTA& s, bool bassa)
     return s.acciaio.fatta && (!bassa || (s.cls.fatta && s.taglio.fatta && s.taglioSenzaArmatura.fatta));
 }
 
+// One stress against its limit, its line as the comparison came out; 1 when it failed.
+int tensioneTA(FileRtf* doc, const ConfrontoTensione& c, const char* entro, const char* oltre)
+{
+    doc->scriviParagrafo(1, c.ok ? entro : oltre, T(c.valore), umTensione, T(c.limite), umTensione);
+    if (c.ok)
+        return 0;
+    negativa(doc, 1);
+    return 1;
+}
+
+// The face section's stresses against their limits as the check compared them: σc of a low
+// footing, σf, and σf' where the compressed bars were checked (they belong to the face
+// section's stresses, above the block of a hogging overhang). 1 when one failed.
+int scriviTensioniTA(FileRtf* doc, const ConfrontiSezioneTA& s, bool bassa)
+{
+    int e = 0;
+    if (bassa)
+        e |= tensioneTA(doc, s.cls, "       Tensioni: ¥sc = %8.2f %s < ¥sc amm = %.2f %s",
+                        "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s");
+    e |= tensioneTA(doc, s.acciaio, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
+                    "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm = %.2f %s");
+    if (bassa && s.acciaioCompr.fatta)
+        e |= tensioneTA(doc, s.acciaioCompr, "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
+                        "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s");
+    return e;
+}
+
+// The bent bars laid against AfpNec of direction i, as the check compared them; 3 when short.
+int scriviPiegatiTA(FileRtf* doc, const RisulQuz& r, int i)
+{
+    const std::optional<ConfrontiTaglio> piegati = confrontiTaglioDi(r);
+    if (!piegati) {
+        nonEseguita(doc, 1, caricaTesto(21927));
+        return 0;
+    }
+    const ConfrontoTaglio& c = (*piegati)[static_cast<size_t>(i)];
+    const double ins = c.inserita;
+    if (!c.ok) {
+        doc->setStileAvviso();
+        doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(c.barreTaglio, c.diametroTaglio), ins);
+        doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente ");
+        negativaInLinea(doc);
+        doc->resetStileAvviso();
+        return 3;
+    }
+    doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(c.barreTaglio, c.diametroTaglio), ins);
+    doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente => ");
+    positiva(doc);
+    return 0;
+}
+
 }  // namespace
 
 int OutQuzetRtf::scriviArmaturaCono(FileRtf* doc, const RisulQuz& r)
 {
     if (r.troppiPiegatiPunz) {
-        rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
+        troppiPiegati(doc);
         return 1;
     }
     doc->scriviParagrafo(1, "       Armatura necessaria lungo x: Afpx = %8.2f cm²", r.risulDirX.areaPunzSempl);
@@ -63,7 +114,7 @@ int OutQuzetRtf::scriviArmaturaCono(FileRtf* doc, const RisulQuz& r)
             doc->setStileAvviso();
             doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, inseriti, x.inserita);
             doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è insufficiente => ", nomi[i]);
-            doc->scriviParagrafo(0, caricaTesto(20782));
+            negativaInLinea(doc);
             doc->resetStileAvviso();
             esito = 3;
         } else {
@@ -147,148 +198,118 @@ int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const RisulQuz& r, int direz
 
 int OutQuzetRtf::scriviVerificheTA(FileRtf* doc, const Materiale* m, const RisulQuz& r)
 {
+    const std::optional<ConfrontiAmmissibili> confronti = confrontiAmmissibiliDi(r);
+    int esiti[2] = {};
+    for (int i = 0; i < 2; ++i)
+        esiti[i] = scriviDirezioneTA(doc, *m, r, i, confronti);
+    const int punz = scriviPunzonamentoTA(doc, r, confronti);
+    return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;
+}
+
+int OutQuzetRtf::scriviDirezioneTA(FileRtf* doc, const Materiale& m, const RisulQuz& r, int i,
+                                   const std::optional<ConfrontiAmmissibili>& confronti)
+{
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const DatiArmaQuz& arma = *form->datiArma;
-    int esiti[2] = {};
-    const RisulDir* dir[] = {&r.risulDirX, &r.risulDirY};
-    const ArmaturaDirezione* layout[] = {&arma.armaturaX, &arma.armaturaY};
-    const std::optional<ConfrontiAmmissibili> confronti = confrontiAmmissibiliDi(r);
-    for (int i = 0; i < 2; ++i) {
-        const RisulDir& d = *dir[i];
-        int& e = esiti[i];
-        std::string et;
-        nomeCombinazione(et, d.idCombFlessione.indice, d.idCombFlessione);
-        doc->scriviParagrafo(2, titoloDirezione(i));
-        if (r.quzetoAlto == 0)
-            doc->scriviParagrafo(1, "       Momento fl. (al filo del pilastro) (%s):M = %8.2f %2sm", et,
-                                 fr(d.momentoFilo * 0.01), fr.u);
-        else
-            doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", etichettaTirante(r, i + 1, et),
-                                 fr(-d.tiro), fr.u);
-        if (r.quzetoAlto != 0 && scriviModelloTirante(doc, r, i + 1, *m, MetodoCalcolo::tensioniAmmissibili))
-            e = 1;
-        if (r.quzetoAlto != 0 && scriviPuntoniTirante(doc, r, i + 1, *m, MetodoCalcolo::tensioniAmmissibili))
-            e = 1;
-        scriviArmaturaInserita(doc, *layout[i], arma.staffoniChiusi, arma.ferriL ? arma.diamFerriL : 0);
-        // The stresses against the limits as the check compared them; none recorded (results of
-        // an earlier version) is no verdict.
-        if (!confronti || !sezioneRegistrata(confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0)) {
-            nonEseguita(doc, 1, caricaTesto(21928));
-            if (scriviSbalzoNegativo(doc, r, i))
-                e = 1;
-            continue;
-        }
-        const ConfrontiSezioneTA& s = confronti->sezioni[static_cast<size_t>(i)];
-        if (r.quzetoAlto == 0) {
-            doc->scriviParagrafo(1, s.cls.ok ? "       Tensioni: ¥sc = %8.2f %s < ¥sc amm = %.2f %s"
-                                             : "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s",
-                                 T(s.cls.valore), umTensione, T(s.cls.limite), umTensione);
-            if (!s.cls.ok) {
-                negativa(doc, 1);
-                e = 1;
-            }
-        }
-        if (!s.acciaio.ok) {
-            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm = %.2f %s",
-                                 T(s.acciaio.valore), umTensione, T(s.acciaio.limite), umTensione);
-            negativa(doc, 1);
-            e = 1;
-        } else {
-            doc->scriviParagrafo(1, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
-                                 T(s.acciaio.valore), umTensione, T(s.acciaio.limite), umTensione);
-        }
-        // The compressed bars' stress belongs to the face section's stresses, above the
-        // block of a hogging overhang.
-        if (r.quzetoAlto == 0 && s.acciaioCompr.fatta) {
-            doc->scriviParagrafo(1, s.acciaioCompr.ok ? "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s"
-                                                      : "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s",
-                                 T(s.acciaioCompr.valore), umTensione, T(s.acciaioCompr.limite), umTensione);
-            if (!s.acciaioCompr.ok) {
-                negativa(doc, 1);
-                e = 1;
-            }
-        }
-        if (scriviSbalzoNegativo(doc, r, i))
-            e = 1;
-        if (r.quzetoAlto != 0)
-            continue;
-        std::string etT;
-        nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
-        // The stress is the shear over 0.9 d b of the face section.
-        doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %s; d=%.2f cm; b=%.2f cm", etT, fr(d.taglioFiloMax),
-                             fr.u, d.altezzaUtileTaglio, d.bwTaglio);
-        if (!s.taglio.ok) {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s > ¥tc1 = %.2f %s", T(s.taglio.valore),
-                                 umTensione, T(s.taglio.limite), umTensione);
-            negativa(doc, 1);
-            e = 1;
-            continue;
-        }
-        doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s < ¥tc1 = %.2f %s", T(s.taglio.valore), umTensione,
-                             T(s.taglio.limite), umTensione);
-        // The bent bars carry the shear or the punching, whichever needs more (the design
-        // lays them for the larger): when they did not fit, neither is carried.
-        if (std::max(d.armTaglioRich, d.areaPunzSempl) > 0.1 && r.troppiPiegatiTaglio) {
-            // The bent bars that would carry it did not fit: none was placed.
-            rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
-            e = 1;
-        } else if (d.armTaglioRich > 0.1) {
-            doc->scriviParagrafo(1, "       Armature necessaria: AfpNec = %8.2f cm²", d.armTaglioRich);
-            // The bent bars against AfpNec, as the check compared them.
-            const std::optional<ConfrontiTaglio> piegati = confrontiTaglioDi(r);
-            if (!piegati) {
-                nonEseguita(doc, 1, caricaTesto(21927));
-                continue;
-            }
-            const ConfrontoTaglio& c = (*piegati)[static_cast<size_t>(i)];
-            const double ins = c.inserita;
-            if (!c.ok) {
-                doc->setStileAvviso();
-                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(c.barreTaglio, c.diametroTaglio), ins);
-                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente ");
-                doc->scriviParagrafo(0, caricaTesto(20782));
-                doc->resetStileAvviso();
-                e = 3;
-            } else {
-                doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(c.barreTaglio, c.diametroTaglio), ins);
-                doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente => ");
-                positiva(doc);
-            }
-        } else {
-            doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
-                                 T(s.taglioSenzaArmatura.valore), umTensione, T(s.taglioSenzaArmatura.limite), umTensione);
-        }
-    }
+    const RisulDir& d = i == 0 ? r.risulDirX : r.risulDirY;
+    int e = 0;
     std::string et;
-    int punz = 0;
+    nomeCombinazione(et, d.idCombFlessione.indice, d.idCombFlessione);
+    doc->scriviParagrafo(2, titoloDirezione(i));
+    if (r.quzetoAlto == 0)
+        doc->scriviParagrafo(1, "       Momento fl. (al filo del pilastro) (%s):M = %8.2f %2sm", et,
+                             fr(d.momentoFilo * 0.01), fr.u);
+    else
+        doc->scriviParagrafo(1, "       Azione del tirante  (%s): T = %8.2f %-2s", etichettaTirante(r, i + 1, et),
+                             fr(-d.tiro), fr.u);
+    if (r.quzetoAlto != 0 && scriviModelloTirante(doc, r, i + 1, m, MetodoCalcolo::tensioniAmmissibili))
+        e = 1;
+    if (r.quzetoAlto != 0 && scriviPuntoniTirante(doc, r, i + 1, m, MetodoCalcolo::tensioniAmmissibili))
+        e = 1;
+    scriviArmaturaInserita(doc, i == 0 ? arma.armaturaX : arma.armaturaY, arma.staffoniChiusi,
+                           arma.ferriL ? arma.diamFerriL : 0);
+    // The stresses against the limits as the check compared them; none recorded (results of
+    // an earlier version) is no verdict.
+    const bool registrata = confronti && sezioneRegistrata(confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0);
+    if (!registrata)
+        nonEseguita(doc, 1, caricaTesto(21928));
+    else if (scriviTensioniTA(doc, confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0))
+        e = 1;
+    if (scriviSbalzoNegativo(doc, r, i))
+        e = 1;
+    if (!registrata || r.quzetoAlto != 0)
+        return e;
+    const int taglio = scriviTaglioTA(doc, r, i, confronti->sezioni[static_cast<size_t>(i)]);
+    return taglio != 0 ? taglio : e;
+}
+
+int OutQuzetRtf::scriviTaglioTA(FileRtf* doc, const RisulQuz& r, int i, const ConfrontiSezioneTA& s)
+{
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
+    const RisulDir& d = i == 0 ? r.risulDirX : r.risulDirY;
+    std::string etT;
+    nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
+    // The stress is the shear over 0.9 d b of the face section.
+    doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %s; d=%.2f cm; b=%.2f cm", etT, fr(d.taglioFiloMax),
+                         fr.u, d.altezzaUtileTaglio, d.bwTaglio);
+    if (!s.taglio.ok) {
+        doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s > ¥tc1 = %.2f %s", T(s.taglio.valore),
+                             umTensione, T(s.taglio.limite), umTensione);
+        negativa(doc, 1);
+        return 1;
+    }
+    doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s < ¥tc1 = %.2f %s", T(s.taglio.valore), umTensione,
+                         T(s.taglio.limite), umTensione);
+    // The bent bars carry the shear or the punching, whichever needs more (the design
+    // lays them for the larger): when they did not fit, neither is carried.
+    if (std::max(d.armTaglioRich, d.areaPunzSempl) > 0.1 && r.troppiPiegatiTaglio) {
+        troppiPiegati(doc);
+        return 1;
+    }
+    if (d.armTaglioRich > 0.1) {
+        doc->scriviParagrafo(1, "       Armature necessaria: AfpNec = %8.2f cm²", d.armTaglioRich);
+        return scriviPiegatiTA(doc, r, i);
+    }
+    doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
+                         T(s.taglioSenzaArmatura.valore), umTensione, T(s.taglioSenzaArmatura.limite), umTensione);
+    return 0;
+}
+
+int OutQuzetRtf::scriviPunzonamentoTA(FileRtf* doc, const RisulQuz& r,
+                                      const std::optional<ConfrontiAmmissibili>& confronti)
+{
+    std::string et;
     // A check no combination made says why, with no figure.
     if (!conoVerificato(r)) {
         scriviConoNonVerificato(doc, r, 1);
-    } else if (!nomeCombinazione(et, r.combPunzTA, r.idCombPunzTA)) {
-        nonEseguita(doc, 1, "- Impossibile eseguire la verifica a punzonamento");
-    } else {
-        // The stress is 1.5 times the punching force over the lateral surface of the cone.
-        doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): FSu = %.2f %s; superficie laterale u•h = %.2f cm²", et,
-                             fr(r.forzaPunz), fr.u, r.superficiePunz);
-        if (!confronti || !confronti->cono.fatta || !confronti->conoSenzaArmatura.fatta) {
-            nonEseguita(doc, 1, caricaTesto(21928));
-        } else if (!confronti->cono.ok) {
-            doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s > ¥tc1 = %.2f %s", T(confronti->cono.valore),
-                                 umTensione, T(confronti->cono.limite), umTensione);
-            negativa(doc, 1);
-            punz = 1;
-        } else {
-            const ConfrontoTensione& c0 = confronti->conoSenzaArmatura;
-            doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s < ¥tc1 = %.2f %s", T(confronti->cono.valore),
-                                 umTensione, T(confronti->cono.limite), umTensione);
-            if (!c0.ok)
-                punz = scriviArmaturaCono(doc, r);
-            else
-                doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
-                                     T(c0.valore), umTensione, T(c0.limite), umTensione);
-        }
+        return 0;
     }
-    return esiti[0] ? esiti[0] : esiti[1] ? esiti[1] : punz;
+    if (!nomeCombinazione(et, r.combPunzTA, r.idCombPunzTA)) {
+        nonEseguita(doc, 1, "- Impossibile eseguire la verifica a punzonamento");
+        return 0;
+    }
+    const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
+    // The stress is 1.5 times the punching force over the lateral surface of the cone.
+    doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): FSu = %.2f %s; superficie laterale u•h = %.2f cm²", et,
+                         fr(r.forzaPunz), fr.u, r.superficiePunz);
+    if (!confronti || !confronti->cono.fatta || !confronti->conoSenzaArmatura.fatta) {
+        nonEseguita(doc, 1, caricaTesto(21928));
+        return 0;
+    }
+    if (!confronti->cono.ok) {
+        doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s > ¥tc1 = %.2f %s", T(confronti->cono.valore),
+                             umTensione, T(confronti->cono.limite), umTensione);
+        negativa(doc, 1);
+        return 1;
+    }
+    const ConfrontoTensione& c0 = confronti->conoSenzaArmatura;
+    doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s < ¥tc1 = %.2f %s", T(confronti->cono.valore),
+                         umTensione, T(confronti->cono.limite), umTensione);
+    if (!c0.ok)
+        return scriviArmaturaCono(doc, r);
+    doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
+                         T(c0.valore), umTensione, T(c0.limite), umTensione);
+    return 0;
 }
 
 int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const RisulQuz& r)

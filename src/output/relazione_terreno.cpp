@@ -258,6 +258,36 @@ EquilibrioRegistrato equilibrioDellaCombinazione(const EquilibrioCombinazione& c
     return e;
 }
 
+// The allowable pressure the run worked out from the bearing capacity, where it did (the
+// typed one needs no line).
+void scriviPressioneAdottata(FileRtf* doc, const RisulQuz& r, const PressioneAdottata& adottata)
+{
+    if (!adottata.digitata) {
+        doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: ¥st amm.= %7.4f  %s",
+                             T(r.qamm), umTensione);
+    } else if (adottata.minimoPortanza) {
+        doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: qamm.= %7.4f  %s", T(r.qamm),
+                             umTensione);
+        doc->scriviParagrafo(1, "Tensione ammissibile del terreno adottata: ¥st amm=min(qamm., ¥st amm. man.)= %7.4f  %s",
+                             T(adottata.limite(r.qamm)), umTensione);
+    }
+}
+
+// The vertical bearing capacity under the heading that names its combination (etichetta;
+// none: the check cannot be made); 1 when it failed. A check without its combination is not
+// shown to pass.
+int scriviVerificaCaricoLimite(const Contesto& c, const std::string* etichetta, const std::string& metodo)
+{
+    if (etichetta)
+        c.doc->scriviParagrafo(2, c.drenata() ? "- Verifica carico limite verticale in condizione drenata (%s) (%s)"
+                                              : "- Verifica carico limite verticale in condizione non drenata (%s) (%s)",
+                               metodo, *etichetta);
+    else
+        rosso(c.doc, 2, "- Impossibile eseguire la Verifica carico limite verticale");
+    const int esito = c.r.esitoCarLim >= 1 ? scriviCaricoLimite(c) : esitoNegativo(c);
+    return etichetta ? esito : 1;
+}
+
 }  // namespace
 
 int OutQuzetRtf::nomeCombinazione(std::string& testo, int numero, const IdCombinazione& id) const
@@ -304,145 +334,148 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
         eq = equilibrioDi(r);
     else if (combinazione)
         eq = equilibrioDellaCombinazione(*combinazione, r);
-    // A single combination that lifts the footing has no soil under it: its uplift check
-    // fails it, and neither its bearing capacity nor its sliding is checked. Without its
-    // record, whether it lifts is told by the factor its code gives the water today, which
-    // decides no verdict: the uplift line is not recorded.
-    if (soloGeotecniche && sollevata(r, eq ? &*eq : nullptr)) {
-        if (eq)
-            scriviSollevamento(doc, r, *eq);
-        else
-            nonEseguita(doc, 2, caricaTesto(21929));
-        doc->scriviParagrafo(1, "  Il plinto si solleva: carico limite, pressioni sul terreno, ribaltamento e scorrimento "
-                                "non si verificano con questa combinazione.");
+    if (soloGeotecniche && scriviCombinazioneSollevata(doc, r, eq ? &*eq : nullptr))
         return 1;
-    }
     const DatiVari& v = *form->datiVari;
     Contesto c{doc, r, v, fattoreForze, umForzaRelazione, metodoRisultati()};
     c.gammaPesi = fattorePesiCarLim(r);
-    int esito = 0;
     // The allowable pressure as the run took it; results of an earlier version, which did not
     // record it, ask the check where the job's data does and say it is not recorded.
     const std::optional<PressioneAdottata> adottata = pressioneAdottataDi(risultati);
     const bool tensAmm = adottata ? adottata->verificata
                                   : c.metodo == MetodoCalcolo::tensioniAmmissibili || v.verifSempreSigT;
-    if (tensAmm && adottata && !adottata->digitata) {
-        doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: ¥st amm.= %7.4f  %s",
-                             T(r.qamm), umTensione);
-    } else if (tensAmm && adottata && adottata->minimoPortanza) {
-        doc->scriviParagrafo(1, "Tensione ammissibile del terreno calcolata dalla portanza: qamm.= %7.4f  %s", T(r.qamm),
-                             umTensione);
-        doc->scriviParagrafo(1, "Tensione ammissibile del terreno adottata: ¥st amm=min(qamm., ¥st amm. man.)= %7.4f  %s",
-                             T(adottata->limite(r.qamm)), umTensione);
-    }
-    const double pMax = *std::max_element(r.tensVertici.begin(), r.tensVertici.end());
+    if (tensAmm && adottata)
+        scriviPressioneAdottata(doc, r, *adottata);
     std::string etichetta;
-    const auto& ic = r.idCombCarLim;
-    const bool nominata = nomeCombinazione(etichetta, r.combCarLim, ic);
-    if (nominata)
-        doc->scriviParagrafo(2, c.drenata() ? "- Verifica carico limite verticale in condizione drenata (%s) (%s)"
-                                            : "- Verifica carico limite verticale in condizione non drenata (%s) (%s)",
-                             nomeMetodoCarLim, etichetta);
-    else
-        rosso(doc, 2, "- Impossibile eseguire la Verifica carico limite verticale");
-    if (r.esitoCarLim >= 1)
-        esito = scriviCaricoLimite(c);
-    else
-        esito = esitoNegativo(c);
-    // A check without its combination is not shown to pass.
-    if (!nominata)
-        esito = 1;
+    const bool nominata = nomeCombinazione(etichetta, r.combCarLim, r.idCombCarLim);
+    int esito = scriviVerificaCaricoLimite(c, nominata ? &etichetta : nullptr, nomeMetodoCarLim);
     // The tables named as the combinations' labels name them.
     const bool perFamiglia = v.codiceNormativa == normativa::dm1996 || c.metodo == MetodoCalcolo::tensioniAmmissibili;
     if (!soloGeotecniche)
         scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::caricoLimite, 2);
-    if (tensAmm && !adottata)
-        nonEseguita(doc, 1, caricaTesto(21967));
-    else if (tensAmm && scriviPressioneAmmissibile(doc, r, pMax, *adottata))
+    if (tensAmm && scriviVerificaPressioni(doc, r, adottata, soloGeotecniche, perFamiglia))
         esito = 1;
-    if (tensAmm && !soloGeotecniche)
-        scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::pressioni, 1);
     const auto& parti = impostazioni.parti;
-    if (kind == 0) {
-        if (parti[3]) {
-            if (r.nIntersezioniAsse == 0) {
-                doc->scriviParagrafo(2, "Sezione interamente reagente");
-            } else {
-                std::string etC;
-                const auto& it = r.idCombTensMax;
-                nomeCombinazione(etC, r.combTensMax, it);
-                doc->scriviParagrafo(2, "Sezione parzializzata");
-                doc->scriviParagrafo(2, "Intersezioni tra asse neutro e profilo della base (%s) :", etC);
-                // The calculation finds the points from the centre of the base; the report
-                // gives every coordinate from the column axis, as the vertex table does.
-                const DatiDime& dd = *form->datiDime;
-                const double ox = (dd.Ad - dd.As) / 2, oy = (dd.Bs - dd.Bg) / 2;
-                doc->scriviParagrafo(1, "   (%.2f , %.2f)  (%.2f , %.2f) cm (origine al centro del pilastro)", r.xAsseNeutro[0] + ox,
-                                     r.yAsseNeutro[0] + oy, r.xAsseNeutro[1] + ox, r.yAsseNeutro[1] + oy);
-            }
-        }
-        if (parti[4]) {
-            const DatiDime& d = *form->datiDime;
-            const double xy[4][2] = {{-d.As, -d.Bg}, {-d.As, d.Bs}, {d.Ad, d.Bs}, {d.Ad, -d.Bg}};
-            doc->scriviParagrafo(1, " ");
-            CelleTabella t = FileRtf::allocaCelle(5, 4);
-            t[0] = {" v", "X (cm)", "Y (cm)", formatta("¥st (%s)", umTensione)};
-            for (int k = 0; k < 4; ++k)
-                t[static_cast<size_t>(k) + 1] = {formatta("%d", k + 1), formatta("%15.2f", xy[k][0]),
-                                                 formatta("%15.2f", xy[k][1]), formatta("%15.4f", T(r.tensVertici[k]))};
-            scriviTabellaTitolata(doc,
-                                  "Pressioni sul terreno nei vertici della base (origine al centro del pilastro) (N.B. "
-                                  "Le parti in trazione non sono reagenti)",
-                                  65, {10, 30, 30, 30}, t);
-            // Under a water table the soil's grains carry the load less the water's pressure,
-            // which each corner's figure has again (a lifted corner too).
-            if (r.acquaSullaBase() > 0)
-                doc->scriviParagrafo(1, "Con la falda le pressioni nei vertici comprendono la pressione dell'acqua sulla base, "
-                                        "anche dove la base si solleva.");
-        }
-    }
-    if (parti[3] || kind != 0) {
-        if (!soloGeotecniche) {
-            esito += c.metodo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
-            scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::strutturali, 2);
-        }
+    if (kind == 0 && parti[3])
+        scriviAsseNeutro(doc, r);
+    if (kind == 0 && parti[4])
+        scriviPressioniVertici(doc, r);
+    if ((parti[3] || kind != 0) && !soloGeotecniche) {
+        esito += c.metodo == MetodoCalcolo::tensioniAmmissibili ? scriviVerificheTA(doc, materiale, r) : scriviVerificheSL(doc, materiale, r);
+        scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::strutturali, 2);
     }
     // Not recorded: not made, and never passed.
-    if (!eq) {
-        if (soloGeotecniche)
-            nonEseguita(doc, 2, caricaTesto(21929));
-        else
-            nonEseguita(doc, 2, "- Verifiche al ribaltamento, al sollevamento e allo scorrimento non riportate: i "
-                                "risultati sono di una versione precedente");
-        return esito;
+    if (!eq)
+        nonEseguita(doc, 2, soloGeotecniche ? caricaTesto(21929)
+                                            : "- Verifiche al ribaltamento, al sollevamento e allo scorrimento non "
+                                              "riportate: i risultati sono di una versione precedente");
+    else if (scriviEquilibrio(doc, r, *eq, kind, soloGeotecniche, perFamiglia))
+        esito = 1;
+    return esito;
+}
+
+bool OutQuzetRtf::scriviCombinazioneSollevata(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato* eq)
+{
+    if (!sollevata(r, eq))
+        return false;
+    if (eq)
+        scriviSollevamento(doc, r, *eq);
+    else
+        nonEseguita(doc, 2, caricaTesto(21929));
+    doc->scriviParagrafo(1, "  Il plinto si solleva: carico limite, pressioni sul terreno, ribaltamento e scorrimento "
+                            "non si verificano con questa combinazione.");
+    return true;
+}
+
+int OutQuzetRtf::scriviVerificaPressioni(FileRtf* doc, const RisulQuz& r, const std::optional<PressioneAdottata>& adottata,
+                                         bool soloGeotecniche, bool perFamiglia)
+{
+    int esito = 0;
+    if (!adottata)
+        nonEseguita(doc, 1, caricaTesto(21967));
+    else
+        esito = scriviPressioneAmmissibile(doc, r, *std::max_element(r.tensVertici.begin(), r.tensVertici.end()), *adottata);
+    if (!soloGeotecniche)
+        scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::pressioni, 1);
+    return esito;
+}
+
+void OutQuzetRtf::scriviAsseNeutro(FileRtf* doc, const RisulQuz& r)
+{
+    if (r.nIntersezioniAsse == 0) {
+        doc->scriviParagrafo(2, "Sezione interamente reagente");
+        return;
     }
-    if (parti[3] || kind != 0) {
-        const bool tutteSollevate = eq->sollevate > 0 && eq->verificate == 0;
-        if ((r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) || tutteSollevate) {
-            doc->scriviParagrafo(2, c.metodo == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:" : "- Verifiche al ribaltamento S.L.U.:");
-            // One check, however many edges it fails about.
-            const int prima = doc->verificheNegative;
-            int fallita = 0;
-            if (soloGeotecniche) {
-                // x, then y, as the envelope's lines.
-                fallita = scriviRibaltamentoCombinazione(doc, 0, r, *eq);
-                fallita = std::max(fallita, scriviRibaltamentoCombinazione(doc, 1, r, *eq));
-            } else {
-                fallita = scriviRibaltamentoRegistrato(doc, r, *eq);
-            }
-            doc->verificheNegative = std::min(doc->verificheNegative, prima + 1);
-            esito += fallita;
-        }
+    std::string etC;
+    const auto& it = r.idCombTensMax;
+    nomeCombinazione(etC, r.combTensMax, it);
+    doc->scriviParagrafo(2, "Sezione parzializzata");
+    doc->scriviParagrafo(2, "Intersezioni tra asse neutro e profilo della base (%s) :", etC);
+    // The calculation finds the points from the centre of the base; the report gives every
+    // coordinate from the column axis, as the vertex table does.
+    const DatiDime& dd = *form->datiDime;
+    const double ox = (dd.Ad - dd.As) / 2, oy = (dd.Bs - dd.Bg) / 2;
+    doc->scriviParagrafo(1, "   (%.2f , %.2f)  (%.2f , %.2f) cm (origine al centro del pilastro)", r.xAsseNeutro[0] + ox,
+                         r.yAsseNeutro[0] + oy, r.xAsseNeutro[1] + ox, r.yAsseNeutro[1] + oy);
+}
+
+void OutQuzetRtf::scriviPressioniVertici(FileRtf* doc, const RisulQuz& r)
+{
+    const DatiDime& d = *form->datiDime;
+    const double xy[4][2] = {{-d.As, -d.Bg}, {-d.As, d.Bs}, {d.Ad, d.Bs}, {d.Ad, -d.Bg}};
+    doc->scriviParagrafo(1, " ");
+    CelleTabella t = FileRtf::allocaCelle(5, 4);
+    t[0] = {" v", "X (cm)", "Y (cm)", formatta("¥st (%s)", umTensione)};
+    for (int k = 0; k < 4; ++k)
+        t[static_cast<size_t>(k) + 1] = {formatta("%d", k + 1), formatta("%15.2f", xy[k][0]),
+                                         formatta("%15.2f", xy[k][1]), formatta("%15.4f", T(r.tensVertici[k]))};
+    scriviTabellaTitolata(doc,
+                          "Pressioni sul terreno nei vertici della base (origine al centro del pilastro) (N.B. "
+                          "Le parti in trazione non sono reagenti)",
+                          65, {10, 30, 30, 30}, t);
+    // Under a water table the soil's grains carry the load less the water's pressure, which
+    // each corner's figure has again (a lifted corner too).
+    if (r.acquaSullaBase() > 0)
+        doc->scriviParagrafo(1, "Con la falda le pressioni nei vertici comprendono la pressione dell'acqua sulla base, "
+                                "anche dove la base si solleva.");
+}
+
+int OutQuzetRtf::scriviEquilibrio(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq, int kind,
+                                  bool soloGeotecniche, bool perFamiglia)
+{
+    int esito = 0;
+    if (impostazioni.parti[3] || kind != 0) {
+        const bool tutteSollevate = eq.sollevate > 0 && eq.verificate == 0;
+        if ((r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) || tutteSollevate)
+            esito = scriviRibaltamento(doc, r, eq, soloGeotecniche);
         if (!soloGeotecniche)
             scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::ribaltamento, 1);
     }
-    if (scriviSollevamento(doc, r, *eq))
+    if (scriviSollevamento(doc, r, eq))
         esito = 1;
-    if (scriviScorrimento(doc, r, *eq))
+    if (scriviScorrimento(doc, r, eq))
         esito = 1;
     if (!soloGeotecniche)
         scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::scorrimento, 1);
     return esito;
+}
+
+int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq, bool soloGeotecniche)
+{
+    doc->scriviParagrafo(2, metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:"
+                                                                                 : "- Verifiche al ribaltamento S.L.U.:");
+    // One check, however many edges it fails about.
+    const size_t inizio = doc->verdetti.inizio();
+    int fallita = 0;
+    if (soloGeotecniche) {
+        // x, then y, as the envelope's lines.
+        fallita = scriviRibaltamentoCombinazione(doc, 0, r, eq);
+        fallita = std::max(fallita, scriviRibaltamentoCombinazione(doc, 1, r, eq));
+    } else {
+        fallita = scriviRibaltamentoRegistrato(doc, r, eq);
+    }
+    doc->verdetti.unisci(inizio);
+    return fallita;
 }
 
 int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq)

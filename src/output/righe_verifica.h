@@ -46,8 +46,13 @@ inline std::string verdetto(const FileRtf* doc, int righe, int testo)
     return (righe == 0 && !doc->rigaFinisceConSpazio() ? " " : "") + caricaTesto(testo);
 }
 
+// Each verdict written records its check's outcome: the closing verdict counts the records.
 // The positive verdict continues the line that ends in "=> ".
-inline void positiva(FileRtf* doc) { doc->scriviParagrafo(0, verdetto(doc, 0, 20783)); }
+inline void positiva(FileRtf* doc)
+{
+    doc->scriviParagrafo(0, verdetto(doc, 0, 20783));
+    doc->verdetti.registra(EsitoVerifica::positiva);
+}
 
 template <typename... A>
 void rosso(FileRtf* doc, int righe, const std::string& fmt, const A&... a)
@@ -57,14 +62,33 @@ void rosso(FileRtf* doc, int righe, const std::string& fmt, const A&... a)
     doc->resetStileAvviso();
 }
 
-inline void negativa(FileRtf* doc, int righe) { rosso(doc, righe, verdetto(doc, righe, 20782)); }
+inline void negativa(FileRtf* doc, int righe)
+{
+    rosso(doc, righe, verdetto(doc, righe, 20782));
+    doc->verdetti.registra(EsitoVerifica::negativa);
+}
+
+// The failed verdict in the style of the line it closes, right after its last character.
+inline void negativaInLinea(FileRtf* doc)
+{
+    doc->scriviParagrafo(0, caricaTesto(20782));
+    doc->verdetti.registra(EsitoVerifica::negativa);
+}
+
+// The bent bars that would carry the shear or the punching did not fit: none was placed,
+// and the check fails.
+inline void troppiPiegati(FileRtf* doc)
+{
+    rosso(doc, 1, "****** Troppi ferri piegati - Ferri non inseriti - VERIFICA NEGATIVA ******");
+    doc->verdetti.registra(EsitoVerifica::negativa);
+}
 
 // A check that could not be made says so and why: neither passed nor failed, it keeps the
 // closing verdict from being positive without counting as a failure.
 inline void nonEseguita(FileRtf* doc, int righe, const std::string& testo)
 {
     rosso(doc, righe, testo);
-    ++doc->verificheNonEseguite;
+    doc->verdetti.registra(EsitoVerifica::nonEseguita, testo);
 }
 
 }  // namespace verifica

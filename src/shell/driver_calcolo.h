@@ -20,8 +20,8 @@ class DatiArmaQuz;
 struct EsitoVerifiche {
     bool noto = false;      // the report was made with its checks
     bool positive = false;  // "VERIFICHE TUTTE POSITIVE"
-    int negative = 0;       // "VERIFICA NEGATIVA" verdicts printed
-    int nonEseguite = 0;    // checks said not made
+    int negative = 0;       // checks made and failed
+    int nonEseguite = 0;    // checks not made
     bool eseguitePositive = false;   // every check made passed
     std::string notaDocumenti;       // the documents left and where these results are
 };

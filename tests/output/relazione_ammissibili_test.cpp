@@ -68,7 +68,7 @@ struct Ammissibili : ::testing::Test {
         FileRtf doc{&vista, "x.rtf", 1, 1000, false, 47};
         const int e = writer.scriviVerificheTA(&doc, &m, r);
         if (nonEseguite)
-            *nonEseguite = doc.verificheNonEseguite;
+            *nonEseguite = doc.verdetti.nonEseguite();
         return {e, testoParagrafi(vista)};
     }
 };

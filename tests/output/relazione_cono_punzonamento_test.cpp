@@ -51,7 +51,7 @@ struct ConoPunzonamento : ::testing::Test {
         for (const char* titolo : {"- Verifica punz", "- Impossibile eseguire la verifica a punz"})
             p = p == std::string::npos ? s.testo.find(titolo) : p;
         s.punzonamento = p == std::string::npos ? s.testo : s.testo.substr(p);
-        s.nonEseguite = doc.verificheNonEseguite;
+        s.nonEseguite = doc.verdetti.nonEseguite();
         return s;
     }
     // A combination's check as the calculation records it: FSu over the cone's surface.

@@ -88,7 +88,7 @@ TEST_F(ArmaturaCono, EarlierResultsSayTheComparisonsWereNotRecorded)
               std::string::npos) << t;
     for (const char* riga : {"AfpIns", "VERIFICA"})
         EXPECT_EQ(t.find(riga), std::string::npos) << riga << "\n" << t;
-    EXPECT_EQ(doc.verificheNonEseguite, 1);
+    EXPECT_EQ(doc.verdetti.nonEseguite(), 1);
 }
 
 // No cone checked (no combination pressed one within the base): no comparison, and none

@@ -65,7 +65,7 @@ struct PiegatiTaglio : ::testing::TestWithParam<Caso> {
         FileRtf doc{&vista, "x.rtf", 1, 1000, false, 47};
         const int e = r.metodo == 1 ? writer.scriviVerificheSL(&doc, &m, r) : writer.scriviVerificheTA(&doc, &m, r);
         if (nonEseguite)
-            *nonEseguite = doc.verificheNonEseguite;
+            *nonEseguite = doc.verdetti.nonEseguite();
         return {e, testoParagrafi(vista)};
     }
 };

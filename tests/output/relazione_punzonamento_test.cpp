@@ -149,7 +149,7 @@ TEST_F(ArmaturaPunz, EarlierResultsSayTheComparisonsWereNotRecorded)
               std::string::npos) << t;
     for (const char* riga : {"AswIns=", "nFile Ins=", "fmin=", "nfXIns", "VERIFICA NEGATIVA"})
         EXPECT_EQ(t.find(riga), std::string::npos) << riga << "\n" << t;
-    EXPECT_EQ(doc.verificheNonEseguite, 1);
+    EXPECT_EQ(doc.verdetti.nonEseguite(), 1);
 }
 
 // The comparisons travel with the results as the check made them, to the bit; a list of

@@ -64,7 +64,7 @@ TEST_F(Sle, AStressThatCannotBeWorkedIsNotMade)
     EXPECT_EQ(t.find("Tens. cls= 0.00"), std::string::npos) << t;
     EXPECT_NE(t.find("VERIFICHE ESEGUITE POSITIVE"), std::string::npos) << t;
     EXPECT_EQ(t.find(caricaTesto(20782)), std::string::npos) << t;
-    EXPECT_EQ(doc.verificheNonEseguite, 1);
+    EXPECT_EQ(doc.verdetti.nonEseguite(), 1);
 }
 
 // 1.9e6 kg·cm = 19000 kg·m = 186390 N·m (× 9.81), in the stress lines and the crack lines.
@@ -186,8 +186,8 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndNeitherPassesNorFail
     EXPECT_EQ(t.find("NEGATIVA"), std::string::npos) << t;
     EXPECT_EQ(t.find("w3="), std::string::npos) << t;
     EXPECT_NE(t.find("wk=sr,max•(esm-ecm)=0.1200 mm < w2=0.3 mm  => VERIFICA POSITIVA"), std::string::npos) << t;
-    EXPECT_EQ(doc.verificheNonEseguite, 1);
-    EXPECT_EQ(doc.verificheNegative, 0);
+    EXPECT_EQ(doc.verdetti.nonEseguite(), 1);
+    EXPECT_EQ(doc.verdetti.negative(), 0);
 
     // No quasi-permanent table either: its stress check and both crack checks are said not
     // made, the rare ones keep their lines, and the stress block says that only the checks
@@ -201,7 +201,7 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndNeitherPassesNorFail
     EXPECT_NE(t2.find("Comb. rara n.ro 1:"), std::string::npos) << t2;
     EXPECT_NE(t2.find(" VERIFICHE ESEGUITE POSITIVE\n"), std::string::npos) << t2;
     EXPECT_EQ(t2.find("NEGATIVA"), std::string::npos) << t2;
-    EXPECT_EQ(doc.verificheNonEseguite, 1 + 3);
+    EXPECT_EQ(doc.verdetti.nonEseguite(), 1 + 3);
 
     // A made check that fails still fails beside one not made.
     vista.documento.blocchi.clear();

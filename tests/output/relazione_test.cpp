@@ -561,3 +561,117 @@ TEST_F(Relazione, EveryTableTitleIsOneCellOverTheWholeTable)
 }
 
 }  // namespace
+
+// The closing verdict counts the verdicts the checks recorded, one for each check: not the
+// text the document happens to print. A name that says "VERIFICA NEGATIVA" fails nothing, an
+// overturning check failed about both directions is one failed check, and the single
+// combinations' verdicts, which detail the governing ones, count in no total.
+namespace {
+
+size_t quante(const std::string& t, const std::string& x)
+{
+    size_t n = 0;
+    for (size_t p = t.find(x); p != std::string::npos; p = t.find(x, p + 1))
+        ++n;
+    return n;
+}
+
+// Results that pass every check, overturned in both directions with Kr = 1.1 < 1.5 about the
+// edge each moment turns the footing towards.
+RisulQuz ribaltatiInDueDirezioni()
+{
+    RisulQuz r = LavoroRelazione::risultatiTipici();
+    for (RisulDir* d : {&r.risulDirX, &r.risulDirY}) {
+        d->combRibaltamento = 1;
+        d->idCombRibaltamento = {ApproccioGeotecnico::approccio2, 1, FamigliaCarichi::slu};
+        d->krRibaltamento = 1.1;
+        d->krRichiesto = 1.5;
+        d->momentoRibaltante = 1e5;
+    }
+    LavoroRelazione::registraEquilibrio(r);
+    return r;
+}
+
+}  // namespace
+
+// The material's name is the engineer's text: printed in the report's data, it is no check.
+TEST_F(Relazione, UnNomeCheDiceVerificaNegativaNonENessunaVerifica)
+{
+    lavoro.materiale().nome = "VERIFICA NEGATIVA";
+    lavoro.mate.nomeMaterialeFondazione = "VERIFICA NEGATIVA";
+    lavoro.scriviRisultati(LavoroRelazione::risultatiTipici());
+    const std::string t = scrivi(0);
+    ASSERT_NE(t.find("Materiale quzeto: VERIFICA NEGATIVA"), std::string::npos) << t;
+    EXPECT_NE(t.find("VERIFICHE TUTTE POSITIVE"), std::string::npos) << t;
+    const OutQuzetRtf::Verdetto v = writer.verdetto(0);
+    EXPECT_TRUE(v.positive);
+    EXPECT_EQ(v.negative, 0);
+    EXPECT_EQ(v.nonEseguite, 0);
+    for (const VerdettoVerifica& x : v.verifiche)
+        EXPECT_EQ(x.esito, EsitoVerifica::positiva);
+}
+
+// Kr = 1.1 < 1.5 about an edge of x and one of y: two lines fail, one check fails.
+TEST_F(Relazione, IlRibaltamentoFallitoInDueDirezioniEUnaVerifica)
+{
+    lavoro.scriviRisultati(ribaltatiInDueDirezioni());
+    const std::string t = scrivi(1);
+    ASSERT_EQ(quante(t, "= 1.10 < 1.50"), 2u) << t;
+    EXPECT_EQ(quante(t, "VERIFICA NEGATIVA"), 2u) << t;
+    EXPECT_NE(t.find("********* VERIFICHE NON TUTTE POSITIVE **********"), std::string::npos) << t;
+    const OutQuzetRtf::Verdetto v = writer.verdetto(1);
+    EXPECT_FALSE(v.positive);
+    EXPECT_EQ(v.negative, 1);
+    EXPECT_EQ(v.nonEseguite, 0);
+}
+
+// Two single combinations listed under the governing checks: their verdicts are recorded as
+// detail, and the totals stay those of the governing checks (one failure, none not made).
+TEST_F(Relazione, LeSingoleCombinazioniSonoDettaglioENonContano)
+{
+    lavoro.vari.visualizzaRisTutteComb = true;
+    lavoro.soll[2]->numComb = 2;
+    const RisulQuz r = ribaltatiInDueDirezioni();
+    for (const char* base : {nomeRisultCarLim, nomeRisultSigPunz}) {
+        FileBin f;
+        ASSERT_TRUE(f.apri(nomeFileRisulComb(lavoro.dirDatiLavoro, base, FamigliaCarichi::slu, 1), "wb"));
+        for (int i = 0; i < 2; ++i)
+            scriviRisulComb(f, i, r);
+    }
+    lavoro.scriviRisultati(r);
+    const std::string t = scrivi(1);
+    ASSERT_NE(t.find("----------- Comb. nro 2"), std::string::npos) << t;
+    const OutQuzetRtf::Verdetto v = writer.verdetto(1);
+    EXPECT_EQ(v.negative, 1) << t;
+    EXPECT_EQ(v.nonEseguite, 0) << t;
+    int dettaglio = 0;
+    for (const VerdettoVerifica& x : v.verifiche)
+        dettaglio += x.dettaglio ? 1 : 0;
+    EXPECT_GT(dettaglio, 0);
+}
+
+// A check written over several lines, each with its verdict, is one check: failed where one
+// line failed, else not made where one was not made, else passed.
+TEST(RegistroVerdetti, UnaVerificaSuPiuRigheEUnVerdetto)
+{
+    using E = EsitoVerifica;
+    struct Caso {
+        std::vector<E> righe;
+        E uno;
+    };
+    for (const Caso& c : {Caso{{E::positiva, E::negativa, E::negativa}, E::negativa},
+                          Caso{{E::nonEseguita, E::negativa}, E::negativa},
+                          Caso{{E::positiva, E::nonEseguita}, E::nonEseguita},
+                          Caso{{E::positiva, E::positiva}, E::positiva}}) {
+        RegistroVerdetti r;
+        r.registra(E::positiva);  // a check before, left alone
+        const size_t inizio = r.inizio();
+        for (E e : c.righe)
+            r.registra(e, e == E::nonEseguita ? "perché" : "");
+        r.unisci(inizio);
+        ASSERT_EQ(r.verdetti().size(), 2u);
+        EXPECT_EQ(r.verdetti()[0].esito, E::positiva);
+        EXPECT_EQ(r.verdetti()[1].esito, c.uno);
+        EXPECT_EQ(r.verdetti()[1].motivo, c.uno == E::nonEseguita ? "perché" : "");
+    }
+}

@@ -471,6 +471,8 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
             if (f.bicchiere->presente)
                 if (const auto* m = dynamic_cast<const Materiale*>(f.gestMateriali->cercaNome(f.datiMate->nomeMaterialeBicchiere)))
                     e.pesoBicchiere = f.bicchiere->calcPeso(m->pesoSpecifico);
+            e.verdettoRelazione = f.relazione()->verdetto(0);
+            e.verdettoRiepilogo = f.relazione()->verdetto(1);
             // The report with the results of every combination, as the user may ask for it,
             // made (not written) from the files the run has just written.
             if (RisulQuz::presenti(f.dirDatiLavoro)) {

@@ -30,6 +30,9 @@
 //   - no punching control perimeter made of pieces the base cuts off, nor shorter than the
 //     column's own outline less its widths along the edges it ends on or stands near
 //     (plinti_casuali_perimetri.h);
+//   - the closing question, the summary's closing verdict and its counts are those of the
+//     verdicts the documents recorded, one for each check, and each recorded verdict is
+//     printed (plinti_casuali_verdetti.h);
 //   - no figure printed for a check not made: no zero beside a punching check said not made
 //     or not needed, no safety factor or strains of a section that no moment bends;
 //   - an Approach 1 job whose A2+M2+R2 table is empty says that group's soil checks not made,
@@ -46,6 +49,7 @@
 #include "lavoro_descritto.h"
 
 #include "foundation/normativa.h"
+#include "output/out_quzet_rtf.h"
 
 #include <cstdint>
 #include <random>
@@ -133,6 +137,8 @@ struct EsitoCasuale {
     bool verifFsBase = false;        // the socket's base checked (CNR 10025/84)
     ArmaturaDirezione primaX, primaY;
     int segnalazioni = 0;            // internal-error reports
+    // The verdicts of the run's report and summary, one record for each check they wrote.
+    OutQuzetRtf::Verdetto verdettoRelazione, verdettoRiepilogo;
     // The per-combination files the report of every combination said missing or cut short.
     std::vector<std::string> fileMancanti;
     // The results files (".ris", the fingerprint "risultati.imp") the run left in the work

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -33,11 +34,110 @@ bool rigaCon(const std::string& t, std::initializer_list<const char*> pezzi)
     return false;
 }
 
+size_t quante(const std::string& t, const std::string& x)
+{
+    size_t n = 0;
+    for (size_t p = t.find(x); p != std::string::npos; p = t.find(x, p + 1))
+        ++n;
+    return n;
+}
+
+// The verdicts of one document of this kind (a governing check's, or a single combination's).
+int conta(const OutQuzetRtf::Verdetto& d, EsitoVerifica esito, bool dettaglio)
+{
+    return static_cast<int>(std::count_if(d.verifiche.begin(), d.verifiche.end(), [&](const VerdettoVerifica& v) {
+        return v.esito == esito && v.dettaglio == dettaglio;
+    }));
+}
+
+// The number a closing text gives after `prima`: "una" is 1, none found -1.
+int numeroDopo(const std::string& t, const std::string& prima)
+{
+    const size_t p = t.find(prima);
+    if (p == std::string::npos)
+        return -1;
+    const std::string resto = t.substr(p + prima.size());
+    return resto.rfind("una ", 0) == 0 ? 1 : std::atoi(resto.c_str());
+}
+
+// The checks not made that the summary's closing verdict says, 0 where it says none.
+int nonEseguiteNelRiquadro(const std::string& t)
+{
+    for (const std::string prima : {"Le verifiche eseguite sono tutte positive; ", "Inoltre "}) {
+        const size_t p = t.rfind(prima);
+        if (p == std::string::npos)
+            continue;
+        const std::string resto = t.substr(p + prima.size());
+        if (resto.rfind("una verifica non è stata eseguita", 0) == 0)
+            return 1;
+        const int n = std::atoi(resto.c_str());
+        if (resto.rfind(std::to_string(n) + " verifiche non sono state eseguite", 0) == 0)
+            return n;
+    }
+    return 0;
+}
+
+// The closing question of the run and the summary's closing verdict count the verdicts their
+// document recorded, one for each check; each recorded verdict is printed in it.
+void verdettiContati(const EsitoCasuale& e, std::vector<std::string>& v)
+{
+    const OutQuzetRtf::Verdetto& r = e.verdettoRiepilogo;
+    const OutQuzetRtf::Verdetto& chiude = e.verdettoRelazione.scritto ? e.verdettoRelazione : r;
+    if (r.negative != conta(r, EsitoVerifica::negativa, false) || r.nonEseguite != conta(r, EsitoVerifica::nonEseguita, false))
+        v.push_back("conteggi del riepilogo diversi dai verdetti registrati");
+    std::string domanda;
+    for (const EventoUtente& u : e.lavoro.eventi)
+        if (u.genere == EventoUtente::Box && u.testo.rfind("Calcoli eseguiti", 0) == 0)
+            domanda = u.testo;
+    const int negative = conta(chiude, EsitoVerifica::negativa, false);
+    const int nonEseguite = conta(chiude, EsitoVerifica::nonEseguita, false);
+    if (chiude.scritto && !domanda.empty()) {
+        const int dette = contiene(domanda, "una verifica NEGATIVA") ? 1 : numeroDopo(domanda, "eseguiti: ");
+        if (contiene(domanda, "NEGATIV") && dette != negative)
+            v.push_back("domanda finale con " + std::to_string(dette) + " verifiche negative, registrate " +
+                        std::to_string(negative));
+        if (!contiene(domanda, "NEGATIV") && negative > 0)
+            v.push_back("domanda finale senza le verifiche negative registrate");
+        const int nonDette = std::max(numeroDopo(domanda, "non eseguite: "), 0);
+        if ((contiene(domanda, "non eseguite: ") || nonEseguite > 0) && !contiene(domanda, "alcune non") &&
+            nonDette != nonEseguite)
+            v.push_back("domanda finale con " + std::to_string(nonDette) + " verifiche non eseguite, registrate " +
+                        std::to_string(nonEseguite));
+        if (domanda.rfind("Calcoli eseguiti: verifiche tutte positive.", 0) == 0 && (negative > 0 || nonEseguite > 0))
+            v.push_back("domanda finale positiva con verifiche negative o non eseguite registrate");
+    }
+    if (!r.scritto)
+        return;
+    const std::string& t = e.lavoro.riepilogo;
+    const int nonDette = nonEseguiteNelRiquadro(t);
+    if (nonDette != conta(r, EsitoVerifica::nonEseguita, false))
+        v.push_back("riquadro del riepilogo con " + std::to_string(nonDette) + " verifiche non eseguite, registrate " +
+                    std::to_string(conta(r, EsitoVerifica::nonEseguita, false)));
+    if (contiene(t, "VERIFICHE TUTTE POSITIVE") != r.positive)
+        v.push_back("riquadro del riepilogo diverso dal verdetto registrato");
+    if (conta(r, EsitoVerifica::negativa, false) > 0 && !contiene(t, "VERIFICHE NON TUTTE POSITIVE"))
+        v.push_back("verifica negativa registrata senza VERIFICHE NON TUTTE POSITIVE");
+    // Each verdict recorded is printed: failed and passed verdicts, detail ones included (an
+    // overturning check prints one about each edge), and the reason of each check not made.
+    if (static_cast<size_t>(conta(r, EsitoVerifica::negativa, false) + conta(r, EsitoVerifica::negativa, true)) >
+        quante(t, "VERIFICA NEGATIVA"))
+        v.push_back("verifiche negative registrate più di quelle stampate nel riepilogo");
+    if (static_cast<size_t>(conta(r, EsitoVerifica::positiva, false) + conta(r, EsitoVerifica::positiva, true)) >
+        quante(t, "VERIFICA POSITIVA"))
+        v.push_back("verifiche positive registrate più di quelle stampate nel riepilogo");
+    // The reason's head as printed: up to a Greek letter's escape or a line break.
+    for (const VerdettoVerifica& x : r.verifiche)
+        if (x.esito == EsitoVerifica::nonEseguita &&
+            (x.motivo.empty() || !contiene(t, x.motivo.substr(0, std::min<size_t>(x.motivo.find_first_of("¥\n"), 40)).c_str())))
+            v.push_back("verifica non eseguita registrata senza il motivo stampato: " + x.motivo.substr(0, 60));
+}
+
 }  // namespace
 
 std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasuale& e)
 {
     std::vector<std::string> v;
+    verdettiContati(e, v);
     const std::string& riepilogo = e.lavoro.riepilogo;
     // Every table the code asks for holds an evaluated combination (one with an action of at
     // least 0.1), or the checks it governs are said not made and the verdict is not positive:
