@@ -161,8 +161,10 @@ CalcSl::BarreTeseComb CalcSl::areeFerriComb(int i, const PianoUltimo& p)
     const DatiSoll& t = *soll;
     if (*nFerri <= 0)
         return {};
-    const bool senzaAzioni =
-        std::fabs(t.Mx[i]) <= 0.1 && std::fabs(t.My[i]) <= 0.1 && std::fabs(t.N[i]) <= 0.1;
+    // A combination too small for the domain has no plane of its own: the one passed is
+    // another combination's, and its bars in tension are none of this one's. Half the bars,
+    // as with no action at all, whatever order the combinations come in.
+    const bool senzaAzioni = azioniSenzaPiano(t.N[i], t.Mx[i], t.My[i]);
     const AreeBarrePiano a = areeBarrePiano(p.deformVertici, nVertici, p.deformFerri, areeFerri, *nFerri,
                                             [this](double eps) { return tensioneAcciaio(eps); },
                                             senzaAzioni);
