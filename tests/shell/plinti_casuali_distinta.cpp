@@ -2,6 +2,7 @@
 
 #include "output/testo_documento.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -60,8 +61,11 @@ void distintaAMano(const PlintoCasuale& /*p*/, const EsitoCasuale& e, std::vecto
         bool noti = true;
     };
     std::map<std::string, Gruppi> perDiametro;
+    // The rows of one printed diameter (one a steel: the bars' and the stirrups' may differ),
+    // each weighed and rounded on its own.
     struct Riga {
         double lunghezza = 0, peso = 0;
+        int righe = 0;
     };
     std::map<std::string, Riga> righe;
     int tabella = 0;
@@ -94,6 +98,7 @@ void distintaAMano(const PlintoCasuale& /*p*/, const EsitoCasuale& e, std::vecto
             if (std::sscanf(c[2].c_str(), "%lf", &l) == 1 && std::sscanf(c[3].c_str(), "%lf", &w) == 1) {
                 righe[c[1]].lunghezza += l;
                 righe[c[1]].peso += w;
+                ++righe[c[1]].righe;
             }
         }
     }
@@ -109,7 +114,8 @@ void distintaAMano(const PlintoCasuale& /*p*/, const EsitoCasuale& e, std::vecto
             continue;
         const double reale = *g.diametri.begin();
         const double peso = arrotonda(std::numbers::pi / 4 * reale * reale * 1e-6 * g.lunghezza * 0.01 * 7850, 0.1);
-        if (std::abs(r->second.peso - peso) > 0.051)
+        // Each row rounds its weight to 0.1 kg: their sum may stand half a step a row off.
+        if (std::abs(r->second.peso - peso) > 0.051 * std::max(r->second.righe, 1))
             v.push_back("distinta: peso del diametro " + d + " non sul diametro reale " + std::to_string(reale) + ": " +
                         std::to_string(r->second.peso) + " invece di " + std::to_string(peso));
     }
