@@ -191,7 +191,7 @@ bool Beta::metaLungoIlBordo(int i) const
     if (verso < 0 || opposto < 0)
         return true;
     const std::array<double, 4> luci = luciDaiBordi(b, base);
-    return std::round(luci[verso] * 1e3) >= std::round(limiteBordoVicino(b.d, luci[opposto]) * 1e3);
+    return oltreIlLimiteVicino(luci[verso], luci[opposto], b.d);
 }
 
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the

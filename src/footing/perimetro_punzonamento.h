@@ -94,6 +94,8 @@ double limiteBordoVicino(double d, double luceOpposta);
 // Whether an edge at the gap luce (mm) is near: more than nothing (to the micrometre, so
 // that no gap falls between touching an edge and standing near it) and below the limit.
 bool bordoVicino(double luce, double luceOpposta, double d);
+// Whether an edge at the gap luce (mm) lies at or past that limit, to the micrometre.
+bool oltreIlLimiteVicino(double luce, double luceOpposta, double d);
 // How far a column near base edge j stands off it, from 0 on the edge to 1 at the limit of
 // the near edges (the gap over that limit). The cut of u* (EN 1992-1-1 Fig. 6.20) moves by
 // it from where it lies for a column on the edge out to the edge itself, beta by it from

@@ -100,7 +100,12 @@ double limiteBordoVicino(double d, double luceOpposta)
 
 bool bordoVicino(double luce, double luceOpposta, double d)
 {
-    return alMicron(luce) > 0 && alMicron(luce) < alMicron(limiteBordoVicino(d, luceOpposta));
+    return alMicron(luce) > 0 && !oltreIlLimiteVicino(luce, luceOpposta, d);
+}
+
+bool oltreIlLimiteVicino(double luce, double luceOpposta, double d)
+{
+    return !(alMicron(luce) < alMicron(limiteBordoVicino(d, luceOpposta)));
 }
 
 int baseSulPilastro(const Punti& pilastro, const Punti& base, double d, Punti& tagliata, unsigned bordi)

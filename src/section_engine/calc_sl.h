@@ -275,7 +275,8 @@ private:
     struct BarreTeseComb {
         double deformMax = 0, areaTesaTaglio = 0;
     };
-    BarreTeseComb areeFerriComb(int i, const PianoUltimo& p);
+    // senzaPiano: the combination has no plane of its own (half the bars in tension).
+    BarreTeseComb areeFerriComb(int i, const PianoUltimo& p, bool senzaPiano);
     int numBracciStaffe(double angolo) const;
 
     // The elastic section of one service analysis: its stress plane s = a x + b y + c and

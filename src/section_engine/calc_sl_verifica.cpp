@@ -110,7 +110,7 @@ struct AreeBarrePiano {
 template <class LeggeAcciaio>
 AreeBarrePiano areeBarrePiano(const std::vector<double>& deformVertici, int nVertici,
                               const std::vector<double>& deformFerri, const double* aree,
-                              int nFerri, LeggeAcciaio tensione, bool senzaAzioni)
+                              int nFerri, LeggeAcciaio tensione, bool senzaPiano)
 {
     AreeBarrePiano a;
     const auto estremi = std::minmax_element(deformVertici.begin(), deformVertici.begin() + nVertici);
@@ -124,7 +124,7 @@ AreeBarrePiano areeBarrePiano(const std::vector<double>& deformVertici, int nVer
             a.tesaTaglio += aree[k];
         a.deformMax = std::max(a.deformMax, deformFerri[k]);
     }
-    if (senzaAzioni)
+    if (senzaPiano)
         a.tesa = a.tesaTaglio = a.totale / 2;
     return a;
 }
@@ -156,18 +156,14 @@ void piegaAreeBarre(RisulSez2& r, int i, const AreeBarrePiano& a, bool conMoment
 
 }  // namespace
 
-CalcSl::BarreTeseComb CalcSl::areeFerriComb(int i, const PianoUltimo& p)
+CalcSl::BarreTeseComb CalcSl::areeFerriComb(int i, const PianoUltimo& p, bool senzaPiano)
 {
     const DatiSoll& t = *soll;
     if (*nFerri <= 0)
         return {};
-    // A combination too small for the domain has no plane of its own: the one passed is
-    // another combination's, and its bars in tension are none of this one's. Half the bars,
-    // as with no action at all, whatever order the combinations come in.
-    const bool senzaAzioni = azioniSenzaPiano(t.N[i], t.Mx[i], t.My[i]);
     const AreeBarrePiano a = areeBarrePiano(p.deformVertici, nVertici, p.deformFerri, areeFerri, *nFerri,
                                             [this](double eps) { return tensioneAcciaio(eps); },
-                                            senzaAzioni);
+                                            senzaPiano);
     piegaAreeBarre(*risul, i, a, std::fabs(t.Mx[i]) > 1 || std::fabs(t.My[i]) > 1);
     return {a.deformMax, a.tesaTaglio};
 }
@@ -532,7 +528,10 @@ CalcSl::EsitoPasso CalcSl::pressoflessioneETaglio(int i, int progetto, EsitoComb
             if (progetto && !primoPasso && r.coefficienteSicurezza < 1)
                 return EsitoPasso::interrotto;
         }
-        const BarreTeseComb tese = areeFerriComb(i, e->ultimoPiano);
+        // A combination too small for the domain has no plane of its own: the one passed is
+        // another combination's, and its bars in tension are none of this one's. Half the
+        // bars, as with no action at all, whatever order the combinations come in.
+        const BarreTeseComb tese = areeFerriComb(i, e->ultimoPiano, piccola);
         if (!piccola)
             deformTrazioneACI(i, tese.deformMax);
         const double cot0 = e->ultimi.cotTheta;
