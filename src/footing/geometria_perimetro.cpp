@@ -4,6 +4,7 @@
 #include "footing/geometria_perimetro.h"
 
 #include "footing/dati_perim_punz.h"
+#include "footing/regione_al_bordo.h"
 #include "footing/regioni_tratti.h"
 #include "foundation/inviluppo_convesso.h"
 #include "sections/forma_sez.h"
@@ -554,12 +555,13 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto);
     g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto);
     if (g.u > 0) {
-        areaInterna(a, b, tutto, g);
-        g.regione = std::move(tutto);
+        g.regione = g.tuttiInterni ? std::move(tutto) : regioneFinoAlBordo(tutto, b.base);
+        areaInterna(a, b, g.regione, g);
     }
     for (GeometriaPerimetro& t : g.gemelli) {
         t.contorno = g.contorno;
         t.uRidotto = lunghezzaRidotta(a, b, t.tratti);
+        t.regione = regioneFinoAlBordo(t.regione, b.base);
         areaInterna(a, b, t.regione, t);
     }
     // Fig. 6.15's towards an edge the column stands on is the outline itself: no twin.

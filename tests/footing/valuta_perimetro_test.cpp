@@ -595,6 +595,15 @@ TEST(ValutaPerimetro, CutPerimeterLengthAreaCentroidAndWByHand)
         {"amid two edges", 300, 400, 0, 0, 1500, 1800, 650, 900 + 650 * (pi / 2 - th),
          1500 * 1750 - (600 * 650 - (600 * 250 + 650 * 650 * (pi / 2 - th)) / 2),
          std::nan(""), 0, -100, 0, 100, 0, -1, 3},
+        // 400 x 400, its right face 800.5 mm off the right edge (column x from 299.5 to 699.5),
+        // a = 2d = 800: no edge within 2d, the basic outline, whose right run lies 0.5 mm
+        // inside the edge. The run is the edge (EN 1992-1-1 6.4.2(4)): u = 3 x 400 + 2 pi
+        // 800, and the region runs to the edge along it, the strip 0.5 x 400 counting inside
+        // (6.4.4(2)): the rounded square 400² + 4 x 400 x 800 + 640,000 pi, centred on the
+        // column, and the strip centred at x = 1499.75.
+        {"a run within the millimetre of an edge", 400, 400, 499.5, 0, 3000, 3000, 800, 1200 + 1600 * pi,
+         1440000 + 640000 * pi + 200, ((1440000 + 640000 * pi) * 499.5 + 200 * 1499.75) / (1440000 + 640000 * pi + 200),
+         0, 0, 0, 0, 0, 0},
     };
     for (const Caso& c : casi) {
         double areaDiritta = -1;

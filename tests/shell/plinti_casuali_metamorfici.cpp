@@ -991,8 +991,16 @@ void bordoOltreOgniPerimetro(const PlintoCasuale& p, const EsitoCasuale& e, cons
         const ClasseLetta &c1 = r.punzU.letture.classe, &c2 = s.punzU.letture.classe;
         for (int i = 0; i < 2; ++i)
             confronta("peso del bordo vicino", c1.pesi[i], c2.pesi[i], 1e-9);
-        if (std::fabs(r.punzU.aSuD - s.punzU.aSuD) <= 1e-9)
+        // At the same distance the critical perimeter's beta takes the same k and W (EN 1992-1-1
+        // eq. 6.51): only VEd,red, the soil inside, may move it.
+        if (std::fabs(r.punzU.aSuD - s.punzU.aSuD) <= 1e-9) {
             confronta("u alla stessa distanza", r.punzU.u, s.punzU.u, 1e-6 * r.punzU.u);
+            for (int i = 0; i < 2; ++i) {
+                confronta("k di beta alla stessa distanza", r.punzU.k12[i], s.punzU.k12[i], 1e-9);
+                confronta("W1 di beta alla stessa distanza", r.punzU.w12[i], s.punzU.w12[i],
+                          1e-6 * std::fabs(r.punzU.w12[i]));
+            }
+        }
     }
     if (r.punzU0.comb == s.punzU0.comb) {
         confronta("u0", r.punzU0.u, s.punzU0.u, 1e-6 * r.punzU0.u);
