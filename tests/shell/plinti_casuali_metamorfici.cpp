@@ -166,6 +166,18 @@ bool perimetriAlLimite(const EsitoCasuale& e)
     return false;
 }
 
+// Whether a run stopped because a combination's resultant left the base: the base's weight and
+// its centroid are that equilibrium's own data, and where the column nearly lifts the footing
+// (its pull within a few per cent of the weights), an edge moved far from the column moves
+// the resultant by metres.
+bool equilibrioPerso(const EsitoCasuale& e)
+{
+    for (const EventoUtente& x : e.lavoro.eventi)
+        if (x.testo.rfind("Equilibrio impossibile con la combinazione di carico", 0) == 0)
+            return true;
+    return false;
+}
+
 // The same verdicts; for a footing nudged (spostato), not an equilibrium check that both runs
 // find at its limit, nor a check of the footing's body where the nudge changed its class.
 void stessiVerdetti(const std::string& nome, const PlintoCasuale& p, const EsitoCasuale& a, const PlintoCasuale& q,
@@ -919,7 +931,8 @@ void bordoLontano(const PlintoCasuale& p, const EsitoCasuale& e, const std::stri
     const std::string nome = "bordo oltre ogni perimetro spostato";
     const EsitoCasuale m = esegui(q, cartella);
     if (!m.lavoro.risultati) {
-        v.push_back(nome + ", verdetto: calcolo riuscito / non riuscito");
+        if (!equilibrioPerso(m))
+            v.push_back(nome + ", verdetto: calcolo riuscito / non riuscito");
         return;
     }
     const double area = (p.As + p.Ad) * (p.Bs + p.Bg), areaSpostata = (q.As + q.Ad) * (q.Bs + q.Bg);
@@ -976,6 +989,8 @@ void bordoOltreOgniPerimetro(const PlintoCasuale& p, const EsitoCasuale& e, cons
     const std::string nome = "bordo oltre ogni perimetro spostato di 5 cm, punzonamento: ";
     const EsitoCasuale m = esegui(q, cartella);
     const RisulQuz& s = m.lavoro.risul;
+    if (!m.lavoro.risultati && equilibrioPerso(m))
+        return;
     if (!m.lavoro.risultati || s.punzU.comb == 0) {
         v.push_back(nome + "calcolo riuscito / non riuscito");
         return;

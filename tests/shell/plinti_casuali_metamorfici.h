@@ -32,7 +32,8 @@
 //   - the nearest edge beyond every punching perimeter the record keeps and beyond 2d moved
 //     5 cm farther out: the same class of column, weights of its near edges, u0, u1, u1's
 //     beta, and the same u, k and W of beta where the critical perimeter lies at the same
-//     distance;
+//     distance (neither edge invariant where the moved base loses a combination's
+//     equilibrium, the base's weight and centroid being its data);
 //   - a tall footing's column turned by 3 degrees: no stress of a combination's struts and
 //     nodes moves by more than the column's length along the tie does.
 //   - one edge 1 mm inside the column's or the socket's face, and a verification as thin as
