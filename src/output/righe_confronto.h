@@ -42,18 +42,20 @@ bool riportato(FileRtf* doc, const ConfrontoDi<T>* c, const std::string& nonRipo
 }
 
 // The lines of the comparison c as it came out, with the figures a on its line, closed as
-// chiusura says. 1 when it failed.
+// chiusura says: passed only where it was made and passed (riportato first says one not made
+// so). 1 when it failed.
 template <class T, class... A>
 int scriviConfronto(FileRtf* doc, const ConfrontoDi<T>& c, Chiusura chiusura, const TestiConfronto& testi, const A&... a)
 {
+    const bool ok = c.positivo();
     switch (chiusura) {
     case Chiusura::negativaSotto:
-        doc->scriviParagrafo(1, c.ok ? testi.entro : testi.oltre, a...);
-        if (!c.ok)
+        doc->scriviParagrafo(1, ok ? testi.entro : testi.oltre, a...);
+        if (!ok)
             negativa(doc, 1);
         break;
     case Chiusura::inLinea:
-        if (c.ok) {
+        if (ok) {
             doc->scriviParagrafo(1, testi.entro, a...);
             positiva(doc);
         } else {
@@ -62,7 +64,7 @@ int scriviConfronto(FileRtf* doc, const ConfrontoDi<T>& c, Chiusura chiusura, co
         }
         break;
     case Chiusura::armatura:
-        if (c.ok) {
+        if (ok) {
             doc->scriviParagrafo(1, testi.entro, a...);
             doc->scriviParagrafo(1, testi.esitoEntro);
             positiva(doc);
@@ -75,7 +77,7 @@ int scriviConfronto(FileRtf* doc, const ConfrontoDi<T>& c, Chiusura chiusura, co
         }
         break;
     }
-    return c.ok ? 0 : 1;
+    return ok ? 0 : 1;
 }
 
 // A stress against its limit: the line takes the stress and the limit, each with its unit.

@@ -71,4 +71,13 @@ TEST_F(RigheConfronto, OneNotRecordedOrNotMadeSaysSoAndIsACheckNotMade)
     EXPECT_EQ(doc.verdetti.verdetti()[1].motivo, motivo);
 }
 
+// A comparison that says it passed but was not made (a record no check wrote) prints no pass.
+TEST_F(RigheConfronto, OneNotMadeNeverPrintsAPass)
+{
+    const Confronto c{false, 3.0, 2.0, true};
+    EXPECT_EQ(scriviConfronto(&doc, c, Chiusura::inLinea, {"As=%.2f >= %.2f", "As=%.2f < %.2f"}, c.valore, c.limite), 1);
+    EXPECT_EQ(testo(), " As=3.00 < 2.00 *** VERIFICA NEGATIVA ***\n");
+    EXPECT_EQ(doc.verdetti.conta(EsitoVerifica::positiva), 0);
+}
+
 }  // namespace
