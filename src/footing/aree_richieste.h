@@ -20,10 +20,7 @@ void scriviAreeRichieste(const AreeRichieste& a, RisulQuz& r);
 AreeRichieste areeRichiesteDi(const RisulQuz& r);
 
 // "AREE_RICHIESTE": the bottom area each direction needs (footing/aree_richieste.h).
-struct ListaAreeRichieste {
-    static constexpr const char* nome = "AREE_RICHIESTE";
-    static constexpr std::optional<double> versione = std::nullopt;
-    using Valore = std::array<double, 2>;
+struct ListaAreeRichieste : Descrizione<"AREE_RICHIESTE", std::array<double, 2>, senzaVersione> {
     template <class V, class C>
     static void campi(V& a, C& c)
     {

@@ -10,11 +10,11 @@
 namespace {
 
 // The stress v against the limit l: within when it does not exceed it.
-ConfrontoTensione confronta(bool fatta, double v, double l, double misura)
+Confronto confronta(bool fatta, double v, double l, double misura)
 {
     if (!fatta)
         return {};
-    return {true, v, l, !(misura > l)};
+    return confrontoFatto(v, l, !(misura > l));
 }
 
 ConfrontiSezioneTA confrontaSezione(const RisulDir& d, const Materiale& m, bool bassa)

@@ -6,7 +6,7 @@
 // RisulQuz::aggiunti, led by its version; the report prints them as they were made, whatever
 // the material became after the run. Results of an earlier version hold none.
 // Stresses daN/cm².
-#include "footing/lista_registrata.h"
+#include "footing/confronto_registrato.h"
 
 #include <array>
 #include <optional>
@@ -14,72 +14,47 @@
 class Materiale;
 class RisulQuz;
 
-// One stress against its limit: made (fatta) or not, and whether it stays within (ok; equal
-// passes). For τc0 and the cone's τc0 ok is "no bars needed".
-struct ConfrontoTensione {
-    bool fatta = false;
-    double valore = 0, limite = 0;
-    bool ok = false;
-
-    // Its fields in a list, in that order.
-    template <class V, class C>
-    static void campi(V& t, C& c)
-    {
-        c(CAMPO(t.fatta)), c(CAMPO(t.valore)), c(CAMPO(t.limite)), c(CAMPO(t.ok));
-    }
-};
-
-// One face section: σc, σf, σf', τ against τc1, τ against τc0.
+// One face section: σc, σf, σf', τ against τc1, τ against τc0; each a stress against its
+// limit, made or not, and whether it stays within (ok; equal passes). For τc0 and the cone's
+// τc0 ok is "no bars needed".
 struct ConfrontiSezioneTA {
-    ConfrontoTensione cls, acciaio, acciaioCompr, taglio, taglioSenzaArmatura;
+    Confronto cls, acciaio, acciaioCompr, taglio, taglioSenzaArmatura;
 };
 
 // The sections of x ([0]) and y ([1]), and the cone's τmax against τc1 and τc0.
 struct ConfrontiAmmissibili {
     std::array<ConfrontiSezioneTA, 2> sezioni;
-    ConfrontoTensione cono, conoSenzaArmatura;
+    Confronto cono, conoSenzaArmatura;
 };
 
 // "AMMISSIBILI": the comparisons of x, of y, then of the cone, led by their version.
-struct ListaAmmissibili {
-    static constexpr const char* nome = "AMMISSIBILI";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = ConfrontiAmmissibili;
+struct ListaAmmissibili : Descrizione<"AMMISSIBILI", ConfrontiAmmissibili, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
-        const auto confronto = [&c](auto& t) { ConfrontoTensione::campi(t, c); };
-        for (auto& s : v.sezioni) {
-            confronto(s.cls);
-            confronto(s.acciaio);
-            confronto(s.acciaioCompr);
-            confronto(s.taglio);
-            confronto(s.taglioSenzaArmatura);
-        }
-        confronto(v.cono);
-        confronto(v.conoSenzaArmatura);
+        for (auto& s : v.sezioni)
+            for (auto* t : {&s.cls, &s.acciaio, &s.acciaioCompr, &s.taglio, &s.taglioSenzaArmatura})
+                Confronto::campi(*t, c);
+        for (auto* t : {&v.cono, &v.conoSenzaArmatura})
+            Confronto::campi(*t, c);
     }
 };
 
 // An overhang that hogs, checked with its top bars: σc against σc amm and |σf| against
 // σf amm, for x ([0]) and y ([1]); not made where no overhang hogs or has no top bars.
 struct ConfrontiSbalzo {
-    ConfrontoTensione cls, acciaio;
+    Confronto cls, acciaio;
 };
 using ConfrontiSbalzi = std::array<ConfrontiSbalzo, 2>;
 
 // "SBALZI_AMMISSIBILI": the comparisons of x, then of y, led by their version.
-struct ListaSbalziAmmissibili {
-    static constexpr const char* nome = "SBALZI_AMMISSIBILI";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = ConfrontiSbalzi;
+struct ListaSbalziAmmissibili : Descrizione<"SBALZI_AMMISSIBILI", ConfrontiSbalzi, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
-        for (auto& s : v) {
-            ConfrontoTensione::campi(s.cls, c);
-            ConfrontoTensione::campi(s.acciaio, c);
-        }
+        for (auto& s : v)
+            for (auto* t : {&s.cls, &s.acciaio})
+                Confronto::campi(*t, c);
     }
 };
 

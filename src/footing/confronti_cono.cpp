@@ -29,10 +29,9 @@ std::optional<ConfrontiCono> confrontaArmaturaCono(const RisulQuz& r, const Dati
         x.diametroTaglio = a[k]->diamTaglio;
         x.barrePunz = a[k]->numPunzonamento * arma.numFilePunz;
         x.diametroPunz = a[k]->diamPunzonamento;
-        x.inserita = areaBarre(x.barreTaglio, x.diametroTaglio) + areaBarre(x.barrePunz, x.diametroPunz);
-        x.richiesta = d[k]->areaPunzSempl;
+        const double inserita = areaBarre(x.barreTaglio, x.diametroTaglio) + areaBarre(x.barrePunz, x.diametroPunz);
         // Equal areas pass.
-        x.ok = !(x.inserita < x.richiesta);
+        x.area = confrontoFatto(inserita, d[k]->areaPunzSempl, !(inserita < d[k]->areaPunzSempl));
     }
     return c;
 }

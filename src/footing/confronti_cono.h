@@ -6,7 +6,7 @@
 // comparison beside its results, the list "ARMATURA_CONO" of RisulQuz::aggiunti, led by its
 // version; the report prints them as they were made. Results of an earlier version hold none.
 // Areas cm², diameters mm.
-#include "footing/lista_registrata.h"
+#include "footing/confronto_registrato.h"
 
 #include <array>
 #include <optional>
@@ -14,31 +14,29 @@
 class DatiArmaQuz;
 class RisulQuz;
 
-// One direction: the bars laid (bent shear bars, and punching bars of every row), their area
-// and the area asked for.
+// One direction: the bars laid (bent shear bars, and punching bars of every row), and their
+// area against the area asked for (equal passes).
 struct ConfrontoCono {
     int barreTaglio = 0;
     double diametroTaglio = 0;
     int barrePunz = 0;
     double diametroPunz = 0;
-    double inserita = 0, richiesta = 0;
-    bool ok = false;
+    Confronto area;
 };
 
 // x ([0]) and y ([1]).
 using ConfrontiCono = std::array<ConfrontoCono, 2>;
 
-// "ARMATURA_CONO": the comparisons of x then y, led by their version.
-struct ListaArmaturaCono {
-    static constexpr const char* nome = "ARMATURA_CONO";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = ConfrontiCono;
+// "ARMATURA_CONO": the comparisons of x then y, led by their version; the list is there only
+// where the check made them.
+struct ListaArmaturaCono : Descrizione<"ARMATURA_CONO", ConfrontiCono, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
-        for (auto& d : v)
-            c(CAMPO(d.barreTaglio)), c(CAMPO(d.diametroTaglio)), c(CAMPO(d.barrePunz)), c(CAMPO(d.diametroPunz)),
-                c(CAMPO(d.inserita)), c(CAMPO(d.richiesta)), c(CAMPO(d.ok));
+        for (auto& d : v) {
+            c(CAMPO(d.barreTaglio)), c(CAMPO(d.diametroTaglio)), c(CAMPO(d.barrePunz)), c(CAMPO(d.diametroPunz));
+            Confronto::campi(d.area, c, sottinteso);
+        }
     }
 };
 

@@ -10,7 +10,7 @@
 
 bool ConfrontiArmaturaPunz::tutteOk() const
 {
-    return areaOk && fileOk && diametroFatto && diametroOk && barreOk[0] && barreOk[1];
+    return area.positivo() && file.positivo() && diametroFatto && diametroOk && barre[0].positivo() && barre[1].positivo();
 }
 
 std::optional<ConfrontiArmaturaPunz> confrontaArmaturaPunz(const RisulQuz& r, const DatiArmaQuz& arma)
@@ -22,13 +22,12 @@ std::optional<ConfrontiArmaturaPunz> confrontaArmaturaPunz(const RisulQuz& r, co
     const RisulDir* d[2] = {&r.risulDirX, &r.risulDirY};
     ConfrontiArmaturaPunz c;
     // A row holds, on each side that can anchor them, the bars of each direction.
+    double area = 0;
     for (size_t k = 0; k < 2; ++k)
-        c.areaInserita += areaBarre(d[k]->latiPunz * a[k]->numPunzonamento, a[k]->diamPunzonamento);
-    c.areaRichiesta = 0.01 * r.aswFila;
-    c.areaOk = c.areaInserita - c.areaRichiesta >= -0.001;
-    c.fileInserite = arma.numFilePunz;
-    c.fileNecessarie = r.nFilePunz;
-    c.fileOk = c.fileInserite >= c.fileNecessarie;
+        area += areaBarre(d[k]->latiPunz * a[k]->numPunzonamento, a[k]->diamPunzonamento);
+    const double asw = 0.01 * r.aswFila;
+    c.area = confrontoFatto(area, asw, area - asw >= -0.001);
+    c.file = confrontoFatto(arma.numFilePunz, r.nFilePunz, arma.numFilePunz >= r.nFilePunz);
     c.diametri = {a[0]->diamPunzonamento, a[1]->diamPunzonamento};
     c.aswMinimo = 0.01 * r.aswMin;
     // The smallest diameter of a bar of area Asw1,min: sqrt(4 A / pi), A in mm².
@@ -36,11 +35,9 @@ std::optional<ConfrontiArmaturaPunz> confrontaArmaturaPunz(const RisulQuz& r, co
     // Asw1,min (EN 1992-1-1 eq. 9.11) needs the spacings of the rows laid.
     c.diametroFatto = r.aswMin > 0 && r.srPunz > 0 && r.stPunz > 0;
     c.diametroOk = c.diametroFatto && c.diametri[0] >= c.diametroMinimo && c.diametri[1] >= c.diametroMinimo;
-    for (size_t k = 0; k < 2; ++k) {
-        c.barreInserite[k] = a[k]->numPunzonamento;
-        c.barreNecessarie[k] = d[k]->numPunzonamento;
-        c.barreOk[k] = c.barreInserite[k] >= c.barreNecessarie[k];
-    }
+    for (size_t k = 0; k < 2; ++k)
+        c.barre[k] = confrontoFatto(a[k]->numPunzonamento, d[k]->numPunzonamento,
+                                    a[k]->numPunzonamento >= d[k]->numPunzonamento);
     return c;
 }
 

@@ -5,7 +5,7 @@
 // the bars it ran with and records it beside its results, the list "ARMATURA_PUNZONAMENTO"
 // of RisulQuz::aggiunti, led by its version; the report prints them as they were made.
 // Results of an earlier version hold none. Areas cm², diameters mm.
-#include "footing/lista_registrata.h"
+#include "footing/confronto_registrato.h"
 
 #include <array>
 #include <optional>
@@ -15,37 +15,32 @@ class RisulQuz;
 
 struct ConfrontiArmaturaPunz {
     // Area of one row: the bars laid in it, against Asw of eq. 6.52.
-    double areaInserita = 0, areaRichiesta = 0;
-    bool areaOk = false;
+    Confronto area;
     // Rows of bars laid, against those the perimeter u_out asks for.
-    int fileInserite = 0, fileNecessarie = 0;
-    bool fileOk = false;
+    ConfrontoConteggio file;
     // Each direction's diameter against the smallest of one bar, made only where the
     // spacings sr and st of the rows are known.
     std::array<double, 2> diametri = {};
     double diametroMinimo = 0, aswMinimo = 0;
     bool diametroFatto = false, diametroOk = false;
-    // Bent bars a row in x ([0]) and y ([1]), laid and needed.
-    std::array<int, 2> barreInserite = {}, barreNecessarie = {};
-    std::array<bool, 2> barreOk = {};
+    // Bent bars a row in x ([0]) and y ([1]), laid against those needed.
+    std::array<ConfrontoConteggio, 2> barre;
 
     bool tutteOk() const;
 };
 
-// "ARMATURA_PUNZONAMENTO": the comparisons, led by their version.
-struct ListaArmaturaPunz {
-    static constexpr const char* nome = "ARMATURA_PUNZONAMENTO";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = ConfrontiArmaturaPunz;
+// "ARMATURA_PUNZONAMENTO": the comparisons, led by their version; the list is there only
+// where the check made them (all but the diameter's, which says whether it was made).
+struct ListaArmaturaPunz : Descrizione<"ARMATURA_PUNZONAMENTO", ConfrontiArmaturaPunz, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
-        c(CAMPO(v.areaInserita)), c(CAMPO(v.areaRichiesta)), c(CAMPO(v.areaOk));
-        c(CAMPO(v.fileInserite)), c(CAMPO(v.fileNecessarie)), c(CAMPO(v.fileOk));
+        Confronto::campi(v.area, c, sottinteso);
+        ConfrontoConteggio::campi(v.file, c, sottinteso);
         c(CAMPO(v.diametri)), c(CAMPO(v.diametroMinimo)), c(CAMPO(v.aswMinimo));
         c(CAMPO(v.diametroFatto)), c(CAMPO(v.diametroOk));
-        for (size_t k = 0; k < 2; ++k)
-            c(CAMPO(v.barreInserite[k])), c(CAMPO(v.barreNecessarie[k])), c(CAMPO(v.barreOk[k]));
+        for (auto& b : v.barre)
+            ConfrontoConteggio::campi(b, c, sottinteso);
     }
 };
 

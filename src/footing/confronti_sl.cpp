@@ -20,8 +20,8 @@ std::array<TaglioEstero, 2> confrontaTaglioEstero(const RisulQuz& r, const Mater
         t[k].fatta = true;
         t[k].phi = phi;
         // ACI 318M-08 11.4.6.1: no shear bars while Vu <= 0.5 phi Vc; eq. 11-2 beyond phi Vc.
-        t[k].senzaArmatura = {true, d.vEd, 0.5 * phiVc, d.vEd <= 0.5 * phiVc};
-        t[k].resistente = {true, d.vEd, phiVc, d.vEd <= phiVc};
+        t[k].senzaArmatura = confrontoFatto(d.vEd, 0.5 * phiVc, d.vEd <= 0.5 * phiVc);
+        t[k].resistente = confrontoFatto(d.vEd, phiVc, d.vEd <= phiVc);
     }
     return t;
 }
@@ -36,7 +36,7 @@ std::array<TensioneTirante, 2> confrontaTensioneTirante(const RisulQuz& r, const
     for (size_t k = 0; k < 2; ++k) {
         const RisulDir& d = k == 0 ? r.risulDirX : r.risulDirY;
         // The tie's stress is kept positive in tension; beyond the limit it fails.
-        t[k].tensione = {true, d.tensAcciaio, limite, d.tensAcciaio <= limite};
+        t[k].tensione = confrontoFatto(d.tensAcciaio, limite, d.tensAcciaio <= limite);
         t[k].fy = fy;
     }
     return t;

@@ -5,8 +5,7 @@
 // designed with, fyd or phi fy ("TENSIONE_TIRANTE"). Each is recorded where a limit-state
 // pass ends, among the results' lists (footing/risul_aggiunti.h), led by its version.
 // Results of an earlier version hold neither. Forces kg, stresses daN/cm².
-#include "footing/confronti_ammissibili.h"
-#include "footing/lista_registrata.h"
+#include "footing/confronto_registrato.h"
 #include "foundation/normativa.h"
 
 #include <array>
@@ -21,21 +20,18 @@ class RisulQuz;
 struct TaglioEstero {
     bool fatta = false;
     double phi = 0;
-    ConfrontoTensione senzaArmatura, resistente;
+    Confronto senzaArmatura, resistente;
 };
 
 // "TAGLIO_ESTERO": x, then y.
-struct ListaTaglioEstero {
-    static constexpr const char* nome = "TAGLIO_ESTERO";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = std::array<TaglioEstero, 2>;
+struct ListaTaglioEstero : Descrizione<"TAGLIO_ESTERO", std::array<TaglioEstero, 2>, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
         for (auto& t : v) {
             c(CAMPO(t.fatta)), c(CAMPO(t.phi));
-            ConfrontoTensione::campi(t.senzaArmatura, c);
-            ConfrontoTensione::campi(t.resistente, c);
+            Confronto::campi(t.senzaArmatura, c);
+            Confronto::campi(t.resistente, c);
         }
     }
 };
@@ -43,20 +39,17 @@ struct ListaTaglioEstero {
 // A tall footing's tie: its stress |T/As| against fyd (the Italian codes) or phi fy (the
 // foreign ones, ACI 318M-08 9.3.2.6), with the fy it took. Not made in a low footing.
 struct TensioneTirante {
-    ConfrontoTensione tensione;
+    Confronto tensione;
     double fy = 0;
 };
 
 // "TENSIONE_TIRANTE": x, then y.
-struct ListaTensioneTirante {
-    static constexpr const char* nome = "TENSIONE_TIRANTE";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = std::array<TensioneTirante, 2>;
+struct ListaTensioneTirante : Descrizione<"TENSIONE_TIRANTE", std::array<TensioneTirante, 2>, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
         for (auto& t : v) {
-            ConfrontoTensione::campi(t.tensione, c);
+            Confronto::campi(t.tensione, c);
             c(CAMPO(t.fy));
         }
     }

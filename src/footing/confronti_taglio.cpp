@@ -27,12 +27,11 @@ std::optional<ConfrontiTaglio> confrontaArmaturaTaglio(const RisulQuz& r, const 
         x.filePunz = conPunzonamento ? arma.numFilePunz : 0;
         x.barrePunz = a[k]->numPunzonamento;
         x.diametroPunz = a[k]->diamPunzonamento;
-        x.inserita = areaBarre(x.barreTaglio, x.diametroTaglio);
+        double inserita = areaBarre(x.barreTaglio, x.diametroTaglio);
         if (conPunzonamento)
-            x.inserita += areaBarre(x.filePunz * x.barrePunz, x.diametroPunz);
-        x.richiesta = d[k]->armTaglioRich;
+            inserita += areaBarre(x.filePunz * x.barrePunz, x.diametroPunz);
         // Equal areas pass.
-        x.ok = !(x.inserita < x.richiesta);
+        x.area = confrontoFatto(inserita, d[k]->armTaglioRich, !(inserita < d[k]->armTaglioRich));
     }
     return c;
 }

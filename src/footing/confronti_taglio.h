@@ -6,7 +6,7 @@
 // its results, the list "ARMATURA_TAGLIO" of RisulQuz::aggiunti, led by its version, where a
 // direction asks for bars; the report prints them as they were made. Results of an earlier
 // version hold none. Areas cm², diameters mm.
-#include "footing/lista_registrata.h"
+#include "footing/confronto_registrato.h"
 
 #include <array>
 #include <optional>
@@ -15,30 +15,29 @@ class DatiArmaQuz;
 class RisulQuz;
 
 // One direction: the bent shear bars, the punching bars (rows of barrePunz, none where they
-// do not count), their area and the area asked for.
+// do not count), and their area against the area asked for (equal passes).
 struct ConfrontoTaglio {
     int barreTaglio = 0;
     double diametroTaglio = 0;
     int filePunz = 0, barrePunz = 0;
     double diametroPunz = 0;
-    double inserita = 0, richiesta = 0;
-    bool ok = false;
+    Confronto area;
 };
 
 // x ([0]) and y ([1]).
 using ConfrontiTaglio = std::array<ConfrontoTaglio, 2>;
 
-// "ARMATURA_TAGLIO": the comparisons of x then y, led by their version.
-struct ListaArmaturaTaglio {
-    static constexpr const char* nome = "ARMATURA_TAGLIO";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = ConfrontiTaglio;
+// "ARMATURA_TAGLIO": the comparisons of x then y, led by their version; the list is there
+// only where the check made them.
+struct ListaArmaturaTaglio : Descrizione<"ARMATURA_TAGLIO", ConfrontiTaglio, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
-        for (auto& d : v)
-            c(CAMPO(d.barreTaglio)), c(CAMPO(d.diametroTaglio)), c(CAMPO(d.filePunz)), c(CAMPO(d.barrePunz)),
-                c(CAMPO(d.diametroPunz)), c(CAMPO(d.inserita)), c(CAMPO(d.richiesta)), c(CAMPO(d.ok));
+        for (auto& d : v) {
+            c(CAMPO(d.barreTaglio)), c(CAMPO(d.diametroTaglio)), c(CAMPO(d.filePunz)), c(CAMPO(d.barrePunz));
+            c(CAMPO(d.diametroPunz));
+            Confronto::campi(d.area, c, sottinteso);
+        }
     }
 };
 

@@ -28,12 +28,9 @@ using EquilibriCombinazioni = std::vector<EquilibrioCombinazione>;
 // "EQUILIBRIO_COMBINAZIONI", led by its version: each combination in turn, its numbers
 // (approach, group, family, index), then its factors. A run checks at most four tables (two
 // ultimate, the seismic one twice), each of at most the combinations a job's table holds.
-struct ListaEquilibrioCombinazioni {
-    static constexpr const char* nome = "EQUILIBRIO_COMBINAZIONI";
-    static constexpr std::optional<double> versione = 1;
+struct ListaEquilibrioCombinazioni : Descrizione<"EQUILIBRIO_COMBINAZIONI", EquilibriCombinazioni, 1> {
     static constexpr bool ripetuta = true;
     static constexpr size_t massimoElementi = 4 * static_cast<size_t>(combinazioniPerTabella);
-    using Valore = EquilibriCombinazioni;
     template <class V, class C>
     static void campi(V& v, C& c)
     {

@@ -22,10 +22,7 @@ struct EquilibrioRegistrato : FattoriEquilibrio {
 };
 
 // "EQUILIBRIO", led by its version: the two counts, then the factors.
-struct ListaEquilibrio {
-    static constexpr const char* nome = "EQUILIBRIO";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = EquilibrioRegistrato;
+struct ListaEquilibrio : Descrizione<"EQUILIBRIO", EquilibrioRegistrato, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {

@@ -34,12 +34,9 @@ using GruppiVuoti = std::vector<GruppoVuoto>;
 // overturning, the structural checks and the soil pressure. Version 1 (the first three flags
 // alone, the empty A2+M2+R2 table only) is refused as not recorded. A run asks at most four
 // tables (two ultimate, the seismic one twice): a longer list is no run's.
-struct ListaGruppiVuoti {
-    static constexpr const char* nome = "GRUPPI_VUOTI";
-    static constexpr std::optional<double> versione = 2;
+struct ListaGruppiVuoti : Descrizione<"GRUPPI_VUOTI", GruppiVuoti, 2> {
     static constexpr bool ripetuta = true;
     static constexpr size_t massimoElementi = 4;
-    using Valore = GruppiVuoti;
     template <class V, class C>
     static void campi(V& g, C& c)
     {

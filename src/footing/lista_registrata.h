@@ -10,10 +10,15 @@
 //     static constexpr std::optional<double> versione;  the number that leads the list
 //     using Valore = ...;                              what the list holds
 //     template <class V, class C> static void campi(V& v, C& c);
+// The first three it takes from its head, Descrizione<"NOME", Valore, versione> (senzaVersione
+// for the lists that never had one), and writes campi itself.
 // campi hands each field to c as c(CAMPO(v.membro)) or, where the field takes only some whole
 // numbers, c(CAMPO(v.membro), Intervallo{...}). Every list has the length its fields give:
 // one of another length, of another version, or holding a number a field cannot take (a
-// damaged file, or results of another version) is refused whole.
+// damaged file, or results of another version) is refused whole. A flag the list does not
+// hold, because the list's presence says it (a comparison a list holds only where the check
+// made it: footing/confronto_registrato.h), is handed as c(CAMPO(v.flag), sottinteso): the
+// writer and the counter pass it over, the reader sets it.
 //
 // A list of variable length holds one element after another to its end (the groups of a
 // code that a job leaves empty): its description adds
@@ -26,8 +31,10 @@
 #include "footing/immagine_record.h"
 #include "footing/risul_aggiunti.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -37,6 +44,25 @@
 #include <utility>
 #include <vector>
 
+// A list's name as its description's head takes it.
+template <size_t N>
+struct NomeLista {
+    char testo[N];
+    constexpr NomeLista(const char (&n)[N]) { std::copy_n(n, N, testo); }
+};
+
+// The version of a list that never had one: its first number is a field's.
+constexpr int senzaVersione = 0;
+
+// The head of a description: the list's name, its version and the value it holds.
+template <NomeLista N, class V, int Versione>
+struct Descrizione {
+    static constexpr const char* nome = N.testo;
+    static constexpr std::optional<double> versione =
+        Versione == senzaVersione ? std::nullopt : std::optional<double>(Versione);
+    using Valore = V;
+};
+
 // The whole numbers a field may hold, both ends taken.
 struct Intervallo {
     int32_t minimo = 0, massimo = std::numeric_limits<int32_t>::max();
@@ -45,6 +71,10 @@ struct Intervallo {
 constexpr Intervallo nonNegativo{};
 // Any number an int32 holds: the numbers of a combination's name.
 constexpr Intervallo qualsiasiIntero{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+
+// A flag the list does not hold: read back, it is set.
+struct Sottinteso {};
+constexpr Sottinteso sottinteso{};
 
 // Appends each field's number to the list: a flag 0 or 1, an enumeration its number, a
 // combination's name its numbers, an array its elements in turn.
@@ -67,6 +97,7 @@ public:
             v_.push_back(static_cast<double>(x));
         }
     }
+    void operator()(const char*, const bool&, Sottinteso) {}
 
 private:
     std::vector<double>& v_;
@@ -86,6 +117,7 @@ public:
         else
             ++n;
     }
+    void operator()(const char*, const bool&, Sottinteso) {}
     size_t n = 0;
 };
 
@@ -103,6 +135,7 @@ public:
         intero(Intervallo{0, 1}, n);
         x = n != 0;
     }
+    void operator()(const char*, bool& x, Sottinteso) { x = true; }
     void operator()(const char*, int32_t& x, Intervallo l = nonNegativo) { intero(l, x); }
     template <class E>
         requires std::is_enum_v<E>

@@ -24,10 +24,7 @@ struct PressioneAdottata {
 };
 
 // "PRESSIONE_ADOTTATA".
-struct ListaPressioneAdottata {
-    static constexpr const char* nome = "PRESSIONE_ADOTTATA";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = PressioneAdottata;
+struct ListaPressioneAdottata : Descrizione<"PRESSIONE_ADOTTATA", PressioneAdottata, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {

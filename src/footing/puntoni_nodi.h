@@ -123,13 +123,10 @@ struct PuntoniRegistrati {
 
 // "PUNTONI_NODI": a tall footing's struts and nodes, every combination's of each direction
 // on its own model, one after another.
-struct ListaPuntoniNodi {
-    static constexpr const char* nome = "PUNTONI_NODI";
-    static constexpr std::optional<double> versione = 3;
+struct ListaPuntoniNodi : Descrizione<"PUNTONI_NODI", std::vector<PuntoniRegistrati>, 3> {
     static constexpr bool ripetuta = true;
     // One record a direction for each combination of the eight load tables.
     static constexpr size_t massimoElementi = 2 * 8 * static_cast<size_t>(combinazioniPerTabella);
-    using Valore = std::vector<PuntoniRegistrati>;
     template <class V, class C>
     static void campi(V& v, C& c)
     {

@@ -18,10 +18,7 @@ void registraRecordCombinazioni(const FileRisultatiCombinazioni& file, RisulQuz&
 int recordRegistrati(const RisulQuz& r, const std::string& percorso);
 
 // "RECORD <file name>": the records the run wrote into one of its per-combination files.
-struct ListaRecord {
-    static constexpr const char* nome = "RECORD ";
-    static constexpr std::optional<double> versione = std::nullopt;
-    using Valore = int32_t;
+struct ListaRecord : Descrizione<"RECORD ", int32_t, senzaVersione> {
     template <class V, class C>
     static void campi(V& n, C& c)
     {

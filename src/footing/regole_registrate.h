@@ -58,10 +58,7 @@ void registraSviluppiOltreFilo(RisulQuz& r, const std::array<SviluppiOltreFilo, 
 std::optional<std::array<SviluppiOltreFilo, 2>> sviluppiOltreFiloDi(const RisulQuz& r);
 
 // "REGOLE_ESTERE": the foreign codes' rules on each direction's bottom bars.
-struct ListaRegoleEstere {
-    static constexpr const char* nome = "REGOLE_ESTERE";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = std::array<RegoleEstere, 2>;
+struct ListaRegoleEstere : Descrizione<"REGOLE_ESTERE", std::array<RegoleEstere, 2>, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
@@ -85,10 +82,7 @@ struct ListaRegoleEstere {
 
 // "SVILUPPO_BARRE": the development length of each direction's bars, which the
 // construction drawing lays them by.
-struct ListaSviluppi {
-    static constexpr const char* nome = "SVILUPPO_BARRE";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = std::array<SviluppoBarre, 2>;
+struct ListaSviluppi : Descrizione<"SVILUPPO_BARRE", std::array<SviluppoBarre, 2>, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
@@ -102,12 +96,9 @@ struct ListaSviluppi {
 
 // "SVILUPPO_OLTRE_FILO": a low footing's bottom bars of each direction developed beyond the
 // column face.
-struct ListaOltreFilo {
-    static constexpr const char* nome = "SVILUPPO_OLTRE_FILO";
-    // 3: the bars' cover, within which an overhang holds no bar (2 held the faces of each
-    // direction and the critical one checked; 1 took the shorter overhang).
-    static constexpr std::optional<double> versione = 3;
-    using Valore = std::array<SviluppiOltreFilo, 2>;
+// Version 3: the bars' cover, within which an overhang holds no bar (2 held the faces of
+// each direction and the critical one checked; 1 took the shorter overhang).
+struct ListaOltreFilo : Descrizione<"SVILUPPO_OLTRE_FILO", std::array<SviluppiOltreFilo, 2>, 3> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {

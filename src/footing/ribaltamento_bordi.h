@@ -29,10 +29,7 @@ void scriviRibaltamentoBordi(const RibaltamentoBordi& b, RisulQuz& r);
 std::optional<RibaltamentoBordi> ribaltamentoBordiDi(const RisulQuz& r);
 
 // "RIBALTAMENTO": the overturning about each of the four edges.
-struct ListaRibaltamento {
-    static constexpr const char* nome = "RIBALTAMENTO";
-    static constexpr std::optional<double> versione = std::nullopt;
-    using Valore = RibaltamentoBordi;
+struct ListaRibaltamento : Descrizione<"RIBALTAMENTO", RibaltamentoBordi, senzaVersione> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {

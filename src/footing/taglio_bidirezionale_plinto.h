@@ -40,10 +40,8 @@ std::optional<InviluppoTaglioBidirezionale> taglioBidirezionaleDi(const RisulQuz
 // Version 2 had no figures of a base in contact only in part: its runs took the column's
 // mean pressure there, which the report then printed as the reaction taken.
 template <int Versione>
-struct ListaTaglioBidirezionaleDellaVersione {
-    static constexpr const char* nome = "TAGLIO_BIDIREZIONALE";
-    static constexpr std::optional<double> versione = Versione;
-    using Valore = InviluppoTaglioBidirezionale;
+struct ListaTaglioBidirezionaleDellaVersione
+    : Descrizione<"TAGLIO_BIDIREZIONALE", InviluppoTaglioBidirezionale, Versione> {
     template <class V, class C>
     static void campi(V& inv, C& c)
     {

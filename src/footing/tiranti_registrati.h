@@ -28,10 +28,7 @@ void scriviAncoraggi(const std::array<AncoraggioTirante, 2>& a, RisulQuz& r);
 std::optional<std::array<AncoraggioTirante, 2>> ancoraggiDi(const RisulQuz& r);
 
 // "TIRANTE": each direction's tie and the model of the combination of its largest.
-struct ListaTiranti {
-    static constexpr const char* nome = "TIRANTE";
-    static constexpr std::optional<double> versione = 3;
-    using Valore = std::array<TiranteRegistrato, 2>;
+struct ListaTiranti : Descrizione<"TIRANTE", std::array<TiranteRegistrato, 2>, 3> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {
@@ -48,10 +45,7 @@ struct ListaTiranti {
 };
 
 // "ANCORAGGIO_TIRANTE": a foreign code's anchorage of each direction's tie beyond its node.
-struct ListaAncoraggi {
-    static constexpr const char* nome = "ANCORAGGIO_TIRANTE";
-    static constexpr std::optional<double> versione = 1;
-    using Valore = std::array<AncoraggioTirante, 2>;
+struct ListaAncoraggi : Descrizione<"ANCORAGGIO_TIRANTE", std::array<AncoraggioTirante, 2>, 1> {
     template <class V, class C>
     static void campi(V& v, C& c)
     {

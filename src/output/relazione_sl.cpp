@@ -22,6 +22,7 @@
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
+#include "output/righe_confronto.h"
 #include "output/righe_estere.h"
 #include "output/righe_puntoni.h"
 #include "output/righe_punzonamento.h"
@@ -53,14 +54,6 @@ void areaTaglioNecessaria(FileRtf* doc, const char* nome, const RisulDir& d)
     const double L = d.armTaglioCalc > 0 ? d.armTaglioRich / d.armTaglioCalc : 0;
     doc->scriviParagrafo(1, "   Armatura a taglio necessaria : %s = Asw/s•L = %0.2f cm²/m • %0.2f m = %0.2f cm²", nome,
                          d.armTaglioCalc, L, d.armTaglioRich);
-}
-
-// Results of an earlier version, which recorded no comparison of the bent bars with the
-// area asked for: said, counted as a check not made.
-int taglioNonRegistrato(FileRtf* doc)
-{
-    nonEseguita(doc, 1, caricaTesto(21927));
-    return 0;
 }
 
 // The bent bars that would carry the shear did not fit in the overhang: none was placed.
@@ -111,23 +104,12 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, bool tr
     if (d.armTaglioRich <= 0.1)
         return 0;
     areaTaglioNecessaria(doc, "AfTgNec", d);
-    if (!c)
-        return taglioNonRegistrato(doc);
-    const double ins = c->inserita;
-    const std::string t = barre(c->barreTaglio, c->diametroTaglio);
-    const std::string p = barrePunz(c->filePunz, c->barrePunz, c->diametroPunz);
-    if (!c->ok) {
-        doc->setStileAvviso();
-        doc->scriviParagrafo(1, "   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  <  AfTgNec", t, p, ins);
-        doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente => ");
-        negativaInLinea(doc);
-        doc->resetStileAvviso();
-        return 3;
-    }
-    doc->scriviParagrafo(1, "   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  >  AfTgNec", t, p, ins);
-    doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è sufficiente => ");
-    positiva(doc);
-    return 0;
+    return piegatiConfrontati(doc, c,
+                              {"   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  >  AfTgNec",
+                               "   AfTgIns (%s) + AfPunzIns (%s) = %0.2f cm²  <  AfTgNec",
+                               "   L'armatura a taglio e punzonamento inserita è sufficiente => ",
+                               "   L'armatura a taglio e punzonamento inserita è insufficiente => "},
+                              true);
 }
 
 // Shear by the earlier codes.
@@ -156,21 +138,11 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Confro
         return 0;
     doc->scriviParagrafo(1, "   E' necessaria armatura al taglio.");
     areaTaglioNecessaria(doc, "AfpNec", d);
-    if (!c)
-        return taglioNonRegistrato(doc);
-    const double ins = c->inserita;
-    if (!c->ok) {
-        doc->setStileAvviso();
-        doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec", barre(c->barreTaglio, c->diametroTaglio), ins);
-        doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è insufficiente =>");
-        negativaInLinea(doc);
-        doc->resetStileAvviso();
-        return 3;
-    }
-    doc->scriviParagrafo(1, "   AfpIns (%s) = %0.2f cm² >  AfpNec", barre(c->barreTaglio, c->diametroTaglio), ins);
-    doc->scriviParagrafo(1, "   L'armatura a taglio e punzonamento inserita è sufficiente =>");
-    positiva(doc);
-    return 0;
+    return piegatiConfrontati(doc, c,
+                              {"   AfpIns (%s) = %0.2f cm² >  AfpNec", "   AfpIns (%s) = %0.2f cm²  <  AfpNec",
+                               "   L'armatura a taglio e punzonamento inserita è sufficiente =>",
+                               "   L'armatura a taglio e punzonamento inserita è insufficiente =>"},
+                              false);
 }
 
 // The bent bars a shear needs beyond the concrete, against those placed.
@@ -181,10 +153,10 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, 
     if (d.armTaglioRich <= 0.1)
         return 0;
     areaTaglioNecessaria(doc, "AfpNec", d);
-    if (!c)
-        return taglioNonRegistrato(doc);
-    const double ins = c->inserita;
-    if (!c->ok) {
+    if (!riportato(doc, c ? &c->area : nullptr, caricaTesto(21927)))
+        return 0;
+    const double ins = c->area.valore;
+    if (!c->area.ok) {
         rosso(doc, 1, "   AfpIns (%s) = %0.2f cm²  <  AfpNec   => ", barre(c->barreTaglio, c->diametroTaglio), ins);
         negativaInLinea(doc);
         return 3;
@@ -208,10 +180,9 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, 
 int taglioAci(FileRtf* doc, const Materiale* m, const RisulDir& d, const TaglioEstero* t, const ConfrontoTaglio* c,
               bool troppiPiegati, const Forze& fr, Normativa codice)
 {
-    if (!t || !t->fatta) {
-        nonEseguita(doc, 1, caricaTesto(21965));
+    // Vu against 0.5 phi Vc and against phi Vc are made together, where the section is checked.
+    if (!riportato(doc, t && t->fatta && t->senzaArmatura.fatta ? &t->resistente : nullptr, caricaTesto(21965)))
         return 0;
-    }
     const double fc = convKgcm2MpaEsatta(m->fck);
     double radice = std::sqrt(fc);
     if (m->limitaRadiceFc)
@@ -528,23 +499,18 @@ int confrontiArmaturaPunz(FileRtf* doc, const RisulQuz& r, const ConfrontiArmatu
     doc->scriviParagrafo(1, "    nfY=%d, nbY=%d, ¥f=%.0f mm - N.ro di ferri piegati necessari per fila, n.ro di bracci validi, diametri utilizzati, in direzione Y",
                          r.risulDirY.numPunzonamento, r.risulDirY.latiPunz, c.diametri[1]);
     int esito = 0;
-    if (c.areaOk) {
-        doc->scriviParagrafo(1, "    AswIns=%.2f cm²  >=  Asw=%.2f cm²  - L'area di armatura inserita per fila è sufficiente  ",
-                             c.areaInserita, c.areaRichiesta);
-        positiva(doc);
-    } else {
-        rosso(doc, 1, "    AswIns=%.2f cm²  <  Asw=%.2f cm²  - L'area di armatura inserita per fila è insufficiente  ", c.areaInserita,
-              c.areaRichiesta);
-        negativa(doc, 0);
+    if (scriviConfronto(doc, c.area, Chiusura::inLinea,
+                        {"    AswIns=%.2f cm²  >=  Asw=%.2f cm²  - L'area di armatura inserita per fila è sufficiente  ",
+                         "    AswIns=%.2f cm²  <  Asw=%.2f cm²  - L'area di armatura inserita per fila è insufficiente  "},
+                        c.area.valore, c.area.limite))
         esito = 3;
-    }
-    if (!c.fileOk) {
-        rosso(doc, 1, "    nFile Ins=%d <  nFile  - Il numero di file circonferenziali inserite è insufficiente  ", c.fileInserite);
+    if (!c.file.ok) {
+        rosso(doc, 1, "    nFile Ins=%d <  nFile  - Il numero di file circonferenziali inserite è insufficiente  ", c.file.valore);
         negativa(doc, 0);
         esito = 3;
     } else {
         doc->scriviParagrafo(1, "    nFile Ins=%d  %s  nFile=%d  - Il numero di file circonferenziali inserite è sufficiente  ",
-                             c.fileInserite, c.fileInserite == c.fileNecessarie ? "=" : ">", c.fileNecessarie);
+                             c.file.valore, c.file.valore == c.file.limite ? "=" : ">", c.file.limite);
         positiva(doc);
     }
     const double phi = std::min(c.diametri[0], c.diametri[1]);
@@ -567,14 +533,14 @@ int confrontiArmaturaPunz(FileRtf* doc, const RisulQuz& r, const ConfrontiArmatu
     const char* testi[2] = {"    nfXIns=%d   <  nfXNec=%d  - Numero di piegati per fila in direzione X insufficiente",
                             "    nfYIns=%d   <  nfYNec=%d  - Numero di piegati per fila in direzione Y insufficiente"};
     for (size_t k = 0; k < 2; ++k)
-        if (!c.barreOk[k]) {
-            rosso(doc, 0, testi[k], c.barreInserite[k], c.barreNecessarie[k]);
+        if (!c.barre[k].ok) {
+            rosso(doc, 0, testi[k], c.barre[k].valore, c.barre[k].limite);
             negativa(doc, 0);
             esito = 3;
         }
-    if (!c.fileOk) {
-        rosso(doc, 0, "    nfIns=%d < nfNec=%d  - n.ro di file circonferenziali di armature inserite insufficienti", c.fileInserite,
-              c.fileNecessarie);
+    if (!c.file.ok) {
+        rosso(doc, 0, "    nfIns=%d < nfNec=%d  - n.ro di file circonferenziali di armature inserite insufficienti", c.file.valore,
+              c.file.limite);
         negativa(doc, 0);
         esito = 3;
     }
@@ -653,10 +619,8 @@ int OutQuzetRtf::scriviArmaturaPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "    AswTot=%.2f cm² - Area di armatura a punzonamento totale necessaria.", r.nFilePunz * r.aswFila * 0.01);
     // The bars laid against the rows asked for, as the check compared them.
     const std::optional<ConfrontiArmaturaPunz> c = confrontiPunzDi(r);
-    if (!c) {
-        nonEseguita(doc, 1, caricaTesto(21920));
+    if (!riportato(doc, c ? &c->area : nullptr, caricaTesto(21920)))
         return 0;
-    }
     return confrontiArmaturaPunz(doc, r, *c);
 }
 

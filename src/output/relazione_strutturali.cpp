@@ -14,6 +14,7 @@
 #include "materials/unita.h"
 #include "output/file_rtf.h"
 #include "output/out_quzet_rtf.h"
+#include "output/righe_confronto.h"
 #include "output/righe_puntoni.h"
 #include "output/righe_verifica.h"
 
@@ -36,16 +37,6 @@ bool sezioneRegistrata(const ConfrontiSezioneTA& s, bool bassa)
     return s.acciaio.fatta && (!bassa || (s.cls.fatta && s.taglio.fatta && s.taglioSenzaArmatura.fatta));
 }
 
-// One stress against its limit, its line as the comparison came out; 1 when it failed.
-int tensioneTA(FileRtf* doc, const ConfrontoTensione& c, const char* entro, const char* oltre)
-{
-    doc->scriviParagrafo(1, c.ok ? entro : oltre, T(c.valore), umTensione, T(c.limite), umTensione);
-    if (c.ok)
-        return 0;
-    negativa(doc, 1);
-    return 1;
-}
-
 // The face section's stresses against their limits as the check compared them: σc of a low
 // footing, σf, and σf' where the compressed bars were checked (they belong to the face
 // section's stresses, above the block of a hogging overhang). 1 when one failed.
@@ -53,13 +44,13 @@ int scriviTensioniTA(FileRtf* doc, const ConfrontiSezioneTA& s, bool bassa)
 {
     int e = 0;
     if (bassa)
-        e |= tensioneTA(doc, s.cls, "       Tensioni: ¥sc = %8.2f %s < ¥sc amm = %.2f %s",
-                        "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s");
-    e |= tensioneTA(doc, s.acciaio, "                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
-                    "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm = %.2f %s");
+        e |= scriviTensione(doc, s.cls, {"       Tensioni: ¥sc = %8.2f %s < ¥sc amm = %.2f %s",
+                                         "       Tensioni: ¥sc = %8.2f %s > ¥sc amm = %.2f %s"});
+    e |= scriviTensione(doc, s.acciaio, {"                                   ¥sf = |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
+                                         "                                   ¥sf = |%8.2f|  (%s)   > ¥sf amm = %.2f %s"});
     if (bassa && s.acciaioCompr.fatta)
-        e |= tensioneTA(doc, s.acciaioCompr, "                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
-                        "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s");
+        e |= scriviTensione(doc, s.acciaioCompr, {"                                   ¥sf'= |%8.2f|   (%s)   < ¥sf amm = %.2f %s",
+                                                  "                                   ¥sf'= |%8.2f|   (%s)   > ¥sf amm = %.2f %s"});
     return e;
 }
 
@@ -67,24 +58,11 @@ int scriviTensioniTA(FileRtf* doc, const ConfrontiSezioneTA& s, bool bassa)
 int scriviPiegatiTA(FileRtf* doc, const RisulQuz& r, int i)
 {
     const std::optional<ConfrontiTaglio> piegati = confrontiTaglioDi(r);
-    if (!piegati) {
-        nonEseguita(doc, 1, caricaTesto(21927));
-        return 0;
-    }
-    const ConfrontoTaglio& c = (*piegati)[static_cast<size_t>(i)];
-    const double ins = c.inserita;
-    if (!c.ok) {
-        doc->setStileAvviso();
-        doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   <  AfpNec²", barre(c.barreTaglio, c.diametroTaglio), ins);
-        doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è insufficiente ");
-        negativaInLinea(doc);
-        doc->resetStileAvviso();
-        return 3;
-    }
-    doc->scriviParagrafo(1, " AfpIns (%s) =%0.2f cm²   >  AfpNec", barre(c.barreTaglio, c.diametroTaglio), ins);
-    doc->scriviParagrafo(1, " L'armatura a taglio e punzonamento inserita è sufficiente => ");
-    positiva(doc);
-    return 0;
+    return piegatiConfrontati(doc, piegati ? &(*piegati)[static_cast<size_t>(i)] : nullptr,
+                              {" AfpIns (%s) =%0.2f cm²   >  AfpNec", " AfpIns (%s) =%0.2f cm²   <  AfpNec²",
+                               " L'armatura a taglio e punzonamento inserita è sufficiente => ",
+                               " L'armatura a taglio e punzonamento inserita è insufficiente "},
+                              false);
 }
 
 }  // namespace
@@ -98,10 +76,8 @@ int OutQuzetRtf::scriviArmaturaCono(FileRtf* doc, const RisulQuz& r)
     doc->scriviParagrafo(1, "       Armatura necessaria lungo x: Afpx = %8.2f cm²", r.risulDirX.areaPunzSempl);
     doc->scriviParagrafo(1, "       Armatura necessaria lungo y: Afpy = %8.2f cm²", r.risulDirY.areaPunzSempl);
     const std::optional<ConfrontiCono> c = confrontiConoDi(r);
-    if (!c) {
-        nonEseguita(doc, 1, caricaTesto(21920));
+    if (!riportato(doc, c ? &(*c)[0].area : nullptr, caricaTesto(21920)))
         return 0;
-    }
     int esito = 0;
     const char* nomi[] = {"X", "Y"};
     for (size_t i = 0; i < 2; ++i) {
@@ -110,18 +86,11 @@ int OutQuzetRtf::scriviArmaturaCono(FileRtf* doc, const RisulQuz& r)
                                                            barre(x.barrePunz, x.diametroPunz)
                                                      : barre(x.barreTaglio, x.diametroTaglio);
         const std::string n = i == 0 ? "Afpx" : "Afpy";
-        if (!x.ok) {
-            doc->setStileAvviso();
-            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  <  " + n, inseriti, x.inserita);
-            doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è insufficiente => ", nomi[i]);
-            negativaInLinea(doc);
-            doc->resetStileAvviso();
+        const TestiConfronto testi{" AfpIns (%s) = %0.2f  >  " + n, " AfpIns (%s) = %0.2f  <  " + n,
+                                   formatta(" L'armatura inserita in direzione %s è sufficiente => ", nomi[i]),
+                                   formatta(" L'armatura inserita in direzione %s è insufficiente => ", nomi[i])};
+        if (scriviConfronto(doc, x.area, Chiusura::armatura, testi, inseriti, x.area.valore))
             esito = 3;
-        } else {
-            doc->scriviParagrafo(1, " AfpIns (%s) = %0.2f  >  " + n, inseriti, x.inserita);
-            doc->scriviParagrafo(1, " L'armatura inserita in direzione %s è sufficiente => ", nomi[i]);
-            positiva(doc);
-        }
     }
     return esito;
 }
@@ -252,14 +221,9 @@ int OutQuzetRtf::scriviTaglioTA(FileRtf* doc, const RisulQuz& r, int i, const Co
     // The stress is the shear over 0.9 d b of the face section.
     doc->scriviParagrafo(1, "       Taglio massimo (%s): T = %8.2f %s; d=%.2f cm; b=%.2f cm", etT, fr(d.taglioFiloMax),
                          fr.u, d.altezzaUtileTaglio, d.bwTaglio);
-    if (!s.taglio.ok) {
-        doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s > ¥tc1 = %.2f %s", T(s.taglio.valore),
-                             umTensione, T(s.taglio.limite), umTensione);
-        negativa(doc, 1);
+    if (scriviTensione(doc, s.taglio, {"       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s < ¥tc1 = %.2f %s",
+                                       "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s > ¥tc1 = %.2f %s"}))
         return 1;
-    }
-    doc->scriviParagrafo(1, "       Tensione: ¥t = T/(0.9•d•b) = %8.2f %s < ¥tc1 = %.2f %s", T(s.taglio.valore), umTensione,
-                         T(s.taglio.limite), umTensione);
     // The bent bars carry the shear or the punching, whichever needs more (the design
     // lays them for the larger): when they did not fit, neither is carried.
     if (std::max(d.armTaglioRich, d.areaPunzSempl) > 0.1 && r.troppiPiegatiTaglio) {
@@ -292,19 +256,14 @@ int OutQuzetRtf::scriviPunzonamentoTA(FileRtf* doc, const RisulQuz& r,
     // The stress is 1.5 times the punching force over the lateral surface of the cone.
     doc->scriviParagrafo(1, "- Verifica al punzonamento (%s): FSu = %.2f %s; superficie laterale u•h = %.2f cm²", et,
                          fr(r.forzaPunz), fr.u, r.superficiePunz);
-    if (!confronti || !confronti->cono.fatta || !confronti->conoSenzaArmatura.fatta) {
-        nonEseguita(doc, 1, caricaTesto(21928));
+    // τmax against τc0 is made with τmax against τc1: both or neither.
+    const Confronto* cono = confronti && confronti->conoSenzaArmatura.fatta ? &confronti->cono : nullptr;
+    if (!riportato(doc, cono, caricaTesto(21928)))
         return 0;
-    }
-    if (!confronti->cono.ok) {
-        doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s > ¥tc1 = %.2f %s", T(confronti->cono.valore),
-                             umTensione, T(confronti->cono.limite), umTensione);
-        negativa(doc, 1);
+    if (scriviTensione(doc, *cono, {"       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s < ¥tc1 = %.2f %s",
+                                    "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s > ¥tc1 = %.2f %s"}))
         return 1;
-    }
-    const ConfrontoTensione& c0 = confronti->conoSenzaArmatura;
-    doc->scriviParagrafo(1, "       ¥tmax = 1.5•FSu/(u•h) = %8.2f %s < ¥tc1 = %.2f %s", T(confronti->cono.valore),
-                         umTensione, T(confronti->cono.limite), umTensione);
+    const Confronto& c0 = confronti->conoSenzaArmatura;
     if (!c0.ok)
         return scriviArmaturaCono(doc, r);
     doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",

@@ -9,6 +9,7 @@
 #include "materials/formule_aci.h"
 #include "materials/materiale.h"
 #include "materials/unita.h"
+#include "output/righe_confronto.h"
 #include "output/righe_verifica.h"
 
 #include <algorithm>
@@ -20,24 +21,19 @@ using namespace verifica;
 int tensioneTirante(FileRtf* doc, const RisulQuz& r, int direzione, Normativa codice)
 {
     const auto tensioni = tensioneTiranteDi(r);
-    if (!tensioni || !(*tensioni)[static_cast<size_t>(direzione)].tensione.fatta) {
-        nonEseguita(doc, 1, caricaTesto(21966));
+    const TensioneTirante* t = tensioni ? &(*tensioni)[static_cast<size_t>(direzione)] : nullptr;
+    if (!riportato(doc, t ? &t->tensione : nullptr, caricaTesto(21966)))
         return 0;
-    }
-    const TensioneTirante& t = (*tensioni)[static_cast<size_t>(direzione)];
-    const ConfrontoTensione& c = t.tensione;
+    const Confronto& c = t->tensione;
     if (normativa::estera(codice))
-        doc->scriviParagrafo(1, c.ok ? "                                   ¥sf = |%8.2f| %s < ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)"
-                                     : "                                   ¥sf = |%8.2f| %s > ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)",
-                             T(-c.valore), umTensione, aci::phiPuntoniTiranti, T(t.fy), T(c.limite), umTensione);
-    else
-        doc->scriviParagrafo(1, c.ok ? "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s"
-                                     : "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s",
-                             T(-c.valore), umTensione, T(c.limite), umTensione);
-    if (c.ok)
-        return 0;
-    negativa(doc, 1);
-    return 1;
+        return scriviConfronto(doc, c, Chiusura::negativaSotto,
+                               {"                                   ¥sf = |%8.2f| %s < ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)",
+                                "                                   ¥sf = |%8.2f| %s > ¥f•fy = %.2f•%.2f = %.2f %s (9.3.2.6)"},
+                               T(-c.valore), umTensione, aci::phiPuntoniTiranti, T(t->fy), T(c.limite), umTensione);
+    return scriviConfronto(doc, c, Chiusura::negativaSotto,
+                           {"                                   ¥sf = |%8.2f| %s < fyd = %.2f %s",
+                            "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s"},
+                           T(-c.valore), umTensione, T(c.limite), umTensione);
 }
 
 namespace {

@@ -58,6 +58,7 @@ public:
         else
             v.push_back(std::is_same_v<T, double>);
     }
+    void operator()(const char*, const bool&, Sottinteso) {}
     std::vector<bool> v;
 };
 
@@ -267,12 +268,22 @@ TEST(ListeRegistrate, ANamedFieldLiesWhereItsDescriptionPutsIt)
     const RisulAggiunti p = posteriori();
     const std::optional<ConfrontiArmaturaPunz> c = lista_registrata::leggi<ListaArmaturaPunz>(p);
     ASSERT_TRUE(c.has_value());
-    EXPECT_EQ(c->areaRichiesta, 3.91);
-    EXPECT_EQ(c->fileNecessarie, 2);
+    EXPECT_EQ(c->area.limite, 3.91);
+    EXPECT_EQ(c->file.limite, 2);
     EXPECT_EQ(c->diametri[1], 10);
     EXPECT_EQ(c->aswMinimo, 0.59);
-    EXPECT_EQ(c->barreNecessarie[1], 7);
-    EXPECT_FALSE(c->barreOk[1]);
+    EXPECT_EQ(c->barre[1].limite, 7);
+    EXPECT_FALSE(c->barre[1].ok);
+    // A list that holds its comparisons only where the check made them records no flag of it:
+    // the cone's seven numbers a direction read back as made, and write back as seven.
+    const std::optional<ConfrontiCono> cono = lista_registrata::leggi<ListaArmaturaCono>(p);
+    ASSERT_TRUE(cono.has_value());
+    EXPECT_EQ(lista_registrata::numeriElemento<ListaArmaturaCono>(), 14u);
+    EXPECT_TRUE((*cono)[1].area.fatta);
+    EXPECT_EQ((*cono)[1].area.valore, 4.0212);
+    EXPECT_EQ((*cono)[1].area.limite, 6.25);
+    EXPECT_FALSE((*cono)[1].area.ok);
+    EXPECT_EQ((*cono)[1].diametroTaglio, 16);
     const std::optional<EquilibrioRegistrato> e = lista_registrata::leggi<ListaEquilibrio>(p);
     ASSERT_TRUE(e.has_value());
     EXPECT_EQ(e->verificate, 9);

@@ -208,7 +208,7 @@ TEST_F(Ammissibili, TallFootingComparesTheSteelAlone)
     const ConfrontiSezioneTA s = confrontaAmmissibili(r, lavoro.materiale()).sezioni[1];
     EXPECT_TRUE(s.acciaio.fatta);
     EXPECT_FALSE(s.acciaio.ok);
-    for (const ConfrontoTensione* x : {&s.cls, &s.acciaioCompr, &s.taglio, &s.taglioSenzaArmatura})
+    for (const Confronto* x : {&s.cls, &s.acciaioCompr, &s.taglio, &s.taglioSenzaArmatura})
         EXPECT_FALSE(x->fatta);
     r.quzetoAlto = 0;
     EXPECT_FALSE(confrontaAmmissibili(r, lavoro.materiale()).sezioni[0].acciaioCompr.fatta);

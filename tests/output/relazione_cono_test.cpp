@@ -72,7 +72,7 @@ TEST_F(ArmaturaCono, EqualAreasPass)
     r.risulDirY.areaPunzSempl = 2 * std::numbers::pi * 16 * 16 / 400;
     const auto c = confrontaArmaturaCono(r, arma);
     ASSERT_TRUE(c);
-    EXPECT_TRUE((*c)[1].ok);
+    EXPECT_TRUE((*c)[1].area.positivo());
     EXPECT_EQ((*c)[1].barrePunz, 0);
     EXPECT_EQ((*c)[0].barrePunz, 6);
 }

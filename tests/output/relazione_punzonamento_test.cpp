@@ -181,17 +181,17 @@ TEST(ConfrontiArmaturaPunz, TornanoComeLiHaFattiIlCalcolo)
     const auto c = confrontiPunzDi(r);
     ASSERT_TRUE(c);
     // 2 x 3 Ø12 + 1 x 4 Ø8 = 6.786 + 2.011 cm².
-    EXPECT_NEAR(c->areaInserita, 6 * 1.1309733552923256 + 4 * 0.5026548245743669, 1e-12);
-    EXPECT_NEAR(c->areaRichiesta, 1.234, 1e-12);
-    EXPECT_TRUE(c->areaOk);
-    EXPECT_TRUE(c->fileOk);
-    EXPECT_EQ(c->fileNecessarie, 4);
+    EXPECT_NEAR(c->area.valore, 6 * 1.1309733552923256 + 4 * 0.5026548245743669, 1e-12);
+    EXPECT_NEAR(c->area.limite, 1.234, 1e-12);
+    EXPECT_TRUE(c->area.positivo());
+    EXPECT_TRUE(c->file.positivo());
+    EXPECT_EQ(c->file.limite, 4);
     // sqrt(4 x 40 / pi) = 7.136 mm: Ø8 and Ø12 above it.
     EXPECT_NEAR(c->diametroMinimo, 7.136496464611085, 1e-12);
     EXPECT_TRUE(c->diametroOk);
-    EXPECT_TRUE(c->barreOk[0]);
-    EXPECT_FALSE(c->barreOk[1]);
-    EXPECT_EQ(c->barreNecessarie[1], 5);
+    EXPECT_TRUE(c->barre[0].positivo());
+    EXPECT_FALSE(c->barre[1].ok);
+    EXPECT_EQ(c->barre[1].limite, 5);
     EXPECT_FALSE(c->tutteOk());
 
     RisulQuz altra = r;

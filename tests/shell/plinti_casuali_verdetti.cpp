@@ -193,7 +193,7 @@ std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasu
         const auto tiranti = tensioneTiranteDi(r);
         const double limite = p.estera() ? aci::phiPuntoniTiranti * e.fyk : e.fyd;
         for (size_t k = 0; p.metodo == 1 && tiranti && k < 2; ++k) {
-            const ConfrontoTensione& c = (*tiranti)[k].tensione;
+            const Confronto& c = (*tiranti)[k].tensione;
             const double s = (k == 0 ? r.risulDirX : r.risulDirY).tensAcciaio;
             if (c.fatta != (r.quzetoAlto != 0))
                 v.push_back("tensione del tirante registrata in un plinto basso, o non registrata in uno alto");

@@ -574,8 +574,8 @@ TEST_F(Punzonamento, BarreDelPerimetroCheLeChiede)
         const auto confronti = confrontiPunzDi(r);
         ASSERT_TRUE(confronti);
         EXPECT_TRUE(confronti->tutteOk());
-        EXPECT_EQ(confronti->fileInserite, r.nFilePunz);
-        EXPECT_TRUE(e.nelRiepilogo(formatta2("AswIns=%.2f cm²  >=  Asw=%.2f cm²", confronti->areaInserita, 0.01 * r.aswFila)))
+        EXPECT_EQ(confronti->file.valore, r.nFilePunz);
+        EXPECT_TRUE(e.nelRiepilogo(formatta2("AswIns=%.2f cm²  >=  Asw=%.2f cm²", confronti->area.valore, 0.01 * r.aswFila)))
             << e.riepilogo;
         EXPECT_TRUE(e.nelRiepilogo(positive)) << e.riepilogo;
     }
