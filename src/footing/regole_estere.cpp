@@ -155,6 +155,11 @@ FacciaCritica facciaCritica(const Dimensioni& d, double ingPilX, double ingPilY,
     for (size_t k = 0; k < 2; ++k)
         if (!f.senzaFerri(k))
             massimo = std::max(massimo, momenti[k]);
+    // Where no face the bars run beyond is sagged by as much as the section check takes for
+    // a moment, the bars carry no tension at the column: no section is critical, nothing
+    // develops (as the flexure check finds no moment to check), whatever face is left.
+    if (sezioneSenzaMomento(massimo))
+        return f;
     // Two faces' moments that differ only by the rounding of their sums (a footing and its
     // mirror image) are the same moment.
     for (size_t k = 0; k < 2; ++k)

@@ -78,13 +78,14 @@ using MomentiFacce = std::array<std::array<double, 2>, 2>;
 // numbers): the critical section is the column face where the moment is largest. A face with
 // no overhang (the column on the base's edge) has no bar beyond it to develop and takes no
 // part; faces with the same largest moment (to the rounding of their sums) are both critical,
-// and the shorter overhang governs.
+// and the shorter overhang governs. Where none of them takes a moment (sezioneSenzaMomento),
+// none is critical: the bars carry no tension there.
 struct FacciaCritica {
     std::array<double, 2> sbalzi = {};       // the two faces' overhangs (cm), in MomentiFacce's order
     std::array<bool, 2> critiche = {};       // the faces with bars beyond them that take the largest moment
     double copriferro = 0;                   // the bars' cover from the base's edge (cm)
     // The face checked (0 or 1): the critical one, or the shorter of two; -1 where no bar
-    // runs beyond either face.
+    // runs beyond either face, or none of those it runs beyond takes a moment.
     int faccia() const;
     double sbalzo() const { return faccia() >= 0 ? sbalzi[static_cast<size_t>(faccia())] : 0; }
     // An overhang within 0.01 mm of none (the column's box as its section rounds it) is none.
@@ -92,6 +93,8 @@ struct FacciaCritica {
     // No bar runs beyond face k: its overhang is none, or no longer than the cover at which
     // the bars end, so that the face holds nothing to develop.
     bool senzaFerri(size_t k) const { return senzaSbalzo(sbalzi[k] - copriferro); }
+    // Bars run beyond a face, but none is critical: no face they run beyond takes a moment.
+    bool senzaMomento() const { return faccia() < 0 && (!senzaFerri(0) || !senzaFerri(1)); }
 };
 FacciaCritica facciaCritica(const Dimensioni& d, double ingPilX, double ingPilY, int dir,
                             const std::array<double, 2>& momenti, double copriferro);

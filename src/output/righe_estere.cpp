@@ -246,7 +246,8 @@ namespace {
 // Where the bars of direction dir develop: the faces with no overhang, and those whose overhang
 // lies within the cover at which the bars end, said once and without a verdict, and the
 // critical face, the one of the largest moment of those the bars run beyond, with its
-// overhang. False where the bars run beyond no face: nothing develops.
+// overhang. False where the bars run beyond no face, or none they run beyond takes a moment:
+// nothing develops.
 bool facceSviluppo(FileRtf* doc, const FacciaCritica& f, int dir)
 {
     const char* nomi[2] = {dir == 1 ? "-x" : "-y", dir == 1 ? "+x" : "+y"};
@@ -264,6 +265,9 @@ bool facceSviluppo(FileRtf* doc, const FacciaCritica& f, int dir)
             doc->scriviParagrafo(1, "   Nessuno sviluppo oltre il filo del pilastro verso %s: lo sbalzo di %.2f cm non supera il "
                                     "copriferro di %.2f cm, nessun ferro si estende oltre il filo (15.6.3)",
                                  nomi[k], f.sbalzi[k], f.copriferro);
+    if (f.senzaMomento())
+        doc->scriviParagrafo(1, "   Nessuno sviluppo oltre il filo del pilastro: nessun momento positivo al filo in alcuna "
+                                "combinazione, i ferri non sono tesi al filo (15.6.3, 15.4.2)");
     if (f.faccia() < 0)
         return false;
     if (f.critiche[0] && f.critiche[1])

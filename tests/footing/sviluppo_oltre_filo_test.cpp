@@ -44,8 +44,8 @@ struct Caso {
     bool uncino;
     double ldhRichiesto;   // checked where the bars end in a hook
     bool ok;
-    // The faces' moments: the -x (or -y) face's the largest, unless given.
-    std::array<double, 2> momenti = {2, 1};
+    // The faces' moments (kg·cm): the -x (or -y) face's the largest.
+    std::array<double, 2> momenti = {2e5, 1e5};
     double Ad = 120;
 };
 
@@ -83,11 +83,11 @@ TEST(SviluppoOltreFilo, IFerriSiSviluppanoOltreIlFiloDirittiOConIlGancio)
         {"gancio x nell'altezza", 80, 64, 42, 12, 40, 0, 1, 55, 59.447, true, 24.254, true},
         {"gancio y fuori dall'altezza", 80, 64, 42, 12, 40, 0, 2, 39, 59.447, false, 0, false},
         // The +x face's moment the largest: 120 - 20 - 4 - 1 = 95 cm beyond it.
-        {"filo +x", 80, 100, 50, 5, 40, 0, 1, 95, 59.447, false, 0, true, {1, 2}},
+        {"filo +x", 80, 100, 50, 5, 40, 0, 1, 95, 59.447, false, 0, true, {1e5, 2e5}},
         // Both faces' the same (to the rounding of their sums): the shorter overhang.
-        {"stesso momento", 80, 100, 50, 5, 40, 0, 1, 55, 59.447, false, 0, false, {2, 2 * (1 + 1e-12)}},
+        {"stesso momento", 80, 100, 50, 5, 40, 0, 1, 55, 59.447, false, 0, false, {2e5, 2e5 * (1 + 1e-12)}},
         // The column on the -x edge: that face develops nothing, whatever moment it is given.
-        {"pilastro sul bordo -x", 20, 100, 50, 5, 40, 0, 1, 95, 59.447, false, 0, true, {2, 1}},
+        {"pilastro sul bordo -x", 20, 100, 50, 5, 40, 0, 1, 95, 59.447, false, 0, true, {2e5, 1e5}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -158,4 +158,33 @@ TEST(SviluppoOltreFilo, IlRegistroSiRileggeComeScritto)
         }
     r.aggiunti["SVILUPPO_OLTRE_FILO"][3] = 0.5;   // the -x face's flag
     EXPECT_FALSE(sviluppiOltreFiloDi(r));
+}
+
+// The critical section of the development is the face of the largest moment (ACI 318M-08
+// 15.6.3 with 15.4.2). A 40 cm column on a base 255 cm to -x and 5.01 cm to +x, the bars under
+// 5 cm of cover: they run beyond both faces. Where no face is sagged by as much as the section
+// check takes for a moment (200 kg·cm), the bars carry no tension at the column and no face is
+// critical (the random footing 88127 no. 430: both faces at 0, the +x overhang of 5.01 cm
+// chosen as the shorter of two "critical" ones, its bars failed by 30 cm); past it, the face
+// of the larger moment, or both at the same moment with the shorter overhang.
+TEST(SviluppoOltreFilo, LaSezioneCriticaPrendeUnMomento)
+{
+    const Dimensioni d{275, 25.01, 185, 185, 0, 0, 0, 0, 105, 105};
+    struct Caso {
+        std::array<double, 2> momenti;
+        int faccia;
+        bool senzaMomento;
+    } casi[] = {
+        {{0, 0}, -1, true},
+        {{199.9, 150}, -1, true},
+        {{200, 0}, 0, false},
+        {{0, 200}, 1, false},
+        {{5e5, 5e5}, 1, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.momenti[0]);
+        const FacciaCritica f = facciaCritica(d, 40, 30, 1, c.momenti, 5);
+        EXPECT_EQ(f.faccia(), c.faccia);
+        EXPECT_EQ(f.senzaMomento(), c.senzaMomento);
+    }
 }

@@ -298,9 +298,12 @@ TEST(SviluppoOltreFilo, LImprontaTrapezoidaleNonRiduceLeSezioniEstere)
 // filo_sollevato, the column on the +x edge, then 1 mm in from it: its 0.1 cm overhang lies
 // within the 4 cm cover at which the bars end, so no bar runs beyond the +x face and there is
 // nothing to develop there (ACI 318M-08 15.6.3: the bars develop beyond the critical section
-// they cross), as with the face on the edge. Both take the -x face, whose 305 cm overhang is
-// lifted, and pass: 322.5 - 17.5 - 4 - db/2 of straight bar. Before, the 0.1 cm face, whose
-// sagging moment was the largest, was checked with l = 0.1 - 4 - db/2 < 0 and failed.
+// they cross), as with the face on the edge. The -x face, the only one the bars run beyond,
+// has its 305 cm overhang lifted: no combination sags it (its face moment hogs), the bottom
+// bars carry no tension at either face and no section is critical (15.4.2, the largest
+// moment): nothing develops, said once without a verdict, in both. Before, the face on the edge
+// took -x as critical at no moment; the tie of two faces at no moment took the shorter
+// overhang, which failed by 30 cm (seed 88127 no. 430).
 TEST(SviluppoOltreFilo, UnoSbalzoEntroIlCopriferroNonSviluppaNulla)
 {
     for (const auto& [sposta, sbalzoPiu] : {std::pair{false, 0.0}, std::pair{true, 0.1}}) {
@@ -316,12 +319,16 @@ TEST(SviluppoOltreFilo, UnoSbalzoEntroIlCopriferroNonSviluppaNulla)
         ASSERT_TRUE(s);
         const SviluppiOltreFilo& x = (*s)[0];
         EXPECT_NEAR(x.faccia.sbalzi[1], sbalzoPiu, 1e-6);
-        EXPECT_EQ(x.faccia.critiche, (std::array<bool, 2>{true, false}));
-        EXPECT_NEAR(x.dritti.dritto, 322.5 - 17.5 - sbalzoPiu - 4 - e.armatura[0].diamDritti / 20, 1e-6);
+        EXPECT_EQ(x.faccia.critiche, (std::array<bool, 2>{false, false}));
+        EXPECT_TRUE(x.faccia.senzaMomento());
+        EXPECT_FALSE(x.dritti.esiste);
         EXPECT_TRUE(x.ok());
         const std::string entro = "Nessuno sviluppo oltre il filo del pilastro verso +x: lo sbalzo di 0.10 cm non supera il "
                                   "copriferro di 4.00 cm, nessun ferro si estende oltre il filo (15.6.3)";
         EXPECT_EQ(e.nelRiepilogo(entro), sposta) << e.riepilogo;
-        EXPECT_TRUE(e.nelRiepilogo("Sezione critica dello sviluppo: il filo del pilastro verso -x")) << e.riepilogo;
+        EXPECT_FALSE(e.nelRiepilogo("Sezione critica dello sviluppo: il filo del pilastro verso -x")) << e.riepilogo;
+        EXPECT_TRUE(e.nelRiepilogo("Nessuno sviluppo oltre il filo del pilastro: nessun momento positivo al filo in alcuna "
+                                   "combinazione, i ferri non sono tesi al filo (15.6.3, 15.4.2)"))
+            << e.riepilogo;
     }
 }
