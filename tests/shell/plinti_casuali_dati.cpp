@@ -174,7 +174,10 @@ void orizzontaleRuotata(const PlintoCasuale& p, const std::string& cartella, std
     if (!eq.lavoro.risultati)
         return;
     const RisulQuz &a1 = eq.lavoro.risul, &a2 = er.lavoro.risul;
-    const auto diversi = [](double x, double y) { return !(std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), 1.0)); };
+    // The turned components go into the job as its description writes them, to ten significant
+    // digits: |H| agrees to about 1e-10 of itself, which the inclination factors raise to
+    // about 1e-8 of Qlim (seed 88127 no. 126: 2.1e-9); no printed digit tells 1e-7 apart.
+    const auto diversi = [](double x, double y) { return !(std::fabs(x - y) <= 1e-7 * std::max(std::fabs(x), 1.0)); };
     if (diversi(a1.caricoLimite, a2.caricoLimite) || diversi(a1.rapportoCarLim, a2.rapportoCarLim) ||
         diversi(a1.hCarLim, a2.hCarLim))
         v.push_back(nome + ": Qlim " + numero(a1.caricoLimite) + " / " + numero(a2.caricoLimite) + ", rapporto " +
