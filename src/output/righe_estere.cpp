@@ -34,8 +34,11 @@ int tensioneTirante(FileRtf* doc, const RisulQuz& r, int direzione, Normativa co
         doc->scriviParagrafo(1, c.ok ? "                                   ¥sf = |%8.2f| %s < fyd = %.2f %s"
                                      : "                                   ¥sf = |%8.2f| %s > fyd = %.2f %s",
                              T(-c.valore), umTensione, T(c.limite), umTensione);
-    if (c.ok)
+    // Within the limit the line says so and prints no verdict: the check passed.
+    if (c.ok) {
+        passata(doc);
         return 0;
+    }
     negativa(doc, 1);
     return 1;
 }
@@ -81,7 +84,7 @@ int deformazioneNetta(FileRtf* doc, const RisulDir& d)
 int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e)
 {
     if (!e.barre) {
-        rosso(doc, 1, "   ¥et non calcolata: la sezione non ha armature lungo la base (10.3.5)");
+        nonEseguita(doc, 1, "   ¥et non calcolata: la sezione non ha armature lungo la base (10.3.5)");
         return 1;
     }
     doc->scriviParagrafo(1, "   Sezione senza momento flettente: ¥et della sezione armata (10.2.7): As=%.2f cm², a=%.2f cm "
