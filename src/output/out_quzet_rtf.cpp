@@ -20,6 +20,7 @@
 #include "output/file_rtf.h"
 #include "output/opzioni_relazione.h"
 #include "output/righe_armatura.h"
+#include "output/righe_verifica.h"
 #include "platform/file_bin.h"
 #include "seismic/dati_sismici2.h"
 
@@ -204,17 +205,19 @@ int OutQuzetRtf::componi(int kind, bool salva)
     for (const CampoNominato& c : risultati.campiNominati())
         nonFiniti = nonFiniti || !std::isfinite(c.valore);
     if (verifiche && nonFiniti) {
-        doc.setStileAvviso();
-        doc.scriviParagrafo(2, "I risultati del calcolo contengono valori non numerici: le verifiche che li usano non sono valide.");
-        doc.resetStileAvviso();
-        esito = 1;
+        verifica::Verifica valori(&doc, NomeVerifica::valoriNumerici);
+        verifica::nonEseguita(&doc, 2, "I risultati del calcolo contengono valori non numerici: le verifiche che li usano non sono valide.");
     }
-    // Without the checks no verdict exists, so none is written. A check that could not be
-    // made is no failure, but the verdict is positive only when every check was made; a check
-    // recorded failed fails it, whatever its writer returned.
+    // Without the checks no verdict exists, so none is written. The verdict follows from the
+    // records: a check recorded failed fails it, whatever its writer returned; a check that
+    // could not be made is no failure, but the verdict is positive only when every check was
+    // made. A writer that returned a failure it recorded neither way still keeps the verdict
+    // from being positive.
+    const int nonEseguite = verifiche ? doc.verdetti.nonEseguite() : 0;
     if (doc.verdetti.negative() > 0)
         esito = 1;
-    const int nonEseguite = verifiche ? doc.verdetti.nonEseguite() : 0;
+    else if (nonEseguite > 0)
+        esito = 0;
     verdetti_[kind != 0 ? 1 : 0] = {verifiche, verifiche && esito == 0 && nonEseguite == 0, doc.verdetti.negative(),
                                     nonEseguite, verifiche && esito == 0, doc.verdetti.verdetti()};
     if (verifiche)
@@ -335,7 +338,10 @@ int OutQuzetRtf::scriviVerificheCombinazioni(FileRtf* doc, const Materiale* mate
                       ib.begin() + static_cast<long>(da));
         b.caricaImmagine(ib.data(), ib.size());
         doc->scriviParagrafo(2, "----------- Comb. nro %d", i + 1);
+        const CombinazioneVerdetto prima = doc->verdetti.combinazione();
+        doc->verdetti.combinazione({CombinazioneVerdetto::singola, famiglia, gruppo, i + 1});
         scriviVerificheTerreno(doc, b, riepilogo ? 1 : 0, materiale, true, cercaEquilibrio(equilibri, famiglia, gruppo, i + 1));
+        doc->verdetti.combinazione(prima);
         doc->scriviParagrafo(1, "-------Fine comb. nro %d", i + 1);
     }
     for (size_t k = primo; k < fileMancanti.size(); ++k)

@@ -15,6 +15,8 @@ bool OutQuzetRtf::scriviPilastroNonComprime(FileRtf* doc)
     doc->scriviParagrafo(1, "  Il pilastro non comprime la base in alcuna combinazione%s (nessuna N di compressione): "
                             "nessun cono di punzonamento, verifica non necessaria.",
                          metodoRisultati() == MetodoCalcolo::statiLimite ? " S.L.U." : "");
+    // Nothing presses the base: the check holds.
+    verifica::passata(doc);
     return true;
 }
 
@@ -27,6 +29,7 @@ void OutQuzetRtf::scriviConoNonVerificato(FileRtf* doc, const RisulQuz& r, int r
         // The side of the perimeter at h/2 counts where the cone's foot, at h from the face,
         // stays within the base: it is the foot that leaves it.
         doc->scriviParagrafo(1, caricaTesto(21926));
+        verifica::passata(doc);
         return;
     }
     verifica::nonEseguita(doc, 1, "  Verifica non eseguita: il cono di punzonamento nella base non è stato verificato in "

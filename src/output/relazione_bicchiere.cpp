@@ -112,6 +112,8 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
     const Materiale* m = materialeDi(form->datiMate->nomeMaterialeBicchiere);
     const MetodoBicchiere norma = v.normaBicchiere;
     const Simboli k = simboli(norma, metodoRisultati());
+    // The socket's checks are one check of the report: failed where one failed.
+    Verifica bicchiere(doc, NomeVerifica::bicchiere);
     doc->scriviParagrafo(2, "");
     const std::string titolo = formatta("Verifiche del bicchiere (pozzetto) in c.a. (Metodo %s - C.N.R 10025/%s)",
                                         metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? "tensioni ammissibili" : "stati limite", norma == MetodoBicchiere::cnr84 ? "84" : "98");
@@ -124,15 +126,16 @@ int OutQuzetRtf::scriviVerificheBicchiere(FileRtf* doc, bool riepilogo, const Ri
     }
     // Without whole results the socket was not checked, which is no positive verdict.
     if (r.marcatore != RisulBicc::marcatoreRisultati) {
-        rosso(doc, 2, caricaTesto(20985));
+        nonEseguita(doc, 2, caricaTesto(20985));
         return 1;
     }
     int fallito[2] = {};
     if (r.origineBarre == RisulBicc::ProgettateInVerifica)
         doc->scriviParagrafo(2, caricaTesto(20986));
     const bool nonProgettabile = r.origineBarre == RisulBicc::NonProgettabile;
+    // The bars printed are not the job's, which has none: its socket is not checked.
     if (nonProgettabile)
-        rosso(doc, 2, caricaTesto(20987));
+        nonEseguita(doc, 2, caricaTesto(20987));
     // A dimensional check that failed stopped the design before any bar: only the
     // dimensional checks were made.
     const bool senzaBarre = r.origineBarre == RisulBicc::NonProgettabileDimensioni;

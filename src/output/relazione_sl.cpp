@@ -283,11 +283,11 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     const Normativa codice = form->datiVari->codiceNormativa;
     const bool estera = normativa::estera(codice);
     if (r.quzetoAlto != 0) {
-        if (righe_estere::tensioneTirante(doc, r, direzione, codice))
+        if (Verifica v(doc, NomeVerifica::tensioneTirante, direzione); righe_estere::tensioneTirante(doc, r, direzione, codice))
             esito = 1;
-        if (estera && righe_estere::ancoraggio(doc, r, direzione + 1) && esito == 0)
+        if (Verifica v(doc, NomeVerifica::ancoraggio, direzione); estera && righe_estere::ancoraggio(doc, r, direzione + 1) && esito == 0)
             esito = 1;
-        if (estera && regoleEstereRegistrate(doc, r, direzione, a.diamDritti, false))
+        if (Verifica v(doc, NomeVerifica::regoleEstere, direzione); estera && regoleEstereRegistrate(doc, r, direzione, a.diamDritti, false))
             esito = 1;
         if (scriviSbalzoNegativo(doc, r, direzione) && esito == 0)
             esito = 1;
@@ -297,31 +297,45 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     }
     // A face that no combination bends downwards has no bending to check: the section's
     // factor and strains would be its engine's placeholders, not figures of a check.
-    if (!(d.momentoFilo > 0)) {
-        doc->scriviParagrafo(1, "   Nessun momento positivo al filo del pilastro in alcuna combinazione: verifica a flessione non necessaria");
-    } else {
-        doc->scriviParagrafo(1, "  Deformazioni a rottura (x1000): ¥ec= %.4f; ¥ef=%.4f; ¥ef'=%.4f", -1000 * d.tensCls,
-                             -1000 * d.tensAcciaio, -1000 * d.tensAcciaioCompr);
-        if (d.verPressoflessione == 0) {
-            doc->setStileAvviso();
-            doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f < 1 ;   ", d.sicMin);
-            negativaInLinea(doc);
-            doc->resetStileAvviso();
-            esito = 1;
+    {
+        Verifica flessione(doc, NomeVerifica::flessione, direzione);
+        if (!(d.momentoFilo > 0)) {
+            // Nothing bends the face downwards: the section holds.
+            doc->scriviParagrafo(1, "   Nessun momento positivo al filo del pilastro in alcuna combinazione: verifica a flessione non necessaria");
+            passata(doc);
         } else {
-            doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
-            positiva(doc);
+            doc->scriviParagrafo(1, "  Deformazioni a rottura (x1000): ¥ec= %.4f; ¥ef=%.4f; ¥ef'=%.4f", -1000 * d.tensCls,
+                                 -1000 * d.tensAcciaio, -1000 * d.tensAcciaioCompr);
+            if (d.verPressoflessione == 0) {
+                doc->setStileAvviso();
+                doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f < 1 ;   ", d.sicMin);
+                negativaInLinea(doc);
+                doc->resetStileAvviso();
+                esito = 1;
+            } else {
+                doc->scriviParagrafo(1, "   Coeff. sicurezza: %.4f > 1 ;   => ", d.sicMin);
+                positiva(doc);
+            }
         }
     }
     const bool senzaMomento = sezioneSenzaMomento(d.momentoFilo);
-    if (estera && !senzaMomento && righe_estere::deformazioneNetta(doc, d))
+    if (Verifica v(doc, NomeVerifica::deformazioneNetta, direzione); estera && !senzaMomento && righe_estere::deformazioneNetta(doc, d))
         esito = 1;
-    if (estera && regoleEstereRegistrate(doc, r, direzione, a.diamDritti, senzaMomento))
+    if (Verifica v(doc, NomeVerifica::regoleEstere, direzione); estera && regoleEstereRegistrate(doc, r, direzione, a.diamDritti, senzaMomento))
         esito = 1;
-    if (estera && righe_estere::sviluppoOltreFilo(doc, r, direzione + 1, codice))
+    if (Verifica v(doc, NomeVerifica::sviluppo, direzione); estera && righe_estere::sviluppoOltreFilo(doc, r, direzione + 1, codice))
         esito = 1;
     if (scriviSbalzoNegativo(doc, r, direzione))
         esito = 1;
+    // A foreign code's section no combination loaded in shear (each lifts the footing) has
+    // no Vu nor phi Vc of a check: none stands, and the check was not made.
+    if (estera && d.combTaglio == 0) {
+        Verifica v(doc, NomeVerifica::taglio, direzione);
+        nonEseguita(doc, 2, "  Verifiche taglio S.L.U. non eseguite: nessuna combinazione ha sollecitato la sezione a taglio");
+        if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)
+            esito = 1;
+        return esito;
+    }
     std::string etT;
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
     doc->scriviParagrafo(2, "  Verifiche taglio S.L.U. (%s):", etT);
@@ -331,9 +345,13 @@ int OutQuzetRtf::scriviDirezioneSL(FileRtf* doc, const Materiale* m, const Risul
     const ConfrontoTaglio* c = confronti ? &(*confronti)[static_cast<size_t>(direzione)] : nullptr;
     const std::optional<std::array<TaglioEstero, 2>> aci = estera ? taglioEsteroDi(r) : std::nullopt;
     const TaglioEstero* t = aci ? &(*aci)[static_cast<size_t>(direzione)] : nullptr;
-    const int taglio = normativa::ntc(codice)     ? taglioNtc(doc, d, c, troppi, fr)
-                       : estera                    ? taglioAci(doc, m, d, t, c, troppi, fr, codice)
-                                                   : taglioDm96(doc, m, d, c, troppi, fr);
+    int taglio = 0;
+    {
+        Verifica v(doc, NomeVerifica::taglio, direzione);
+        taglio = normativa::ntc(codice) ? taglioNtc(doc, d, c, troppi, fr)
+                 : estera               ? taglioAci(doc, m, d, t, c, troppi, fr, codice)
+                                        : taglioDm96(doc, m, d, c, troppi, fr);
+    }
     if (taglio)
         esito = taglio;
     if (sle && scriviVerificheSLE(doc, d, m, direzione) && esito == 0)
@@ -377,6 +395,7 @@ int OutQuzetRtf::scriviPunzonamentoSLU(FileRtf* doc, const RisulQuz& r)
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     int esito = 0;
     const RisulPunz& u = r.punzU;
+    Verifica punzonamento(doc, NomeVerifica::punzonamento);
     doc->scriviParagrafo(3, "- Verifiche a punzonamento S.L.U..");
     // A check not made prints its reason, none of its figures.
     if (u.comb == 0 && r.punzU0.comb == 0) {
@@ -517,7 +536,7 @@ int confrontiArmaturaPunz(FileRtf* doc, const RisulQuz& r, const ConfrontiArmatu
     if (!c.diametroFatto) {
         // Asw1,min (EN 1992-1-1 eq. 9.11) needs the spacings of the rows laid: without them
         // the minimum diameter is not known.
-        rosso(doc, 1, "    Verifica diametro minimo non eseguita: distanze sr, st delle armature non determinate");
+        nonEseguita(doc, 1, "    Verifica diametro minimo non eseguita: distanze sr, st delle armature non determinate");
         esito = std::max(esito, 1);
     } else if (c.diametroOk) {
         doc->scriviParagrafo(1, "    Verifica diametro minimo  (Asw1,min=%.2f cm²):", c.aswMinimo);

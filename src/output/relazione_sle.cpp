@@ -89,6 +89,7 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
     // Stored in kg·cm, printed per metre beside the force label and its "m".
     auto momento = [&](double x) { return F(x * 0.01) * fattoreForze; };
     {
+        Verifica tensioni(doc, NomeVerifica::tensioniSle, direzione);
         doc->scriviParagrafo(2, "Verifiche S.L.E. tensioni (fck = %.2f %s)", T(m->fck), umTensione);
         const auto& ok = d.verTensioni;  // rare cls, q.perm, rare steel
         const auto& s = d.tensServizio;  // rare cls, rare steel, q.perm
@@ -144,8 +145,11 @@ int OutQuzetRtf::scriviVerificheSLE(FileRtf* doc, const RisulDir& d, const Mater
             esito = 1;
         } else if (eseguite == 3) {
             doc->scriviParagrafo(1, "VERIFICHE POSITIVE");
+            passata(doc);
         } else if (eseguite > 0) {
+            // Those made passed; those not made are recorded so above, and the check is not made.
             doc->scriviParagrafo(1, "VERIFICHE ESEGUITE POSITIVE");
+            passata(doc);
         }
     }
     esito |= scriviFessurazione(doc, d, m, lim.w, direzione, tirante);
@@ -200,6 +204,7 @@ int OutQuzetRtf::scriviFessurazione(FileRtf* doc, const RisulDir& d, const Mater
     }
     if (controlli[0].tipo == C::Nessuno && controlli[1].tipo == C::Nessuno)
         return 0;
+    Verifica fessure(doc, NomeVerifica::fessure, direzione);
     doc->scriviParagrafo(2, "Verifiche S.L.E. fessurazione");
     bool fessurata = false;
     int esito = 0;

@@ -125,6 +125,7 @@ int OutQuzetRtf::scriviSbalzoNegativo(FileRtf* doc, const RisulQuz& r, int direz
     const RisulDir& d = direzione == 0 ? r.risulDirX : r.risulDirY;
     if (d.esitoNegativo == RisulDir::nessunNegativo)
         return 0;
+    Verifica sbalzo(doc, NomeVerifica::sbalzo, direzione);
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     std::string et;
     nomeCombinazione(et, d.combNegativo, d.idCombNegativo);
@@ -200,10 +201,16 @@ int OutQuzetRtf::scriviDirezioneTA(FileRtf* doc, const Materiale& m, const Risul
     // The stresses against the limits as the check compared them; none recorded (results of
     // an earlier version) is no verdict.
     const bool registrata = confronti && sezioneRegistrata(confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0);
-    if (!registrata)
-        nonEseguita(doc, 1, caricaTesto(21928));
-    else if (scriviTensioniTA(doc, confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0))
-        e = 1;
+    {
+        // Stresses within their limits print no verdict of their own: the check passed.
+        Verifica flessione(doc, NomeVerifica::flessione, i);
+        if (!registrata)
+            nonEseguita(doc, 1, caricaTesto(21928));
+        else if (scriviTensioniTA(doc, confronti->sezioni[static_cast<size_t>(i)], r.quzetoAlto == 0))
+            e = 1;
+        else
+            passata(doc);
+    }
     if (scriviSbalzoNegativo(doc, r, i))
         e = 1;
     if (!registrata || r.quzetoAlto != 0)
@@ -216,6 +223,7 @@ int OutQuzetRtf::scriviTaglioTA(FileRtf* doc, const RisulQuz& r, int i, const Co
 {
     const Forze fr = forzeRelazione(fattoreForze, umForzaRelazione);
     const RisulDir& d = i == 0 ? r.risulDirX : r.risulDirY;
+    Verifica taglio(doc, NomeVerifica::taglio, i);
     std::string etT;
     nomeCombinazione(etT, d.combTaglio, d.idCombTaglio);
     // The stress is the shear over 0.9 d b of the face section.
@@ -236,12 +244,14 @@ int OutQuzetRtf::scriviTaglioTA(FileRtf* doc, const RisulQuz& r, int i, const Co
     }
     doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
                          T(s.taglioSenzaArmatura.valore), umTensione, T(s.taglioSenzaArmatura.limite), umTensione);
+    passata(doc);
     return 0;
 }
 
 int OutQuzetRtf::scriviPunzonamentoTA(FileRtf* doc, const RisulQuz& r,
                                       const std::optional<ConfrontiAmmissibili>& confronti)
 {
+    Verifica punzonamento(doc, NomeVerifica::punzonamento);
     std::string et;
     // A check no combination made says why, with no figure.
     if (!conoVerificato(r)) {
@@ -268,6 +278,7 @@ int OutQuzetRtf::scriviPunzonamentoTA(FileRtf* doc, const RisulQuz& r,
         return scriviArmaturaCono(doc, r);
     doc->scriviParagrafo(1, "       Tensione: ¥t = %8.2f %s < ¥tc0 = %.2f %s  =>  Armatura non necessaria",
                          T(c0.valore), umTensione, T(c0.limite), umTensione);
+    passata(doc);
     return 0;
 }
 
@@ -288,6 +299,7 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
         esiti[i] = scriviDirezioneSL(doc, m, r, *dir[i], *layout[i], i);
     int punz = 0;
     if (codice == normativa::dm1996) {
+        Verifica punzonamento(doc, NomeVerifica::punzonamento);
         std::string et;
         if (!conoVerificato(r)) {
             scriviConoNonVerificato(doc, r, 2);
@@ -300,6 +312,7 @@ int OutQuzetRtf::scriviVerificheSL(FileRtf* doc, const Materiale* m, const Risul
             if (r.forzaPunz <= r.forzaPunzRes) {
                 doc->scriviParagrafo(1, "  FSu = %8.2f %s < FRes= 0.5•u•h•fctd=%.2f %s => armat. non necessaria", fsu,
                                      fr.u, fres, fr.u);
+                passata(doc);
             } else {
                 doc->scriviParagrafo(1, "  FSu = %8.2f %s > FRes= 0.5•u•h•fctd=%.2f %s", fsu, fr.u, fres, fr.u);
                 punz = scriviArmaturaCono(doc, r);

@@ -10,8 +10,14 @@ int OutQuzetRtf::scriviTaglioBidirezionaleSLU(FileRtf* doc, const RisulQuz& r, c
     const std::optional<InviluppoTaglioBidirezionale> t = taglioBidirezionaleDi(r);
     // Where the punching check came to no combination it has said why, and the two-way shear
     // has nothing more to say.
-    if (!t && r.punzU.comb == 0 && r.punzU0.comb == 0)
+    if (!t && r.punzU.comb == 0 && r.punzU0.comb == 0) {
+        // A column that presses nothing shears nothing either: the check holds.
+        if (!pilastroPremeLaBase()) {
+            verifica::Verifica taglio(doc, NomeVerifica::taglioBidirezionale);
+            verifica::passata(doc);
+        }
         return 0;
+    }
     std::string combinazione;
     if (t && t->comb != 0)
         nomeCombinazione(combinazione, t->comb, t->id);

@@ -48,7 +48,8 @@ struct Contesto {
 // The outcomes of the bearing-capacity calculation that give no value: each refusal is a
 // failed check, since the footing is not shown to carry its load; an outcome 0 without
 // a refusal is a combination the calculation did not take (no loads, or a negative total
-// vertical load), which is said and neither passes nor fails.
+// vertical load), which is said: nothing presses the soil, and the check holds (a footing
+// pulled up fails its uplift check).
 int esitoNegativo(const Contesto& c)
 {
     // The sliding test of the refusal uses the friction between footing and soil (delta).
@@ -67,6 +68,7 @@ int esitoNegativo(const Contesto& c)
     } else if (e == 0) {
         c.doc->scriviParagrafo(1, "Carico limite non calcolato per questa combinazione (carichi nulli o carico verticale "
                                   "totale negativo).");
+        passata(c.doc);
         return 0;
     }
     negativa(c.doc, 0);
@@ -203,6 +205,18 @@ int scriviCaricoLimite(const Contesto& c)
 // it may have held any of them.
 enum class VerificaGruppo { caricoLimite, pressioni, strutturali, scorrimento, ribaltamento };
 
+NomeVerifica nomeDelGruppo(VerificaGruppo quale)
+{
+    switch (quale) {
+    case VerificaGruppo::caricoLimite: return NomeVerifica::caricoLimite;
+    case VerificaGruppo::pressioni: return NomeVerifica::pressioni;
+    case VerificaGruppo::strutturali: return NomeVerifica::strutturali;
+    case VerificaGruppo::scorrimento: return NomeVerifica::scorrimento;
+    case VerificaGruppo::ribaltamento: return NomeVerifica::ribaltamento;
+    }
+    return NomeVerifica::nessuna;
+}
+
 // The table's combinations as the report names them (as nomeCombinazione does: D.M. 1996 and
 // allowable stresses by their family alone, the other codes by approach and group), and why
 // the code asks for them.
@@ -223,8 +237,10 @@ void scriviGruppiVuoti(FileRtf* doc, const RisulQuz& r, bool perFamiglia, Verifi
 {
     const std::optional<GruppiVuoti> gruppi = gruppiVuotiDi(r);
     if (!gruppi) {
-        if (quale == VerificaGruppo::caricoLimite)
+        if (quale == VerificaGruppo::caricoLimite) {
+            Verifica v(doc, NomeVerifica::tabelle);
             nonEseguita(doc, righe, caricaTesto(21960));
+        }
         return;
     }
     for (const GruppoVuoto& g : *gruppi) {
@@ -242,6 +258,8 @@ void scriviGruppiVuoti(FileRtf* doc, const RisulQuz& r, bool perFamiglia, Verifi
                                : quale == VerificaGruppo::ribaltamento ? "       Verifica al ribaltamento"
                                                                        : "- Verifiche strutturali (flessione, taglio, punzonamento)";
         const char* esito = quale == VerificaGruppo::strutturali ? "non eseguite" : "non eseguita";
+        // The checks of the table, not the governing ones.
+        Verifica v(doc, nomeDelGruppo(quale), -1, {CombinazioneVerdetto::tabella, g.id.famiglia, g.id.gruppo, 0});
         nonEseguita(doc, righe, formatta("%s con le combinazioni " + nome + " %s: il lavoro non ha combinazioni " + nome +
                                          " (" + motivo + ")", verifica, esito));
     }
@@ -283,7 +301,7 @@ int scriviVerificaCaricoLimite(const Contesto& c, const std::string* etichetta, 
                                               : "- Verifica carico limite verticale in condizione non drenata (%s) (%s)",
                                metodo, *etichetta);
     else
-        rosso(c.doc, 2, "- Impossibile eseguire la Verifica carico limite verticale");
+        nonEseguita(c.doc, 2, "- Impossibile eseguire la Verifica carico limite verticale");
     const int esito = c.r.esitoCarLim >= 1 ? scriviCaricoLimite(c) : esitoNegativo(c);
     return etichetta ? esito : 1;
 }
@@ -348,7 +366,11 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
         scriviPressioneAdottata(doc, r, *adottata);
     std::string etichetta;
     const bool nominata = nomeCombinazione(etichetta, r.combCarLim, r.idCombCarLim);
-    int esito = scriviVerificaCaricoLimite(c, nominata ? &etichetta : nullptr, nomeMetodoCarLim);
+    int esito = 0;
+    {
+        Verifica caricoLimite(doc, NomeVerifica::caricoLimite);
+        esito = scriviVerificaCaricoLimite(c, nominata ? &etichetta : nullptr, nomeMetodoCarLim);
+    }
     // The tables named as the combinations' labels name them.
     const bool perFamiglia = v.codiceNormativa == normativa::dm1996 || c.metodo == MetodoCalcolo::tensioniAmmissibili;
     if (!soloGeotecniche)
@@ -365,11 +387,12 @@ int OutQuzetRtf::scriviVerificheTerreno(FileRtf* doc, const RisulQuz& r, int kin
         scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::strutturali, 2);
     }
     // Not recorded: not made, and never passed.
-    if (!eq)
+    if (!eq) {
+        Verifica equilibrio(doc, NomeVerifica::equilibrio);
         nonEseguita(doc, 2, soloGeotecniche ? caricaTesto(21929)
                                             : "- Verifiche al ribaltamento, al sollevamento e allo scorrimento non "
                                               "riportate: i risultati sono di una versione precedente");
-    else if (scriviEquilibrio(doc, r, *eq, kind, soloGeotecniche, perFamiglia))
+    } else if (scriviEquilibrio(doc, r, *eq, kind, soloGeotecniche, perFamiglia))
         esito = 1;
     return esito;
 }
@@ -378,10 +401,12 @@ bool OutQuzetRtf::scriviCombinazioneSollevata(FileRtf* doc, const RisulQuz& r, c
 {
     if (!sollevata(r, eq))
         return false;
-    if (eq)
+    if (eq) {
         scriviSollevamento(doc, r, *eq);
-    else
+    } else {
+        Verifica equilibrio(doc, NomeVerifica::equilibrio);
         nonEseguita(doc, 2, caricaTesto(21929));
+    }
     doc->scriviParagrafo(1, "  Il plinto si solleva: carico limite, pressioni sul terreno, ribaltamento e scorrimento "
                             "non si verificano con questa combinazione.");
     return true;
@@ -391,10 +416,13 @@ int OutQuzetRtf::scriviVerificaPressioni(FileRtf* doc, const RisulQuz& r, const 
                                          bool soloGeotecniche, bool perFamiglia)
 {
     int esito = 0;
-    if (!adottata)
-        nonEseguita(doc, 1, caricaTesto(21967));
-    else
-        esito = scriviPressioneAmmissibile(doc, r, *std::max_element(r.tensVertici.begin(), r.tensVertici.end()), *adottata);
+    {
+        Verifica pressioni(doc, NomeVerifica::pressioni);
+        if (!adottata)
+            nonEseguita(doc, 1, caricaTesto(21967));
+        else
+            esito = scriviPressioneAmmissibile(doc, r, *std::max_element(r.tensVertici.begin(), r.tensVertici.end()), *adottata);
+    }
     if (!soloGeotecniche)
         scriviGruppiVuoti(doc, r, perFamiglia, VerificaGruppo::pressioni, 1);
     return esito;
@@ -465,7 +493,7 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, const RisulQuz& r, const Equil
     doc->scriviParagrafo(2, metodoRisultati() == MetodoCalcolo::tensioniAmmissibili ? "- Verifiche al ribaltamento:"
                                                                                  : "- Verifiche al ribaltamento S.L.U.:");
     // One check, however many edges it fails about.
-    const size_t inizio = doc->verdetti.inizio();
+    Verifica ribaltamento(doc, NomeVerifica::ribaltamento);
     int fallita = 0;
     if (soloGeotecniche) {
         // x, then y, as the envelope's lines.
@@ -474,7 +502,6 @@ int OutQuzetRtf::scriviRibaltamento(FileRtf* doc, const RisulQuz& r, const Equil
     } else {
         fallita = scriviRibaltamentoRegistrato(doc, r, eq);
     }
-    doc->verdetti.unisci(inizio);
     return fallita;
 }
 
@@ -482,6 +509,7 @@ int OutQuzetRtf::scriviSollevamento(FileRtf* doc, const RisulQuz& r, const Equil
 {
     if (r.combSollevamento == 0)
         return 0;
+    Verifica sollevamento(doc, NomeVerifica::sollevamento);
     std::string et;
     nomeCombinazione(et, r.combSollevamento, r.idCombSollevamento);
     const double f = fattoreForze;
@@ -562,6 +590,7 @@ double OutQuzetRtf::fattorePesiCarLim(const RisulQuz& r) const
 int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r, const EquilibrioRegistrato& eq)
 {
     const bool ta = metodoRisultati() == MetodoCalcolo::tensioniAmmissibili;
+    Verifica scorrimento(doc, NomeVerifica::scorrimento);
     // No combination kept: every one lifted the footing, which then has nothing to slide on.
     // The check was not made, and no figure stands for it.
     if (r.combScorr == 0) {
@@ -599,7 +628,9 @@ int OutQuzetRtf::scriviScorrimento(FileRtf* doc, const RisulQuz& r, const Equili
         doc->scriviParagrafo(1, "       tang(¥d)/%.2f = %.4f; ca/%.2f = %.4f %s", gPhi, tanDelta, gCoes, T(r.caScorr), umTensione);
     if (r.ksScorrRichiesto != 0 && r.ksScorr >= r.ksScorrRichiesto) {
         if (r.ksScorr == 1000) {
+            // Nothing pushes the footing: the check is made, and it holds.
             doc->scriviParagrafo(1, "       Forze orizzontali nulle");
+            passata(doc);
         } else {
             doc->scriviParagrafo(1, "       Coeff. di sicurezza: %s = %.2f/%.2f %s = %.2f > %.2f  => ", formula,
                                  F(resistenza) * fattoreForze, F(r.hScorr) * fattoreForze, umForzaRelazione, r.ksScorr,
@@ -621,7 +652,9 @@ int OutQuzetRtf::scriviRibaltamentoCombinazione(FileRtf* doc, int direzione, con
 {
     const RisulDir& d = direzione == 0 ? r.risulDirX : r.risulDirY;
     if (d.krRibaltamento == 1000) {
+        // Nothing turns the footing that way: the check holds about that direction.
         doc->scriviParagrafo(1, "       Momento ribaltante nullo in direzione %s", direzione == 0 ? "x" : "y");
+        passata(doc);
         return 0;
     }
     // The edge the direction's factor was taken about: the one its moment is signed towards.
@@ -651,6 +684,7 @@ int OutQuzetRtf::scriviRibaltamentoRegistrato(FileRtf* doc, const RisulQuz& r, c
                 girati.push_back(j);
         if (girati.empty()) {
             doc->scriviParagrafo(1, "       Momento ribaltante nullo in direzione %s", k == 0 ? "x" : "y");
+            passata(doc);
             continue;
         }
         for (int j : girati)

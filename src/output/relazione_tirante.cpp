@@ -6,12 +6,14 @@
 #include "output/out_quzet_rtf.h"
 #include "output/righe_puntoni.h"
 #include "output/righe_tirante.h"
+#include "output/righe_verifica.h"
 
 int OutQuzetRtf::scriviModelloTirante(FileRtf* doc, const RisulQuz& r, int dir, const Materiale& m,
                                       MetodoCalcolo metodo)
 {
     if (!form || !form->datiVari)
         return 0;
+    verifica::Verifica tirante(doc, NomeVerifica::tirante, dir - 1);
     const auto tiranti = tirantiDi(r);
     if (!tiranti) {
         if ((dir == 1 ? r.risulDirX : r.risulDirY).tiro > 0)
@@ -28,6 +30,7 @@ int OutQuzetRtf::scriviPuntoniTirante(FileRtf* doc, const RisulQuz& r, int dir, 
 {
     if (!form || !form->datiVari)
         return 0;
+    verifica::Verifica puntoni(doc, NomeVerifica::puntoni, dir - 1);
     return righe_puntoni::scrivi(doc, r, dir, verifica::forzeRelazione(fattoreForze, umForzaRelazione),
                                  [this](const IdCombinazioneIndice& id) { return etichettaCombinazione(id); }, m,
                                  form->datiVari->codiceNormativa, metodo);

@@ -51,7 +51,9 @@ int scriviConfronto(FileRtf* doc, const ConfrontoDi<T>& c, Chiusura chiusura, co
     switch (chiusura) {
     case Chiusura::negativaSotto:
         doc->scriviParagrafo(1, ok ? testi.entro : testi.oltre, a...);
-        if (!ok)
+        if (ok)
+            passata(doc);
+        else
             negativa(doc, 1);
         break;
     case Chiusura::inLinea:

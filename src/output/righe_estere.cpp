@@ -77,7 +77,7 @@ int deformazioneNetta(FileRtf* doc, const RisulDir& d)
 int deformazioneNettaSezione(FileRtf* doc, const DeformazioneNetta& e)
 {
     if (!e.barre) {
-        rosso(doc, 1, "   ¥et non calcolata: la sezione non ha armature lungo la base (10.3.5)");
+        nonEseguita(doc, 1, "   ¥et non calcolata: la sezione non ha armature lungo la base (10.3.5)");
         return 1;
     }
     doc->scriviParagrafo(1, "   Sezione senza momento flettente: ¥et della sezione armata (10.2.7): As=%.2f cm², a=%.2f cm "

@@ -141,6 +141,10 @@ int scrivi(FileRtf* doc, const RisulQuz& r, int dir, const Forze& fr, const Etic
     int esito = 0;
     // Each combination on its own model: the tie's printed above it, any other's here.
     for (const PuntoniCombinazione& c : (*p)[static_cast<size_t>(dir - 1)].combinazioni) {
+        // Each combination's struts are a check of their own, on its own model: one that
+        // fails hides no other that was not made.
+        const IdCombinazioneIndice& id = c.modello.id;
+        Verifica propri(doc, NomeVerifica::puntoni, dir - 1, {CombinazioneVerdetto::singola, id.famiglia, id.gruppo, id.indice});
         const std::string nome = etichetta(c.modello.id);
         const bool delTirante = stessaCombinazione(c.modello.id, tirante.modello.id);
         if (!c.verificati()) {

@@ -30,6 +30,7 @@ const char* posizione(int lati)
 int scriviTaglioBidirezionale(FileRtf* doc, const std::optional<InviluppoTaglioBidirezionale>& inv, Normativa codice,
                               const std::string& combinazione, const Forze& fr)
 {
+    Verifica taglio(doc, NomeVerifica::taglioBidirezionale);
     const Clausole c = clausole(codice);
     const std::string norma = nomeCodice(codice) + " " + c.limiti;
     if (!inv) {

@@ -188,6 +188,8 @@ int ripartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, in
                          d.d, t.a, t.z);
     doc->scriviParagrafo(1, "   a=T/(b•¥sRd)=%.2f cm: altezza del nodo; b=%.2f cm: larghezza media del pilastro; %s", t.a, d.b,
                          nodo);
+    // The node holds the tie within the height: the lines say so, with no verdict of their own.
+    passata(doc);
     return 0;
 }
 

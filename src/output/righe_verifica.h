@@ -7,6 +7,7 @@
 
 #include <numbers>
 #include <string>
+#include <utility>
 
 struct ArmaturaDirezione;
 
@@ -83,6 +84,16 @@ inline void troppiPiegati(FileRtf* doc)
     doc->verdetti.registra(EsitoVerifica::negativa);
 }
 
+// A check made and passed whose lines say so in their own words ("Forze orizzontali nulle",
+// "Armatura non necessaria"): recorded passed, nothing more printed.
+inline void passata(FileRtf* doc) { doc->verdetti.registra(EsitoVerifica::positiva, {}, false); }
+
+// A check not made whose reason the report has just printed, as it stands.
+inline void nonEseguitaDetta(FileRtf* doc, std::string motivo)
+{
+    doc->verdetti.registra(EsitoVerifica::nonEseguita, std::move(motivo));
+}
+
 // A check that could not be made says so and why: neither passed nor failed, it keeps the
 // closing verdict from being positive without counting as a failure.
 inline void nonEseguita(FileRtf* doc, int righe, const std::string& testo)
@@ -90,6 +101,23 @@ inline void nonEseguita(FileRtf* doc, int righe, const std::string& testo)
     rosso(doc, righe, testo);
     doc->verdetti.registra(EsitoVerifica::nonEseguita, testo);
 }
+
+// One check of the report while it is written: the verdicts of its lines are its own and
+// become one, under its name, its section and the combinations being written.
+class Verifica {
+public:
+    Verifica(FileRtf* doc, NomeVerifica nome, int sezione = -1) : doc_(doc) { doc->verdetti.apri(nome, sezione); }
+    Verifica(FileRtf* doc, NomeVerifica nome, int sezione, const CombinazioneVerdetto& c) : doc_(doc)
+    {
+        doc->verdetti.apri(nome, sezione, c);
+    }
+    ~Verifica() { doc_->verdetti.chiudi(); }
+    Verifica(const Verifica&) = delete;
+    Verifica& operator=(const Verifica&) = delete;
+
+private:
+    FileRtf* doc_;
+};
 
 }  // namespace verifica
 

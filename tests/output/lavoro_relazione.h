@@ -19,6 +19,17 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+
+// The reason a document recorded for its check of this name not made, the governing one;
+// "(nessuna)" where it recorded none not made.
+inline std::string motivoNonEseguita(const OutQuzetRtf::Verdetto& v, NomeVerifica nome)
+{
+    for (const VerdettoVerifica& x : v.verifiche)
+        if (x.verifica == nome && x.esito == EsitoVerifica::nonEseguita && !x.dettaglio)
+            return x.motivo;
+    return "(nessuna)";
+}
 
 class LavoroRelazione : public ProprietarioProva {
 public:

@@ -98,7 +98,10 @@ TEST_F(Bicchiere, ResultsWithoutTheMarkerSayTheSocketWasNotChecked)
     EXPECT_TRUE(contiene(t, "Materiale bicchiere: C25/30_B450C"));
     EXPECT_FALSE(contiene(t, "Verifiche direzione A"));
     EXPECT_TRUE(contiene(t, caricaTesto(20985)));
-    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE POSITIVE **********"));
+    // The socket not checked is a check not made, with the reason printed: the other checks
+    // passed.
+    EXPECT_EQ(motivoNonEseguita(writer.verdetto(0), NomeVerifica::bicchiere), caricaTesto(20985));
+    EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE ESEGUITE **********")) << t;
 }
 
 TEST_F(Bicchiere, CutOrMissingResultsFileIsNoPositiveVerdict)
@@ -121,6 +124,7 @@ TEST_F(Bicchiere, CutOrMissingResultsFileIsNoPositiveVerdict)
             const std::string t = testoRtf(lavoro.dirDatiLavoro + (kind ? "Ris.rtf" : "Relaz.rtf"));
             EXPECT_TRUE(contiene(t, caricaTesto(20985))) << t;
             EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE"));
+            EXPECT_EQ(motivoNonEseguita(writer.verdetto(kind), NomeVerifica::bicchiere), caricaTesto(20985));
         }
     }
 }
@@ -137,6 +141,8 @@ TEST_F(Bicchiere, WhereTheBarsComeFromIsSaid)
     EXPECT_TRUE(contiene(t, caricaTesto(20987)));
     EXPECT_TRUE(contiene(t, "***** VERIFICHE BICCHIERE: NON TUTTE LE VERIFICHE SONO POSITIVE. *****"));
     EXPECT_FALSE(contiene(t, "VERIFICHE TUTTE POSITIVE"));
+    // The job keeps no socket bars: its socket is not checked, for the reason printed.
+    EXPECT_EQ(motivoNonEseguita(writer.verdetto(1), NomeVerifica::bicchiere), caricaTesto(20987));
 }
 
 TEST_F(Bicchiere, LimitStatesByTheCode98)
@@ -231,6 +237,10 @@ TEST_F(Bicchiere, SeismicChecksNameTheirOwnTablesCombination)
     const std::string t = scrivi();
     ASSERT_EQ(lavoro.soll[2]->numComb, 1);
     EXPECT_TRUE(contiene(t, "- Verifica bordo superiore.  comb. 1 SLV sismica;")) << t;
+    // The results' bearing capacity names an allowable-stress combination, which limit
+    // states have not: the check cannot be made, and is recorded so.
+    EXPECT_EQ(motivoNonEseguita(writer.verdetto(0), NomeVerifica::caricoLimite),
+              "- Impossibile eseguire la Verifica carico limite verticale");
 }
 
 }  // namespace

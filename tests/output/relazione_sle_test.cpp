@@ -201,7 +201,8 @@ TEST_F(Sle, ACheckWhoseTableHasNoCombinationIsSaidNotMadeAndNeitherPassesNorFail
     EXPECT_NE(t2.find("Comb. rara n.ro 1:"), std::string::npos) << t2;
     EXPECT_NE(t2.find(" VERIFICHE ESEGUITE POSITIVE\n"), std::string::npos) << t2;
     EXPECT_EQ(t2.find("NEGATIVA"), std::string::npos) << t2;
-    EXPECT_EQ(doc.verdetti.nonEseguite(), 1 + 3);
+    // The section's stresses are one check and its cracks another: each not made.
+    EXPECT_EQ(doc.verdetti.nonEseguite(), 1 + 2);
 
     // A made check that fails still fails beside one not made.
     vista.documento.blocchi.clear();

@@ -235,6 +235,16 @@ TEST_F(Relazione, TheMethodIsTheOneOfTheResultsNotTheConfiguredOne)
         const std::string t = scrivi();
         EXPECT_TRUE(contiene(t, c.metodo)) << t;
         EXPECT_TRUE(contiene(t, c.carichi));
+        // Limit-state results read by allowable stresses name a combination no table of that
+        // method has, and record no stresses: those checks are not made, for the reasons
+        // printed.
+        if (c.risultati == 0) {
+            const OutQuzetRtf::Verdetto v = writer.verdetto(0);
+            EXPECT_EQ(motivoNonEseguita(v, NomeVerifica::caricoLimite), "- Impossibile eseguire la Verifica carico limite verticale");
+            EXPECT_EQ(motivoNonEseguita(v, NomeVerifica::flessione), caricaTesto(21928));
+            EXPECT_EQ(v.negative, 0);
+            EXPECT_TRUE(contiene(t, "********* VERIFICHE NON TUTTE ESEGUITE **********")) << t;
+        }
     }
     metodoCalcolo = MetodoCalcolo::statiLimite;
 }
@@ -664,14 +674,41 @@ TEST(RegistroVerdetti, UnaVerificaSuPiuRigheEUnVerdetto)
                           Caso{{E::positiva, E::nonEseguita}, E::nonEseguita},
                           Caso{{E::positiva, E::positiva}, E::positiva}}) {
         RegistroVerdetti r;
+        r.apri(NomeVerifica::caricoLimite);
         r.registra(E::positiva);  // a check before, left alone
-        const size_t inizio = r.inizio();
+        r.chiudi();
+        r.apri(NomeVerifica::ribaltamento);
         for (E e : c.righe)
             r.registra(e, e == E::nonEseguita ? "perché" : "");
-        r.unisci(inizio);
+        r.chiudi();
         ASSERT_EQ(r.verdetti().size(), 2u);
         EXPECT_EQ(r.verdetti()[0].esito, E::positiva);
         EXPECT_EQ(r.verdetti()[1].esito, c.uno);
+        EXPECT_EQ(r.verdetti()[1].verifica, NomeVerifica::ribaltamento);
         EXPECT_EQ(r.verdetti()[1].motivo, c.uno == E::nonEseguita ? "perché" : "");
     }
+}
+
+// A check opened inside another (a load table's check said not made within the governing
+// soil-pressure check) keeps its own verdict and combinations; the outer one gets its own
+// back, one however many lines it had.
+TEST(RegistroVerdetti, UnaVerificaDentroUnAltraResta)
+{
+    using E = EsitoVerifica;
+    RegistroVerdetti r;
+    r.apri(NomeVerifica::pressioni);
+    r.registra(E::positiva);
+    const CombinazioneVerdetto a2{CombinazioneVerdetto::tabella, FamigliaCarichi::slu, 2, 0};
+    r.apri(NomeVerifica::pressioni, -1, a2);
+    r.registra(E::nonEseguita, "nessuna combinazione");
+    r.chiudi();
+    r.registra(E::negativa);
+    r.chiudi();
+    ASSERT_EQ(r.verdetti().size(), 2u);
+    EXPECT_EQ(r.verdetti()[0].esito, E::negativa);
+    EXPECT_EQ(r.verdetti()[0].combinazione.ambito, CombinazioneVerdetto::governanti);
+    EXPECT_EQ(r.verdetti()[1].esito, E::nonEseguita);
+    EXPECT_TRUE(r.verdetti()[1].combinazione == a2);
+    EXPECT_EQ(r.negative(), 1);
+    EXPECT_EQ(r.nonEseguite(), 1);
 }

@@ -198,6 +198,10 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     // The stresses against the material's limits, as the calculation records them.
     registraConfrontiAmmissibili(r, lavoro.materiale());
     std::string t = scrivi();
+    // The bearing capacity of these results names a limit-state combination, which allowable
+    // stresses have not: not made, for the reason printed.
+    EXPECT_EQ(motivoNonEseguita(writer.verdetto(0), NomeVerifica::caricoLimite),
+              "- Impossibile eseguire la Verifica carico limite verticale");
     // No cone within the base: the check is not needed, and no figure is printed.
     EXPECT_TRUE(contiene(t, "Il cono a 45° dal pilastro esce dalla base su ogni lato")) << t;
     EXPECT_FALSE(contiene(t, "FSu")) << t;
@@ -217,6 +221,8 @@ TEST_F(Righe, AllowableStressesSayWhatWasCheckedAgainstWhat)
     r.risulDirX.tensCls = 40;
     registraConfrontiAmmissibili(r, lavoro.materiale());
     t = scrivi();
+    EXPECT_EQ(motivoNonEseguita(writer.verdetto(0), NomeVerifica::caricoLimite),
+              "- Impossibile eseguire la Verifica carico limite verticale");
     EXPECT_TRUE(contiene(t, formatta("σc =    40.00 Kg/cm² < σc amm = %.2f Kg/cm²", m.tensAmmCls))) << t;
     // The punching stress with the force and the surface it comes from: 1.5 FSu / (u h).
     EXPECT_TRUE(contiene(t, "FSu = 1000.00 Kg; superficie laterale u•h = 500.00 cm²")) << t;

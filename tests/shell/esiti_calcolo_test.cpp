@@ -185,10 +185,10 @@ TEST_F(Esiti, FrequentAndQuasiPermanentTablesAreCheckedWithoutARareOne)
     EXPECT_EQ(x.verFess[1], 0);
     EXPECT_TRUE(e.nelRiepilogo("Comb. rara: nessuna combinazione, verifica della tensione nel cls non eseguita"))
         << e.riepilogo;
-    // The failed check counts, the ones not made are said beside it: the four service
-    // checks, and the bearing capacity, sliding and overturning of the A2+M2+R2 group, which
-    // this Approach 1 job has no combination of.
-    EXPECT_TRUE(e.nelRiepilogo(nonPositive + "\n Inoltre 7 verifiche non sono state eseguite (il motivo è detto sopra)."))
+    // The failed check counts, the ones not made are said beside it: the service stresses of
+    // each section (one check, its rare lines not made), and the bearing capacity, sliding
+    // and overturning of the A2+M2+R2 group, which this Approach 1 job has no combination of.
+    EXPECT_TRUE(e.nelRiepilogo(nonPositive + "\n Inoltre 5 verifiche non sono state eseguite (il motivo è detto sopra)."))
         << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 
@@ -547,7 +547,8 @@ TEST_F(Esiti, ACutSocketResultsFileIsSaidAndNoPositiveVerdict)
     };
     const EsitoLavoro e = esegui(bicchiere, {}, taglia);
     EXPECT_TRUE(e.nelRiepilogo(caricaTesto(20985))) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo(nonPositive));
+    // The socket is a check not made, every other one passed.
+    EXPECT_TRUE(e.nelRiepilogo("********* VERIFICHE NON TUTTE ESEGUITE **********")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 }
 
@@ -606,7 +607,8 @@ TEST_F(Esiti, AResultsRecordWithAValueThatIsNotANumberGivesNoPositiveVerdict)
     EXPECT_TRUE(ok.nelRiepilogo(positive));
     const EsitoLavoro e = esegui(ntc2018, {}, guasta);
     EXPECT_TRUE(e.nelRiepilogo("I risultati del calcolo contengono valori non numerici")) << e.riepilogo;
-    EXPECT_TRUE(e.nelRiepilogo(nonPositive));
+    // The checks that use the value are not valid: not made, every other one passed.
+    EXPECT_TRUE(e.nelRiepilogo("********* VERIFICHE NON TUTTE ESEGUITE **********")) << e.riepilogo;
     EXPECT_FALSE(e.nelRiepilogo(positive));
 }
 

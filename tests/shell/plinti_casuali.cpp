@@ -478,7 +478,9 @@ EsitoCasuale eseguiPlinto(const PlintoCasuale& p, const std::string& cartella, b
             if (RisulQuz::presenti(f.dirDatiLavoro)) {
                 const bool tutte = f.datiVari->visualizzaRisTutteComb;
                 f.datiVari->visualizzaRisTutteComb = true;
-                if (f.relazione()->valutaRelazione(0))
+                const bool valutata = f.relazione()->valutaRelazione(0) != 0;
+                e.verdettoCombinazioni = f.relazione()->verdetto(0);
+                if (valutata)
                     for (const FileCombinazioniMancante& m : f.relazione()->fileMancanti)
                         e.fileMancanti.push_back(std::filesystem::path(m.percorso).filename().string() + " " +
                                                  (m.presente ? "incompleto" : "mancante") + " da " +

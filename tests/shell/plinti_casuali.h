@@ -32,7 +32,8 @@
 //     (plinti_casuali_perimetri.h);
 //   - the closing question, the summary's closing verdict and its counts are those of the
 //     verdicts the documents recorded, one for each check, and each recorded verdict is
-//     printed (plinti_casuali_verdetti.h);
+//     printed; each check a combination asks for recorded exactly once under its name
+//     (plinti_casuali_verdetti.h);
 //   - no figure printed for a check not made: no zero beside a punching check said not made
 //     or not needed, no safety factor or strains of a section that no moment bends;
 //   - an Approach 1 job whose A2+M2+R2 table is empty says that group's soil checks not made,
@@ -139,6 +140,8 @@ struct EsitoCasuale {
     int segnalazioni = 0;            // internal-error reports
     // The verdicts of the run's report and summary, one record for each check they wrote.
     OutQuzetRtf::Verdetto verdettoRelazione, verdettoRiepilogo;
+    // Those of the report with the results of every combination, made after the run.
+    OutQuzetRtf::Verdetto verdettoCombinazioni;
     // The per-combination files the report of every combination said missing or cut short.
     std::vector<std::string> fileMancanti;
     // The results files (".ris", the fingerprint "risultati.imp") the run left in the work

@@ -2,12 +2,18 @@
 
 #include "footing/confronti_ammissibili.h"
 #include "footing/confronti_sl.h"
+#include "footing/equilibrio_registrato.h"
+#include "footing/regole_estere.h"
+#include "footing/taglio_bidirezionale_plinto.h"
 #include "footing/pressione_adottata.h"
 #include "materials/formule_aci.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <tuple>
 #include <sstream>
 
 namespace {
@@ -42,11 +48,12 @@ size_t quante(const std::string& t, const std::string& x)
     return n;
 }
 
-// The verdicts of one document of this kind (a governing check's, or a single combination's).
-int conta(const OutQuzetRtf::Verdetto& d, EsitoVerifica esito, bool dettaglio)
+// The verdicts of one document of this kind (a governing check's, or a single combination's);
+// only those whose own words were printed (detti).
+int conta(const OutQuzetRtf::Verdetto& d, EsitoVerifica esito, bool dettaglio, bool detti = false)
 {
     return static_cast<int>(std::count_if(d.verifiche.begin(), d.verifiche.end(), [&](const VerdettoVerifica& v) {
-        return v.esito == esito && v.dettaglio == dettaglio;
+        return v.esito == esito && v.dettaglio == dettaglio && (!detti || v.detto);
     }));
 }
 
@@ -122,7 +129,9 @@ void verdettiContati(const EsitoCasuale& e, std::vector<std::string>& v)
     if (static_cast<size_t>(conta(r, EsitoVerifica::negativa, false) + conta(r, EsitoVerifica::negativa, true)) >
         quante(t, "VERIFICA NEGATIVA"))
         v.push_back("verifiche negative registrate più di quelle stampate nel riepilogo");
-    if (static_cast<size_t>(conta(r, EsitoVerifica::positiva, false) + conta(r, EsitoVerifica::positiva, true)) >
+    // A check whose lines say it passed in their own words ("Forze orizzontali nulle") prints
+    // no verdict's words.
+    if (static_cast<size_t>(conta(r, EsitoVerifica::positiva, false, true) + conta(r, EsitoVerifica::positiva, true, true)) >
         quante(t, "VERIFICA POSITIVA"))
         v.push_back("verifiche positive registrate più di quelle stampate nel riepilogo");
     // The reason's head as printed: up to a Greek letter's escape or a line break.
@@ -132,12 +141,172 @@ void verdettiContati(const EsitoCasuale& e, std::vector<std::string>& v)
             v.push_back("verifica non eseguita registrata senza il motivo stampato: " + x.motivo.substr(0, 60));
 }
 
+// The checks the job asks of its governing combinations, from its code, its method, the kind
+// of footing and what the run found (a lifted overhang, a combination that lifts the footing):
+// each must be recorded once (obbligatoria), or at most once where its lines may have nothing
+// to check (a tie without force, a development without a critical face).
+struct Richiesta {
+    NomeVerifica nome;
+    int sezione;
+    bool obbligatoria;
+};
+
+std::vector<Richiesta> verificheRichieste(const PlintoCasuale& p, const EsitoCasuale& e)
+{
+    const RisulQuz& r = e.lavoro.risul;
+    std::vector<Richiesta> v;
+    auto deve = [&](NomeVerifica n, int s = -1) { v.push_back({n, s, true}); };
+    auto puo = [&](NomeVerifica n, int s = -1) { v.push_back({n, s, false}); };
+    deve(NomeVerifica::caricoLimite);
+    const std::optional<PressioneAdottata> pressione = pressioneAdottataDi(r);
+    if (pressione ? pressione->verificata : (p.metodo == 0 || e.verifSempreSigT))
+        deve(NomeVerifica::pressioni);
+    const std::optional<EquilibrioRegistrato> eq = equilibrioDi(r);
+    const bool tutteSollevate = eq && eq->sollevate > 0 && eq->verificate == 0;
+    // A code that asks no factor of overturning leaves no check.
+    if ((r.risulDirX.krRichiesto != 0 && r.risulDirY.krRichiesto != 0) || tutteSollevate)
+        deve(NomeVerifica::ribaltamento);
+    if (r.combSollevamento != 0)
+        deve(NomeVerifica::sollevamento);
+    deve(NomeVerifica::scorrimento);
+    const bool alto = r.quzetoAlto != 0;
+    const bool estera = p.estera();
+    for (int i = 0; i < 2; ++i) {
+        const RisulDir& d = i == 0 ? r.risulDirX : r.risulDirY;
+        if (d.esitoNegativo != RisulDir::nessunNegativo)
+            deve(NomeVerifica::sbalzo, i);
+        if (alto) {
+            puo(NomeVerifica::tirante, i);
+            puo(NomeVerifica::puntoni, i);
+        }
+        if (p.metodo == 0) {
+            deve(NomeVerifica::flessione, i);
+            if (!alto)
+                deve(NomeVerifica::taglio, i);
+            continue;
+        }
+        if (alto) {
+            deve(NomeVerifica::tensioneTirante, i);
+            if (estera) {
+                puo(NomeVerifica::ancoraggio, i);
+                deve(NomeVerifica::regoleEstere, i);
+            }
+        } else {
+            deve(NomeVerifica::flessione, i);
+            deve(NomeVerifica::taglio, i);
+            if (estera) {
+                if (!sezioneSenzaMomento(d.momentoFilo))
+                    deve(NomeVerifica::deformazioneNetta, i);
+                deve(NomeVerifica::regoleEstere, i);
+                puo(NomeVerifica::sviluppo, i);
+            }
+        }
+        if (p.sle) {
+            deve(NomeVerifica::tensioniSle, i);
+            puo(NomeVerifica::fessure, i);
+        }
+    }
+    deve(NomeVerifica::punzonamento);
+    // Where the punching came to no perimeter it says why, and the two-way shear has nothing
+    // more to say (passed where the column presses nothing).
+    const bool senzaPerimetri = !taglioBidirezionaleDi(r) && r.punzU.comb == 0 && r.punzU0.comb == 0;
+    if (p.metodo == 1 && estera && senzaPerimetri)
+        puo(NomeVerifica::taglioBidirezionale);
+    else if (p.metodo == 1 && estera)
+        deve(NomeVerifica::taglioBidirezionale);
+    if (p.bicchiere)
+        deve(NomeVerifica::bicchiere);
+    return v;
+}
+
+std::string nomeCon(NomeVerifica n, int sezione)
+{
+    return std::string(nomeVerifica(n)) + (sezione == 0 ? " x" : sezione == 1 ? " y" : "");
+}
+
+// Every check the governing combinations ask for is recorded exactly once, and none they do
+// not ask for; each load table's checks and each single combination's are recorded once.
+void verificheUnaVolta(const PlintoCasuale& p, const EsitoCasuale& e, const OutQuzetRtf::Verdetto& d, const char* documento,
+                       std::vector<std::string>& v)
+{
+    if (!d.scritto || !e.lavoro.risultati)
+        return;
+    const std::string dove = std::string(" (") + documento + ")";
+    // The checks of the governing combinations; the struts of a tall footing are checked on
+    // each combination's model, once for each.
+    std::map<std::pair<NomeVerifica, int>, std::vector<CombinazioneVerdetto>> governanti;
+    std::map<std::tuple<int, int, NomeVerifica>, int> tabelle;
+    std::map<std::tuple<int, int, int>, std::map<NomeVerifica, std::vector<EsitoVerifica>>> singole;
+    for (const VerdettoVerifica& x : d.verifiche) {
+        if (x.verifica == NomeVerifica::nessuna)
+            v.push_back("verdetto registrato fuori da ogni verifica" + dove);
+        const CombinazioneVerdetto& c = x.combinazione;
+        if (!x.dettaglio && (c.ambito == CombinazioneVerdetto::governanti ||
+                             (c.ambito == CombinazioneVerdetto::singola && x.verifica == NomeVerifica::puntoni)))
+            governanti[{x.verifica, x.sezione}].push_back(c);
+        else if (c.ambito == CombinazioneVerdetto::tabella)
+            ++tabelle[{static_cast<int>(c.famiglia), c.gruppo, x.verifica}];
+        else if (c.ambito == CombinazioneVerdetto::singola && x.dettaglio)
+            singole[{static_cast<int>(c.famiglia), c.gruppo, c.numero}][x.verifica].push_back(x.esito);
+        else
+            v.push_back("verdetto di " + nomeCon(x.verifica, x.sezione) + " con combinazione e dettaglio discordi" + dove);
+    }
+    for (const Richiesta& q : verificheRichieste(p, e)) {
+        const auto k = std::make_pair(q.nome, q.sezione);
+        const auto t = governanti.find(k);
+        const size_t n = t == governanti.end() ? 0 : t->second.size();
+        if (n == 0 && q.obbligatoria)
+            v.push_back("verifica " + nomeCon(q.nome, q.sezione) + " richiesta e non registrata" + dove);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j)
+                if (t->second[i] == t->second[j])
+                    v.push_back("verifica " + nomeCon(q.nome, q.sezione) + " registrata più volte per una combinazione" + dove);
+        if (t != governanti.end())
+            governanti.erase(t);
+    }
+    for (const auto& [k, n] : governanti)
+        v.push_back("verifica " + nomeCon(k.first, k.second) + " registrata e non richiesta" + dove);
+    for (const auto& [k, n] : tabelle)
+        if (n > 1)
+            v.push_back(std::string("verifica ") + nomeVerifica(std::get<2>(k)) + " di una tabella vuota registrata " +
+                        std::to_string(n) + " volte" + dove);
+    // A single combination: its bearing capacity and sliding, its soil pressure where the job
+    // checks it, its overturning and uplift at most once; one that lifts the footing has its
+    // uplift check alone.
+    const std::optional<PressioneAdottata> pressione = pressioneAdottataDi(e.lavoro.risul);
+    const bool conPressioni = pressione && pressione->verificata;
+    for (const auto& [k, verifiche] : singole) {
+        const std::string comb = " della comb. " + std::to_string(std::get<2>(k)) + " (tabella " +
+                                 std::to_string(std::get<0>(k)) + "/" + std::to_string(std::get<1>(k)) + ")" + dove;
+        for (const auto& [nome, esiti] : verifiche)
+            if (esiti.size() > 1)
+                v.push_back(std::string("verifica ") + nomeVerifica(nome) + " registrata " + std::to_string(esiti.size()) +
+                            " volte" + comb);
+        const auto solleva = verifiche.find(NomeVerifica::sollevamento);
+        const bool sollevata = solleva != verifiche.end() && solleva->second.front() == EsitoVerifica::negativa;
+        if (sollevata || verifiche.count(NomeVerifica::equilibrio))
+            continue;
+        for (NomeVerifica n : {NomeVerifica::caricoLimite, NomeVerifica::scorrimento})
+            if (!verifiche.count(n))
+                v.push_back(std::string("verifica ") + nomeVerifica(n) + " richiesta e non registrata" + comb);
+        if (verifiche.count(NomeVerifica::pressioni) != (conPressioni ? 1u : 0u))
+            v.push_back(std::string("verifica pressioni ") + (conPressioni ? "richiesta e non registrata" : "registrata e non richiesta") + comb);
+        for (const auto& [nome, esiti] : verifiche)
+            if (nome != NomeVerifica::caricoLimite && nome != NomeVerifica::scorrimento && nome != NomeVerifica::pressioni &&
+                nome != NomeVerifica::ribaltamento && nome != NomeVerifica::sollevamento)
+                v.push_back(std::string("verifica ") + nomeVerifica(nome) + " registrata e non richiesta" + comb);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> verdettiViolati(const PlintoCasuale& p, const EsitoCasuale& e)
 {
     std::vector<std::string> v;
     verdettiContati(e, v);
+    verificheUnaVolta(p, e, e.verdettoRiepilogo, "riepilogo", v);
+    verificheUnaVolta(p, e, e.verdettoRelazione, "relazione", v);
+    verificheUnaVolta(p, e, e.verdettoCombinazioni, "relazione di ogni combinazione", v);
     const std::string& riepilogo = e.lavoro.riepilogo;
     // Every table the code asks for holds an evaluated combination (one with an action of at
     // least 0.1), or the checks it governs are said not made and the verdict is not positive:

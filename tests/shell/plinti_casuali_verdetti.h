@@ -5,7 +5,8 @@
 // without A2+M2+R2 combinations says the checks of that group not made and is not positive;
 // no "Kr ... = 0.00" stands beside a combination that lifts the footing; the allowable soil
 // pressure, the tall tie's stress and a foreign code's one-way shear are recorded as the run
-// took them.
+// took them; every check the job's code, method and kind of footing ask of a combination is
+// recorded exactly once under its name, and none it does not ask.
 #include "plinti_casuali.h"
 
 #include <string>

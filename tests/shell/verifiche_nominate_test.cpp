@@ -1,0 +1,156 @@
+// Each check a report writes is recorded once under its own name, the face section it is of
+// and the combinations it stands for: a job for each code and kind of footing, run through the
+// driver, and the checks its summary records for the governing combinations.
+//
+// Units of the descriptions: kg, cm, kg·m.
+#include "output/out_quzet_rtf.h"
+#include "lavoro_descritto.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+// The summary's checks of the governing combinations, and of each combination's own model (a
+// tall footing's struts), not its load tables'.
+bool governante(const VerdettoVerifica& x)
+{
+    return !x.dettaglio && x.combinazione.ambito != CombinazioneVerdetto::tabella;
+}
+
+// A check's name with its section, "flessione x", as the summary records it.
+std::set<std::string> nomiRegistrati(const OutQuzetRtf::Verdetto& v)
+{
+    std::set<std::string> nomi;
+    for (const VerdettoVerifica& x : v.verifiche)
+        if (governante(x))
+            nomi.insert(std::string(nomeVerifica(x.verifica)) + (x.sezione == 0 ? " x" : x.sezione == 1 ? " y" : ""));
+    return nomi;
+}
+
+struct Caso {
+    const char* nome;
+    const char* lavoro;
+    std::set<std::string> verifiche;
+};
+
+}  // namespace
+
+// The geotechnical checks every code makes: bearing capacity, overturning where the code asks
+// a factor for it, sliding; the uplift where a combination pulls the column up; the soil
+// pressure where the method or the job asks for it. The structural ones by method, code and kind: a low footing's sections bend and
+// shear, a tall one's carry a tie on its model; punching everywhere, a foreign code's two-way
+// shear beside it; the socket's checks as one.
+TEST(VerificheNominate, OgniVerificaRichiestaUnaVoltaColSuoNome)
+{
+    const std::set<std::string> geotecniche = {"caricoLimite", "ribaltamento", "scorrimento"};
+    auto con = [&](std::set<std::string> altre) {
+        altre.insert(geotecniche.begin(), geotecniche.end());
+        return altre;
+    };
+    const Caso casi[] = {
+        // D.M. 1996 by allowable stresses: the soil pressure, the stresses and shear of each
+        // section, the simplified punching cone.
+        {"tensioni ammissibili, basso",
+         "metodo 0\nnormativa 0\ndimensioni 100 100 100 100 60\nterreno 30 20 1800 2.5\ncomb 2 45000 1500 800 0 0\n",
+         con({"pressioni", "flessione x", "flessione y", "taglio x", "taglio y", "punzonamento"})},
+        // D.M. 1996 by limit states: bending and shear of each section and the punching cone.
+        {"D.M. 1996 stati limite, basso",
+         "metodo 1\nnormativa 0\ndimensioni 100 100 100 100 60\nterreno 30 20 1800 2.5\ncomb 2 60000 1500 800 0 0\n",
+         con({"flessione x", "flessione y", "taglio x", "taglio y", "punzonamento"})},
+        // NTC 2018 with the service checks: each section's service stresses and cracks.
+        {"NTC 2018, basso, S.L.E.",
+         "metodo 1\nnormativa 3\ndimensioni 100 100 100 100 60\nterreno 30 20 1800 2.5\ncomb 2 60000 1500 800 0 0\n"
+         "comb 5 45000 1000 600 0 0\ncomb 6 42000 900 500 0 0\ncomb 7 40000 800 400 0 0\nsle 1\n",
+         con({"flessione x", "flessione y", "taglio x", "taglio y", "tensioniSle x", "tensioniSle y", "fessure x",
+              "fessure y", "punzonamento"})},
+        // NTC 2018, 200 x 200 x 90 on a 30 x 30 column: tall (90/85 >= 1), a tie each way.
+        {"NTC 2018, alto",
+         "metodo 1\nnormativa 3\ndimensioni 100 100 100 100 90\nterreno 30 20 1800 2.5\nchiusi 0\n"
+         "comb 2 60000 2000 1000 0 0\n",
+         con({"tirante x", "tirante y", "puntoni x", "puntoni y", "tensioneTirante x", "tensioneTirante y",
+              "punzonamento"})},
+        // ACI 318-08, low: the net strain, the central band and least bars, the development
+        // past the column face, and the two-way shear.
+        {"ACI 318-08, basso",
+         "metodo 1\nnormativa 108\napproccio 1\npilastro 40 40\nestero 28 21\ndimensioni 100 100 100 100 50\n"
+         "terreno 30 20 1800 3\ntensamm 1 0\nsigtsl 1\nridecc 0\nsismico 0\ncomb 2 80000 0 0 0 0\nprogetto 0\n"
+         "barre x 10 16\nbarre y 10 16\n",
+         con({"pressioni", "flessione x", "flessione y", "taglio x", "taglio y", "deformazioneNetta x",
+              "deformazioneNetta y", "regoleEstere x", "regoleEstere y", "sviluppo x", "sviluppo y", "punzonamento",
+              "taglioBidirezionale"})},
+        // ACI 318-08, tall: the tie's stress at phi fy and its anchorage past the node.
+        {"ACI 318-08, alto",
+         "metodo 1\nnormativa 108\npilastro 40 40\nestero 28 21\ndimensioni 65 65 65 65 60\nterreno 30 20 1800 30\n"
+         "coesione 3 0 0\ntensamm 1 0\nancoraggio 12\ncomb 2 400000 0 0 0 0\n",
+         con({"tirante x", "tirante y", "puntoni x", "puntoni y", "tensioneTirante x", "tensioneTirante y",
+              "ancoraggio x", "ancoraggio y", "regoleEstere x", "regoleEstere y", "punzonamento", "taglioBidirezionale"})},
+        // NTC 2018 with a socket, and a second combination that pulls the column up: its
+        // uplift, and the overhangs it bends upwards.
+        {"NTC 2018, bicchiere",
+         "metodo 1\nnormativa 3\npilastro 30 30\ndimensioni 100 100 100 100 60\nterreno 30 20 1800 2.5\n"
+         "bicchiere 1\npareti 3 5 10 10\naltezze 50 50\ncomb 2 60000 1500 800 0 0\ncomb 2 -3000 0 0 0 0\n",
+         con({"flessione x", "flessione y", "taglio x", "taglio y", "punzonamento", "bicchiere", "sollevamento",
+              "sbalzo x", "sbalzo y"})},
+    };
+    CartellaTemporanea t;
+    int k = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        OutQuzetRtf::Verdetto v;
+        const EsitoLavoro e = eseguiLavoro(std::string("unita 1\n") + c.lavoro, t / ("lavoro" + std::to_string(++k) + "/"), {},
+                                           [&](FormaProva& f) {
+                                               ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+                                               v = f.relazioneProva->verdetto(1);
+                                           });
+        ASSERT_TRUE(e.risultati);
+        const std::set<std::string> nomi = nomiRegistrati(v);
+        EXPECT_EQ(nomi, c.verifiche) << e.riepilogo;
+        // Once each (the struts on the one combination's model): as many records as names.
+        size_t governanti = 0;
+        for (const VerdettoVerifica& x : v.verifiche)
+            governanti += governante(x) ? 1 : 0;
+        EXPECT_EQ(governanti, nomi.size()) << e.riepilogo;
+    }
+}
+
+// A foreign low footing whose only combination pulls the column up and lifts it: no
+// combination loads the sections in shear, whose check is said not made with no figure (it
+// printed a Vu against a phi Vc of 0 and asked for shear bars, with no verdict at all); the
+// two-way shear of a column that presses nothing holds, as its punching does.
+TEST(VerificheNominate, UnTaglioCheNessunaCombinazioneSollecitaNonEEseguito)
+{
+    const char* const lavoro = "unita 1\nmetodo 1\nprogetto 0\nnormativa 200\napproccio 1\npilastro 30 60\n"
+                               "dimensioni 190 190 45 405 120\nestero 25 42\nterreno 36 31 1950 3\ntensamm 1 1\nridecc 0\n"
+                               "quota 30\nfalda -60 2250\ncomb 2 -51361 402 49 3794 -3695\nsismico 0\nbicchiere 0\n"
+                               "copriferro 6\nbarre x 19 12\nbarre y 20 12\nchiusi 0\n";
+    CartellaTemporanea t;
+    OutQuzetRtf::Verdetto v;
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "lavoro/", {}, [&](FormaProva& f) {
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        v = f.relazioneProva->verdetto(1);
+    });
+    ASSERT_TRUE(e.risultati);
+    const std::string detto = "Verifiche taglio S.L.U. non eseguite: nessuna combinazione ha sollecitato la sezione a taglio";
+    size_t volte = 0;
+    for (size_t p = e.riepilogo.find(detto); p != std::string::npos; p = e.riepilogo.find(detto, p + 1))
+        ++volte;
+    EXPECT_EQ(volte, 2u) << e.riepilogo;
+    EXPECT_EQ(e.riepilogo.find("e' necessaria armatura al taglio"), std::string::npos) << e.riepilogo;
+    int taglio = 0, bidirezionale = 0;
+    for (const VerdettoVerifica& x : v.verifiche) {
+        if (x.verifica == NomeVerifica::taglio) {
+            ++taglio;
+            EXPECT_EQ(x.esito, EsitoVerifica::nonEseguita);
+            EXPECT_EQ(x.motivo, "  " + detto);
+        }
+        if (x.verifica == NomeVerifica::taglioBidirezionale) {
+            ++bidirezionale;
+            EXPECT_EQ(x.esito, EsitoVerifica::positiva);
+        }
+    }
+    EXPECT_EQ(taglio, 2);
+    EXPECT_EQ(bidirezionale, 1);
+}
