@@ -21,7 +21,7 @@ struct TestiConfronto {
 
 // How a comparison's verdict closes its lines.
 enum class Chiusura {
-    // Failed: the failed verdict on a line of its own. Passed: none, the check goes on.
+    // Failed: the failed verdict on a line of its own. Passed: no verdict printed, one recorded.
     negativaSotto,
     // Right after the line: the positive verdict, or the line in red and the failed one.
     inLinea,

@@ -22,8 +22,8 @@ struct RigheConfronto : ::testing::Test {
 };
 
 // Each closing, passed and failed: the line of the outcome with its figures, the line after
-// it for the bars, and one verdict recorded where the closing gives one (a stress within its
-// limit gives none: its check goes on). The view starts each paragraph with a blank.
+// it for the bars, and one verdict recorded for each (a stress within its limit prints none of
+// its own, but is recorded passed). The view starts each paragraph with a blank.
 TEST_F(RigheConfronto, EachClosingPrintsTheLineOfItsOutcomeAndRecordsItsVerdict)
 {
     struct Caso {
@@ -33,7 +33,7 @@ TEST_F(RigheConfronto, EachClosingPrintsTheLineOfItsOutcomeAndRecordsItsVerdict)
         int positive, negative;
     };
     const Caso casi[] = {
-        {Chiusura::negativaSotto, true, " As=3.00 >= 2.00\n", 0, 0},
+        {Chiusura::negativaSotto, true, " As=3.00 >= 2.00\n", 1, 0},
         {Chiusura::negativaSotto, false, " As=3.00 < 2.00\n *** VERIFICA NEGATIVA ***\n", 0, 1},
         {Chiusura::inLinea, true, " As=3.00 >= 2.00 VERIFICA POSITIVA\n", 1, 0},
         {Chiusura::inLinea, false, " As=3.00 < 2.00 *** VERIFICA NEGATIVA ***\n", 0, 1},
