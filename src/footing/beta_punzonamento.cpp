@@ -147,22 +147,35 @@ double Beta::interno(int posizione, LetturaBeta* out)
     return fine(out, beta);
 }
 
-// How far the column stands off each edge of the four-sided base, kept with the set of
-// perimeters: the same for every perimeter and combination, and asked at every reading.
+// How far the column stands off each edge of the four-sided base.
 std::array<double, 4> luciDaiBordi(const DatiPerimPunz& b, const Punti& base)
 {
-    auto calcola = [&] {
-        std::array<double, 4> l;
-        for (int e = 0; e < 4; ++e)
-            l[e] = luceDalBordo(b.pilastro, base, e);
-        return l;
+    std::array<double, 4> l;
+    for (int e = 0; e < 4; ++e)
+        l[e] = luceDalBordo(b.pilastro, base, e);
+    return l;
+}
+
+// Whether edge verso lies at or past the limit of the near edges against edge opposto,
+// kept with the set of perimeters: the same for every perimeter and combination, and asked
+// at every reading.
+bool oltreIlLimite(const DatiPerimPunz& b, const Punti& base, int verso, int opposto)
+{
+    auto calcola = [&](const std::array<double, 4>& luci) {
+        return oltreIlLimiteVicino(luci[verso], luci[opposto], b.d);
     };
     if (!b.perimetri)
-        return calcola();
+        return calcola(luciDaiBordi(b, base));
     auto& tenute = b.perimetri->luciBeta;
-    if (!tenute || !(tenute->first == base))
-        tenute = std::pair{base, calcola()};
-    return tenute->second;
+    if (!tenute || !(tenute->base == base) || !(tenute->d == b.d)) {
+        tenute = PerimetriTenuti::LuciBeta{base, b.d, luciDaiBordi(b, base), {}};
+        for (auto& riga : tenute->oltre)
+            riga.fill(-1);
+    }
+    int8_t& oltre = tenute->oltre[static_cast<size_t>(verso)][static_cast<size_t>(opposto)];
+    if (oltre < 0)
+        oltre = calcola(tenute->luci) ? 1 : 0;
+    return oltre == 1;
 }
 
 // An edge column's term along its edge (edge i: along x for i = 0, along y for i = 1):
@@ -190,8 +203,7 @@ bool Beta::metaLungoIlBordo(int i) const
     }
     if (verso < 0 || opposto < 0)
         return true;
-    const std::array<double, 4> luci = luciDaiBordi(b, base);
-    return oltreIlLimiteVicino(luci[verso], luci[opposto], b.d);
+    return oltreIlLimite(b, base, verso, opposto);
 }
 
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the

@@ -28,8 +28,16 @@ public:
     // (pesiStaccatoPilastro), once worked: every perimeter of the set takes the same.
     std::optional<std::array<double, 2>> pesiBeta;
     // How far the column stands off each edge of the base beta reads the load's turn
-    // against (luceDalBordo), once worked for that base.
-    std::optional<std::pair<Punti, std::array<double, 4>>> luciBeta;
+    // against (luceDalBordo), once worked for that base and depth, and whether an edge lies
+    // at or past the limit of the near edges against the one across from it
+    // (oltreIlLimiteVicino), once asked: beta asks at every reading.
+    struct LuciBeta {
+        Punti base;
+        double d = 0;
+        std::array<double, 4> luci = {};
+        std::array<std::array<int8_t, 4>, 4> oltre;     // -1 not yet asked
+    };
+    std::optional<LuciBeta> luciBeta;
 
 private:
     struct Tenuto {

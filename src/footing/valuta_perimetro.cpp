@@ -92,6 +92,21 @@ const ContornoIntegrato& regioneInBase(const Punti& base, GeometriaPerimetro& g)
     return *(g.regioneInBase = suo ? std::move(c) : ContornoIntegrato{});
 }
 
+// The part of the region's part in the base where the grains press, cut by their plane's
+// line; the last cut kept on the perimeter is handed back for the same line, bit for bit.
+ParteInContatto parteTagliata(const ContornoIntegrato& inBase, const ReazioneTerreno& t, GeometriaPerimetro& g)
+{
+    double g0, gx, gy;
+    t.pianoDeiGrani(g0, gx, gy);
+    const auto& k = g.ultimoTaglio;
+    if (k && stessiBit(k->g0, g0) && stessiBit(k->gx, gx) && stessiBit(k->gy, gy))
+        return {k->area, k->x, k->y};
+    ParteInContatto c;
+    areaNelSemipiano(inBase, g0, gx, gy, c.area, c.x, c.y);
+    g.ultimoTaglio = GeometriaPerimetro::TaglioGrani{g0, gx, gy, c.area, c.x, c.y};
+    return c;
+}
+
 double reazioneDentro(const DatiPerimPunz& b, GeometriaPerimetro& g)
 {
     const ReazioneTerreno& t = b.reazione;
@@ -109,9 +124,7 @@ double reazioneDentro(const DatiPerimPunz& b, GeometriaPerimetro& g)
     // The part in the base cut by the line the grains lift along: the part in the base is
     // the perimeter's, so only the line's cut is worked each combination.
     if (const ContornoIntegrato& inBase = regioneInBase(b.base, g); !inBase.empty()) {
-        double g0, gx, gy;
-        t.pianoDeiGrani(g0, gx, gy);
-        areaNelSemipiano(inBase, g0, gx, gy, c.area, c.x, c.y);
+        c = parteTagliata(inBase, t, g);
         return t.dentroParziale(g.area, c);
     }
     const Punti contatto = t.inContatto(b.base);
