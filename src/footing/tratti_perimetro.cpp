@@ -162,6 +162,8 @@ double TrattoPerimetro::lunghezza() const
 Tratti trattiContorno(const ContornoRaccordato& c)
 {
     Tratti tr;
+    // A straight part and an arc of a quarter turn or two round each vertex.
+    tr.reserve(static_cast<size_t>(3 * c.nElementi()));
     for (int e = 0; e < c.nElementi(); ++e) {
         const SegmentoContorno& s = c.segmenti[e];
         if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 0)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 // EN 1992-1-1 6.4.4(2): footings take the resistance at a from the column times 2d/a.
@@ -133,13 +134,14 @@ double reazioneDentro(const DatiPerimPunz& b, GeometriaPerimetro& g)
     return t.dentroParziale(g.area, c);
 }
 
-// The perimeter kept by the calculation, or built into locale when nothing is kept.
-GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& locale)
+// The perimeter kept by the calculation, or built into locale when nothing is kept (made
+// only then: a perimeter is asked for hundreds of thousands of times a run).
+GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, std::optional<GeometriaPerimetro>& locale)
 {
     if (b.perimetri)
         return b.perimetri->perimetro(a, b);
-    costruisciGeometria(a, b, locale);
-    return locale;
+    costruisciGeometria(a, b, locale.emplace());
+    return *locale;
 }
 } // namespace
 
@@ -184,7 +186,7 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
 {
     if (b.modoU0)
         a = 0;
-    GeometriaPerimetro locale;
+    std::optional<GeometriaPerimetro> locale;
     GeometriaPerimetro& g = geometria(a, b, locale);
     int esito = valutaSu(a, b, g);
     b.versoTenuto = g.verso;
@@ -219,7 +221,7 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
         c.baseIntera = b.base;
     c.base = b.forma ? b.forma->baseU1 : baseDeiBordiToccati(b.base, b.bordiToccati, b.d, b.cx, b.cy);
     for (double a : {2 * b.d, aMax}) {
-        GeometriaPerimetro locale;
+        std::optional<GeometriaPerimetro> locale;
         GeometriaPerimetro& g = geometria(a, c, locale);
         if (!(g.u > 0))
             continue;

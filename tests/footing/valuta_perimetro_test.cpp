@@ -890,3 +890,30 @@ TEST(MemoriaPerimetri, ReducedPerimeterIsCutFromItsOwnBaseAfterU0)
         }
     }
 }
+
+// A kept set keeps, for each way the load turns along an edge, whether k is eq. 6.44's
+// there (the side edge it turns towards against the limit of the near edges): beta of a
+// column off two edges, 150 mm and 300 mm, is the one worked afresh, bit for bit, whichever
+// way the moments turn and in whatever order they come.
+TEST(ValutaPerimetro, KeptSetReadsEachTurnOfTheLoadAsOneWorkedAfresh)
+{
+    DatiPerimPunz b = blocco(400, 3000, -1000, -1150);
+    MemoriaPerimetri m;
+    m.forma(b).applicaA(b);
+    std::vector<double> beta;
+    for (auto [mx, my] : {std::pair{2e8, 1e8}, {-2e8, 1e8}, {2e8, -1e8}, {-2e8, -1e8}, {2e8, 1e8}}) {
+        SCOPED_TRACE(mx);
+        SCOPED_TRACE(my);
+        b.mEdX = mx;
+        b.mEdY = my;
+        DatiPerimPunz fresco = b;
+        fresco.forma = nullptr;
+        fresco.perimetri = nullptr;
+        ASSERT_EQ(valutaPerimetro(800, b), 1);
+        ASSERT_EQ(valutaPerimetro(800, fresco), 1);
+        EXPECT_EQ(b.perimetro.beta, fresco.perimetro.beta);
+        beta.push_back(b.perimetro.beta);
+    }
+    // The turns read differently: the check looks at more than one reading.
+    EXPECT_GT(*std::max_element(beta.begin(), beta.end()), *std::min_element(beta.begin(), beta.end()));
+}
