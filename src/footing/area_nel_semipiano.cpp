@@ -14,8 +14,11 @@ namespace {
 // The line g = 0: o its foot from the origin, u along it, n = (-uy, ux) where g grows.
 struct Asse {
     double ox = 0, oy = 0, ux = 0, uy = 0;
-    // The angle of n, towards which a circle rises highest above the line.
-    double angoloNormale = 0;
+    // The plane's slopes, whose angle is that of n: towards it a circle rises highest above
+    // the line. Worked only for an arc the line crosses, which few cuts have.
+    double gx = 0, gy = 0;
+
+    double angoloNormale() const { return std::atan2(gy, gx); }
 
     double w(double x, double y) const { return (y - oy) * ux - (x - ox) * uy; }
 };
@@ -94,9 +97,9 @@ void arcoSopra(const TrattoIntegrato& s, const Asse& r, Somme& somme)
     const double wc = r.w(t.xc, t.yc);
     std::vector<double> f;
     if (std::fabs(wc) < t.r) {
-        const double delta = std::acos(-wc / t.r);
-        angoloSullArco(t, r.angoloNormale + delta, f);
-        angoloSullArco(t, r.angoloNormale - delta, f);
+        const double delta = std::acos(-wc / t.r), normale = r.angoloNormale();
+        angoloSullArco(t, normale + delta, f);
+        angoloSullArco(t, normale - delta, f);
     }
     if (f.empty()) {
         // Wholly on one side: the side of the end farther from the line, or of its middle.
@@ -142,7 +145,7 @@ int areaNelSemipiano(const ContornoIntegrato& contorno, double g0, double gx, do
     Asse r;
     r.ux = gy / m, r.uy = -gx / m;
     r.ox = -g0 * gx / (m * m), r.oy = -g0 * gy / (m * m);
-    r.angoloNormale = std::atan2(gy, gx);
+    r.gx = gx, r.gy = gy;
     Somme somme;
     for (const TrattoIntegrato& s : contorno)
         (s.t.r > 0 ? arcoSopra : rettaSopra)(s, r, somme);

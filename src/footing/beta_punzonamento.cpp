@@ -5,6 +5,7 @@
 #include "footing/memoria_perimetri.h"
 #include "footing/perimetro_punzonamento.h"
 #include "foundation/diagnostica.h"
+#include "foundation/stessi_bit.h"
 #include "sections/forma_sez.h"
 
 #include <algorithm>
@@ -147,22 +148,49 @@ double Beta::interno(int posizione, LetturaBeta* out)
     return fine(out, beta);
 }
 
-// How far the column stands off each edge of the four-sided base, kept with the set of
-// perimeters: the same for every perimeter and combination, and asked at every reading.
+// How far the column stands off each edge of the four-sided base.
 std::array<double, 4> luciDaiBordi(const DatiPerimPunz& b, const Punti& base)
 {
-    auto calcola = [&] {
-        std::array<double, 4> l;
-        for (int e = 0; e < 4; ++e)
-            l[e] = luceDalBordo(b.pilastro, base, e);
-        return l;
-    };
+    std::array<double, 4> l;
+    for (int e = 0; e < 4; ++e)
+        l[e] = luceDalBordo(b.pilastro, base, e);
+    return l;
+}
+
+// Whether k along the edge is c1/2c2's for a load turning along axis j (0: x, 1: y)
+// towards + (positivo) or -: the side edge it turns towards lies at or past the limit of the
+// near edges against the one across from it, or there is no such pair of edges.
+bool metaVerso(const DatiPerimPunz& b, const Punti& base, double xc, double yc, int j, bool positivo)
+{
+    int verso = -1, opposto = -1;
+    for (int e = 0; e < 4; ++e) {
+        const double dx = base.x[e + 1] - base.x[e], dy = base.y[e + 1] - base.y[e];
+        if (j == 1 ? !(std::fabs(dy) > std::fabs(dx)) : !(std::fabs(dx) > std::fabs(dy)))
+            continue;
+        const double dove = j == 1 ? base.x[e] - xc : base.y[e] - yc;
+        ((dove > 0) == positivo ? verso : opposto) = e;
+    }
+    if (verso < 0 || opposto < 0)
+        return true;
+    const std::array<double, 4> luci = luciDaiBordi(b, base);
+    return oltreIlLimiteVicino(luci[verso], luci[opposto], b.d);
+}
+
+// metaVerso, kept with the set of perimeters for the base, depth and column's centroid it
+// was worked for (bit for bit): the same for every perimeter and combination.
+bool metaTenuto(const DatiPerimPunz& b, const Punti& base, double xc, double yc, int j, bool positivo)
+{
     if (!b.perimetri)
-        return calcola();
-    auto& tenute = b.perimetri->luciBeta;
-    if (!tenute || !(tenute->first == base))
-        tenute = std::pair{base, calcola()};
-    return tenute->second;
+        return metaVerso(b, base, xc, yc, j, positivo);
+    auto& t = b.perimetri->luciBeta;
+    const bool stessa = t && ::stessiBit(t->base.x, base.x) && ::stessiBit(t->base.y, base.y) &&
+                        ::stessiBit(t->d, b.d) && ::stessiBit(t->xc, xc) && ::stessiBit(t->yc, yc);
+    if (!stessa)
+        t = PerimetriTenuti::LuciBeta{base, b.d, xc, yc};
+    int8_t& meta = t->meta[static_cast<size_t>(j)][positivo ? 1 : 0];
+    if (meta < 0)
+        meta = metaVerso(b, base, xc, yc, j, positivo) ? 1 : 0;
+    return meta == 1;
 }
 
 // An edge column's term along its edge (edge i: along x for i = 0, along y for i = 1):
@@ -180,18 +208,7 @@ bool Beta::metaLungoIlBordo(int i) const
     const Punti& base = b.baseIntera.n() > 0 ? b.baseIntera : b.base;
     if (!(std::fabs(s) > trascurabile) || base.n() != 5)
         return true;
-    int verso = -1, opposto = -1;
-    for (int e = 0; e < 4; ++e) {
-        const double dx = base.x[e + 1] - base.x[e], dy = base.y[e + 1] - base.y[e];
-        if (j == 1 ? !(std::fabs(dy) > std::fabs(dx)) : !(std::fabs(dx) > std::fabs(dy)))
-            continue;
-        const double dove = j == 1 ? base.x[e] - xc : base.y[e] - yc;
-        ((dove > 0) == (s > 0) ? verso : opposto) = e;
-    }
-    if (verso < 0 || opposto < 0)
-        return true;
-    const std::array<double, 4> luci = luciDaiBordi(b, base);
-    return oltreIlLimiteVicino(luci[verso], luci[opposto], b.d);
+    return metaTenuto(b, base, xc, yc, j, s > 0);
 }
 
 // Edge column (EN 1992-1-1 6.4.3(4)) on the edge across c1 (i = 0: x along the edge, the

@@ -132,7 +132,12 @@ ContornoRaccordato contornoControllo(bool modoU0, const Punti& pilastro, double 
         eliminaVertice(p, i);
     }
     int n = p.n();
+    // Sized at once: the outline is offset for every perimeter a run builds.
     Punti spigoli;
+    spigoli.x.reserve(static_cast<size_t>(n));
+    spigoli.y.reserve(static_cast<size_t>(n));
+    c.segmenti.reserve(static_cast<size_t>(n));
+    c.archi.reserve(static_cast<size_t>(n));
     for (int j = 0; j + 1 < n; ++j) {
         double px, py;
         spigoloSpostato(p, j, a, theta[j], psi[j], px, py);

@@ -4,6 +4,7 @@
 #include "footing/geometria_perimetro.h"
 
 #include "footing/dati_perim_punz.h"
+#include "footing/base_ridotta.h"
 #include "footing/regione_al_bordo.h"
 #include "footing/regioni_tratti.h"
 #include "foundation/inviluppo_convesso.h"
@@ -114,8 +115,8 @@ double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetr
 // reach at most min(1.5 d, c/2) from the inner face. 0 when the base needed no cut.
 double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Tratti& tutto)
 {
-    Punti tagliata;
-    if (!tagliaBaseBordi(1, b.d, b.pilastro, b.base, b.bordiToccati, tagliata, b.pesiStaccato))
+    const Punti* tagliata = baseRidotta(b);
+    if (!tagliata)
         return 0;
     double cx = b.cx, cy = b.cy, d = b.d, R = b.raggioPilastro;
     bool rett = rettangolo(b), cerc = cerchio(b);
@@ -140,7 +141,7 @@ double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Tratti& tutto)
     case pilastroTuttiBordi:
         return 0;
     }
-    return lunghezzaNelTaglio(tutto, tagliata);
+    return lunghezzaNelTaglio(tutto, *tagliata);
 }
 
 double lunghezzaNumerica(const DatiPerimPunz& b, const GeometriaPerimetro& g,
@@ -388,6 +389,8 @@ Punti involucroConvesso(std::vector<Punto2D> q)
         v = {std::round(v.x * 1e6) / 1e6 + 0.0, std::round(v.y * 1e6) / 1e6 + 0.0};
     const std::vector<Punto2D> h = inviluppoConvesso(std::move(q));
     Punti p;
+    p.x.reserve(h.size() + 1);
+    p.y.reserve(h.size() + 1);
     if (h.size() < 3) {
         for (const Punto2D& v : h)
             p.aggiungi(v.x, v.y);
@@ -408,6 +411,8 @@ Punti involucroConvesso(std::vector<Punto2D> q)
 Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, VersoCandidato verso)
 {
     std::vector<Punto2D> q;
+    // The column's points, their feet on each of two edges and the corner.
+    q.reserve(3 * static_cast<size_t>(std::max(b.pilastro.n(), 1)) + 1);
     double r = a;
     if (cerchio(b)) {
         double xc, yc, area;

@@ -28,6 +28,14 @@ struct GeometriaPerimetro {
     // The outline of its part in the base, once worked for a base that lifts in part; empty
     // where it does not give that part's figures (the sampled ones were taken).
     std::optional<ContornoIntegrato> regioneInBase;
+    // The last line the grains lift along (g0 + gx x + gy y = 0) that cut that part, and the
+    // area and centroid it left in contact: a combination's searches come back to the same
+    // perimeter with the same plane, and the cut is the costly step of its soil reaction.
+    struct TaglioGrani {
+        double g0 = 0, gx = 0, gy = 0;
+        double area = 0, x = 0, y = 0;
+    };
+    std::optional<TaglioGrani> ultimoTaglio;
     // W about the axes along x and along y through the centroid, once computed.
     std::array<std::optional<double>, 2> wAssi;
     // u0 of a column off its near edges: the lengths it weighs; none where u0 is one length.

@@ -27,9 +27,16 @@ public:
     // How far an edge or corner column stands off the edges beta weighs
     // (pesiStaccatoPilastro), once worked: every perimeter of the set takes the same.
     std::optional<std::array<double, 2>> pesiBeta;
-    // How far the column stands off each edge of the base beta reads the load's turn
-    // against (luceDalBordo), once worked for that base.
-    std::optional<std::pair<Punti, std::array<double, 4>>> luciBeta;
+    // Whether k along an edge is eq. 6.44's for a load turning along x (j = 0) or y (j = 1)
+    // towards + or - (Beta::metaLungoIlBordo: the gaps to the side edges against the limit of
+    // the near edges), once asked for the base, depth and column's centroid it was worked
+    // for: the same for every perimeter and combination, and asked at every reading.
+    struct LuciBeta {
+        Punti base;
+        double d = 0, xc = 0, yc = 0;
+        std::array<std::array<int8_t, 2>, 2> meta = {{{-1, -1}, {-1, -1}}};    // -1 not yet
+    };
+    std::optional<LuciBeta> luciBeta;
 
 private:
     struct Tenuto {

@@ -122,7 +122,10 @@ bool ritaglioConvesso(const Tratti& perimetro, const Punti& poligono, Tratti& co
     if (!convesso(poligono, verso))
         return false;
     contorno = perimetro;
+    // Room for each side to cut a few stretches and close one gap, grown once at most.
     Tratti tenuti, chiuso;
+    tenuti.reserve(2 * perimetro.size() + 8);
+    chiuso.reserve(2 * perimetro.size() + 8);
     std::vector<double> s;
     for (int j = 0; j + 1 < poligono.n() && !contorno.empty(); ++j) {
         const double x1 = poligono.x[j], y1 = poligono.y[j], x2 = poligono.x[j + 1], y2 = poligono.y[j + 1];

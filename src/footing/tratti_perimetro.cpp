@@ -60,8 +60,11 @@ bool dentroPoligono(const Punti& p, double x, double y, double tolleranza)
                 return false;
             continue;
         }
+        // Squared: no root for each of the many points tested, the tolerance being no
+        // figure anyone reads to its last bit.
         const double s = std::clamp(((x - p.x[j]) * dx + (y - p.y[j]) * dy) / l2, 0.0, 1.0);
-        if (std::hypot(x - p.x[j] - s * dx, y - p.y[j] - s * dy) < tolleranza)
+        const double ex = x - p.x[j] - s * dx, ey = y - p.y[j] - s * dy;
+        if (ex * ex + ey * ey < tolleranza * tolleranza)
             return false;
     }
     return dentroPariDispari(x, y, p.x.data(), p.y.data(), p.n()) != 0;
@@ -159,6 +162,8 @@ double TrattoPerimetro::lunghezza() const
 Tratti trattiContorno(const ContornoRaccordato& c)
 {
     Tratti tr;
+    // A straight part and an arc of a quarter turn or two round each vertex.
+    tr.reserve(static_cast<size_t>(3 * c.nElementi()));
     for (int e = 0; e < c.nElementi(); ++e) {
         const SegmentoContorno& s = c.segmenti[e];
         if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 0)
@@ -186,6 +191,8 @@ Tratti trattiAttornoConvesso(const Punti& p, double r)
     const int m = p.n() - 1;
     if (m < 1 || !(r > 0))
         return tr;
+    // A side and at most two quarter arcs round each vertex (half a turn on a convex outline).
+    tr.reserve(static_cast<size_t>(3 * m + 4));
     // Outward normal of side i of a clockwise outline: to the left of its direction.
     auto normale = [&](int i) {
         const int k = (i + 1) % m;
@@ -215,6 +222,8 @@ Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti
                      double tolleranza)
 {
     Tratti dentro;
+    // Room for every stretch cut once: the perimeters are built by the thousand a run.
+    dentro.reserve(2 * perimetro.size());
     tutti = !perimetro.empty();
     std::vector<double> s;
     const std::vector<RettaTaglio> lati = retteLati(poligono);

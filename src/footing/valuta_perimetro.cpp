@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 // EN 1992-1-1 6.4.4(2): footings take the resistance at a from the column times 2d/a.
@@ -92,6 +93,21 @@ const ContornoIntegrato& regioneInBase(const Punti& base, GeometriaPerimetro& g)
     return *(g.regioneInBase = suo ? std::move(c) : ContornoIntegrato{});
 }
 
+// The part of the region's part in the base where the grains press, cut by their plane's
+// line; the last cut kept on the perimeter is handed back for the same line, bit for bit.
+ParteInContatto parteTagliata(const ContornoIntegrato& inBase, const ReazioneTerreno& t, GeometriaPerimetro& g)
+{
+    double g0, gx, gy;
+    t.pianoDeiGrani(g0, gx, gy);
+    const auto& k = g.ultimoTaglio;
+    if (k && stessiBit(k->g0, g0) && stessiBit(k->gx, gx) && stessiBit(k->gy, gy))
+        return {k->area, k->x, k->y};
+    ParteInContatto c;
+    areaNelSemipiano(inBase, g0, gx, gy, c.area, c.x, c.y);
+    g.ultimoTaglio = GeometriaPerimetro::TaglioGrani{g0, gx, gy, c.area, c.x, c.y};
+    return c;
+}
+
 double reazioneDentro(const DatiPerimPunz& b, GeometriaPerimetro& g)
 {
     const ReazioneTerreno& t = b.reazione;
@@ -109,9 +125,7 @@ double reazioneDentro(const DatiPerimPunz& b, GeometriaPerimetro& g)
     // The part in the base cut by the line the grains lift along: the part in the base is
     // the perimeter's, so only the line's cut is worked each combination.
     if (const ContornoIntegrato& inBase = regioneInBase(b.base, g); !inBase.empty()) {
-        double g0, gx, gy;
-        t.pianoDeiGrani(g0, gx, gy);
-        areaNelSemipiano(inBase, g0, gx, gy, c.area, c.x, c.y);
+        c = parteTagliata(inBase, t, g);
         return t.dentroParziale(g.area, c);
     }
     const Punti contatto = t.inContatto(b.base);
@@ -120,13 +134,14 @@ double reazioneDentro(const DatiPerimPunz& b, GeometriaPerimetro& g)
     return t.dentroParziale(g.area, c);
 }
 
-// The perimeter kept by the calculation, or built into locale when nothing is kept.
-GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& locale)
+// The perimeter kept by the calculation, or built into locale when nothing is kept (made
+// only then: a perimeter is asked for hundreds of thousands of times a run).
+GeometriaPerimetro& geometria(double a, const DatiPerimPunz& b, std::optional<GeometriaPerimetro>& locale)
 {
     if (b.perimetri)
         return b.perimetri->perimetro(a, b);
-    costruisciGeometria(a, b, locale);
-    return locale;
+    costruisciGeometria(a, b, locale.emplace());
+    return *locale;
 }
 } // namespace
 
@@ -171,7 +186,7 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
 {
     if (b.modoU0)
         a = 0;
-    GeometriaPerimetro locale;
+    std::optional<GeometriaPerimetro> locale;
     GeometriaPerimetro& g = geometria(a, b, locale);
     int esito = valutaSu(a, b, g);
     b.versoTenuto = g.verso;
@@ -206,7 +221,7 @@ int perimetroBetaU0(double aMax, const DatiPerimPunz& b, RisulPunz& u1)
         c.baseIntera = b.base;
     c.base = b.forma ? b.forma->baseU1 : baseDeiBordiToccati(b.base, b.bordiToccati, b.d, b.cx, b.cy);
     for (double a : {2 * b.d, aMax}) {
-        GeometriaPerimetro locale;
+        std::optional<GeometriaPerimetro> locale;
         GeometriaPerimetro& g = geometria(a, c, locale);
         if (!(g.u > 0))
             continue;

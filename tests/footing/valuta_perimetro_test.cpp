@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -836,4 +837,92 @@ TEST(ValutaPerimetro, ReazioneDellaParteInContattoDentroIlPerimetro)
         ASSERT_EQ(valutaPerimetro(800, b), 1);
         EXPECT_NEAR(b.perimetro.vEdRid, 1e6 - std::min(media * area, 276116.7), 0.5);
     }
+}
+
+// A kept perimeter keeps the last line the grains lift along and the part it left in contact:
+// plane after plane, one coming back after others, its soil reaction is the one of the
+// perimeter built afresh, bit for bit. The planes lift the base along x at two eccentricities
+// and along y; each cuts the perimeter at 2d (none caps it at the mean).
+TEST(ValutaPerimetro, KeptPerimeterCutsEachPlaneAsOneBuiltAfresh)
+{
+    const double q = 2e6 / (2250.0 * 3000);
+    struct Piano {
+        double s00, s01, s10;
+    };
+    const Piano lungoX{-q / 3, -q / 3, q}, piuLontano{-q / 2, -q / 2, q}, lungoY{-q / 3, q, -q / 3};
+    DatiPerimPunz b = blocco(400, 3000);
+    MemoriaPerimetri m;
+    m.forma(b).applicaA(b);
+    for (const Piano& p : {lungoX, piuLontano, lungoX, lungoY, lungoY, piuLontano}) {
+        SCOPED_TRACE(p.s00 / q);
+        b.reazione = {true, 0, 1500, 1500, 3000, 3000, p.s00, p.s01, p.s10, 0.02, 1e6 / 9e6, true, 0};
+        DatiPerimPunz fresco = b;
+        fresco.forma = nullptr;
+        fresco.perimetri = nullptr;
+        ASSERT_EQ(valutaPerimetro(800, b), 1);
+        ASSERT_EQ(valutaPerimetro(800, fresco), 1);
+        EXPECT_EQ(b.perimetro.vEdRid, fresco.perimetro.vEdRid);
+        EXPECT_LT(b.perimetro.vEdRid, 1e6 - 0.02 * b.perimetro.area);
+        EXPECT_GT(b.perimetro.vEdRid, 1e6 - 1e6 / 9e6 * b.perimetro.area);
+    }
+}
+
+// u* (EN 1992-1-1 Fig. 6.20) is cut from a base kept from the last perimeter built; u0 is
+// built on the base taken back to the column: after it, a perimeter's u* is still the one
+// of the footing's own base, bit for bit, on an edge and off it.
+TEST(MemoriaPerimetri, ReducedPerimeterIsCutFromItsOwnBaseAfterU0)
+{
+    for (double gap : {0.0, 150.0}) {
+        SCOPED_TRACE(gap);
+        DatiPerimPunz b = blocco(400, 3000, 0, -1300 + gap);
+        MemoriaPerimetri m;
+        m.forma(b).applicaA(b);
+        // Each perimeter first on its own, no u0 between them.
+        DatiPerimPunz solo = b;
+        solo.forma = nullptr;
+        solo.perimetri = nullptr;
+        std::map<double, double> atteso;
+        for (double a : {800.0, 600.0}) {
+            GeometriaPerimetro g;
+            costruisciGeometria(a, solo, g);
+            atteso[a] = g.uRidotto;
+            EXPECT_GT(g.uRidotto, 0) << a;
+            EXPECT_LT(g.uRidotto, g.u) << a;
+        }
+        for (double a : {0.0, 800.0, 0.0, 600.0, 0.0, 800.0}) {
+            SCOPED_TRACE(a);
+            b.modoU0 = a == 0;
+            const GeometriaPerimetro& g = b.perimetri->perimetro(a, b);
+            if (a > 0) {
+                EXPECT_EQ(g.uRidotto, atteso[a]);
+            }
+        }
+    }
+}
+
+// A kept set keeps, for each way the load turns along an edge, whether k is eq. 6.44's
+// there (the side edge it turns towards against the limit of the near edges): beta of a
+// column off two edges, 150 mm and 300 mm, is the one worked afresh, bit for bit, whichever
+// way the moments turn and in whatever order they come.
+TEST(ValutaPerimetro, KeptSetReadsEachTurnOfTheLoadAsOneWorkedAfresh)
+{
+    DatiPerimPunz b = blocco(400, 3000, -1000, -1150);
+    MemoriaPerimetri m;
+    m.forma(b).applicaA(b);
+    std::vector<double> beta;
+    for (auto [mx, my] : {std::pair{2e8, 1e8}, {-2e8, 1e8}, {2e8, -1e8}, {-2e8, -1e8}, {2e8, 1e8}}) {
+        SCOPED_TRACE(mx);
+        SCOPED_TRACE(my);
+        b.mEdX = mx;
+        b.mEdY = my;
+        DatiPerimPunz fresco = b;
+        fresco.forma = nullptr;
+        fresco.perimetri = nullptr;
+        ASSERT_EQ(valutaPerimetro(800, b), 1);
+        ASSERT_EQ(valutaPerimetro(800, fresco), 1);
+        EXPECT_EQ(b.perimetro.beta, fresco.perimetro.beta);
+        beta.push_back(b.perimetro.beta);
+    }
+    // The turns read differently: the check looks at more than one reading.
+    EXPECT_GT(*std::max_element(beta.begin(), beta.end()), *std::min_element(beta.begin(), beta.end()));
 }
