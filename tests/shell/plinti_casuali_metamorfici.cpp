@@ -1007,10 +1007,14 @@ void bordoOltreOgniPerimetro(const PlintoCasuale& p, const EsitoCasuale& e, cons
         for (int i = 0; i < 2; ++i)
             confronta("peso del bordo vicino", c1.pesi[i], c2.pesi[i], 1e-9);
         // At the same distance the critical perimeter's beta takes the same k and W (EN 1992-1-1
-        // eq. 6.51): only VEd,red, the soil inside, may move it.
+        // eq. 6.51) on each axis both runs take a term on: VEd,red, the soil inside, moves the
+        // terms and with them which reading of an edge column's beta is the larger (eq. 6.39 or
+        // u1/u1*, 6.4.3(4)), and so whether an axis takes a term (seed 88129 no. 797).
         if (std::fabs(r.punzU.aSuD - s.punzU.aSuD) <= 1e-9) {
             confronta("u alla stessa distanza", r.punzU.u, s.punzU.u, 1e-6 * r.punzU.u);
             for (int i = 0; i < 2; ++i) {
+                if (r.punzU.k12[i] == -1 || s.punzU.k12[i] == -1)
+                    continue;
                 confronta("k di beta alla stessa distanza", r.punzU.k12[i], s.punzU.k12[i], 1e-9);
                 confronta("W1 di beta alla stessa distanza", r.punzU.w12[i], s.punzU.w12[i],
                           1e-6 * std::fabs(r.punzU.w12[i]));
