@@ -128,7 +128,9 @@ bool classeCambiata(const PlintoCasuale& p, const EsitoCasuale& a, const PlintoC
 // The sides of the simplified punching check (allowable stresses, D.M. 1996) that count: a
 // side counts while the foot of its 45° cone, h/2 beyond the perimeter that lies h/2 from the
 // column's face, stays inside the base. A base that ends there gains or loses a whole side
-// with a nudge, as the rule says; the socket's hole lowers h, so a footing with one is left out.
+// with a nudge, as the rule says. A socket lowers h by as much as its inner height passes its
+// outer one: the random footings give both the socket's depth, so h stays the footing's height
+// (seed 88132 no. 460: the cone's surface 10,800 → 22,500 cm² with As 105 → 105.01 cm).
 std::array<bool, 4> latiConoSemplificato(const PlintoCasuale& p)
 {
     const double x = p.Htot + p.pilX / 2, y = p.Htot + p.pilY / 2;
@@ -137,7 +139,7 @@ std::array<bool, 4> latiConoSemplificato(const PlintoCasuale& p)
 
 bool conoAlBordo(const PlintoCasuale& p, const PlintoCasuale& q)
 {
-    return !p.bicchiere && !q.bicchiere && (p.metodo == 0 || p.normativa == 0) &&
+    return (p.metodo == 0 || p.normativa == 0) &&
            latiConoSemplificato(p) != latiConoSemplificato(q);
 }
 
