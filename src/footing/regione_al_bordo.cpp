@@ -35,15 +35,17 @@ std::vector<LatoBase> latiVersoDentro(const Punti& base)
     return lati;
 }
 
-// The side a straight run lies along, within the tolerance inside the base at both ends;
-// none for an arc or a run that leaves the strip.
+// The side a straight run lies along, within the tolerance of its line at both ends; none
+// for an arc or a run that leaves the strip. A run on the edge itself, or just outside it,
+// is taken too: moved out it bounds the same region, and the base's cut then never meets a
+// run lying on its side, whose rounding (a footing or its mirror image) would keep or drop it.
 const LatoBase* latoLungo(const TrattoPerimetro& t, const std::vector<LatoBase>& lati)
 {
     if (t.r > 0)
         return nullptr;
     for (const LatoBase& l : lati) {
         const double e1 = l.profondita(t.x1, t.y1), e2 = l.profondita(t.x2, t.y2);
-        if (e1 >= 0 && e2 >= 0 && e1 < tolleranzaTratti && e2 < tolleranzaTratti)
+        if (std::fabs(e1) < tolleranzaTratti && std::fabs(e2) < tolleranzaTratti)
             return &l;
     }
     return nullptr;

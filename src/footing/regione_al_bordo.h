@@ -5,7 +5,8 @@
 // soil of the strip between counts inside (6.4.4(2), the net force within the perimeter).
 #include "footing/tratti_perimetro.h"
 
-// The perimeter's outline with each such run moved out to tolleranzaTratti beyond its edge
+// The perimeter's outline with each such run (or one on the edge, or within tolleranzaTratti
+// outside it) moved out to tolleranzaTratti beyond its edge
 // and joined to its neighbours by short runs across the edge: cut by the base, that outline
 // bounds the region up to the edge itself. The outline as it is where no run lies so.
 Tratti regioneFinoAlBordo(const Tratti& tutto, const Punti& base);

@@ -1198,3 +1198,17 @@ TEST_F(Punzonamento, CandidatiEntroIlMillimetroSonoGemelli)
         EXPECT_FALSE(e->nelRiepilogo(positive));
     }
 }
+
+// An edge column and its mirror image take one u0 and one stress along it (EN 1992-1-1
+// 6.4.5(3)): where the perimeter's outline runs along the base's edge itself, the region
+// whose soil it holds is bounded by the edge in both, whichever side of the edge's line the
+// rounding puts the run (seed 88132 no. 671 read 3.34394 and 3.34587 N/mm²).
+TEST_F(Punzonamento, UnPilastroAlBordoESuaImmagineSpeculareHannoUnoU0)
+{
+    const EsitoLavoro a = esegui(riproduzione("specchio_y")), b = esegui(riproduzione("specchio_y_m"));
+    ASSERT_TRUE(a.risultati);
+    ASSERT_TRUE(b.risultati);
+    EXPECT_NEAR(a.risul.punzU0.u, b.risul.punzU0.u, 1e-6 * a.risul.punzU0.u);
+    EXPECT_NEAR(a.risul.punzU0.vEdTens, b.risul.punzU0.vEdTens, 1e-6 * a.risul.punzU0.vEdTens);
+    EXPECT_NEAR(a.risul.punzU.rapporto, b.risul.punzU.rapporto, 1e-6 * a.risul.punzU.rapporto);
+}
