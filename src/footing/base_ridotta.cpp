@@ -17,11 +17,6 @@ struct TaglioRidotto {
     Punti risultato;
 };
 
-bool stessiBit(const Punti& a, const Punti& b)
-{
-    return ::stessiBit(a.x, b.x) && ::stessiBit(a.y, b.y);
-}
-
 bool valePer(const TaglioRidotto& t, const DatiPerimPunz& b)
 {
     return stessiBit(t.pilastro, b.pilastro) && stessiBit(t.base, b.base) && t.bordi == b.bordiToccati &&

@@ -183,7 +183,7 @@ bool metaTenuto(const DatiPerimPunz& b, const Punti& base, double xc, double yc,
     if (!b.perimetri)
         return metaVerso(b, base, xc, yc, j, positivo);
     auto& t = b.perimetri->luciBeta;
-    const bool stessa = t && ::stessiBit(t->base.x, base.x) && ::stessiBit(t->base.y, base.y) &&
+    const bool stessa = t && stessiBit(t->base, base) &&
                         ::stessiBit(t->d, b.d) && ::stessiBit(t->xc, xc) && ::stessiBit(t->yc, yc);
     if (!stessa)
         t = PerimetriTenuti::LuciBeta{base, b.d, xc, yc};

@@ -21,11 +21,6 @@ namespace {
 // thousand others: a bound of 2,048 built every perimeter eight times over.
 constexpr size_t maxPerimetri = 16384;
 
-bool stessiBit(const Punti& a, const Punti& b)
-{
-    return ::stessiBit(a.x, b.x) && ::stessiBit(a.y, b.y);
-}
-
 // Clear distance from the column to the farthest base edge.
 double distanzaMassima(const Punti& pilastro, const Punti& base)
 {
@@ -56,6 +51,11 @@ bool allineato(const Punti& pilastro, double cx, double cy)
     return std::fabs(std::fabs(area) - cx * cy) <= 1e-9 * cx * cy;
 }
 } // namespace
+
+bool stessiBit(const Punti& a, const Punti& b)
+{
+    return stessiBit(a.x, b.x) && stessiBit(a.y, b.y);
+}
 
 GeometriaPerimetro& PerimetriTenuti::perimetro(double a, const DatiPerimPunz& b)
 {

@@ -24,6 +24,8 @@ struct Punti {
     void svuota() { x.clear(); y.clear(); }
     bool operator==(const Punti&) const = default;
 };
+// The same points to the bit: the key of a figure kept for them.
+bool stessiBit(const Punti& a, const Punti& b);
 
 // Which of the clause's candidates a perimeter is: Fig. 6.15's towards one base edge, or
 // towards two that meet (the second starting at their corner); neither, the basic outline.

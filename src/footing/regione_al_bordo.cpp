@@ -4,13 +4,6 @@
 
 namespace {
 
-TrattoPerimetro diritto(double x1, double y1, double x2, double y2)
-{
-    TrattoPerimetro t;
-    t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
-    return t;
-}
-
 // A base side's line with its normal pointing into the base: e = nx x + ny y - c is the
 // depth inside the base.
 struct LatoBase {
@@ -70,9 +63,9 @@ Tratti regioneFinoAlBordo(const Tratti& tutto, const Punti& base)
         const double s2 = l->profondita(t.x2, t.y2) + tolleranzaTratti;
         const double x1 = t.x1 - s1 * l->nx, y1 = t.y1 - s1 * l->ny;
         const double x2 = t.x2 - s2 * l->nx, y2 = t.y2 - s2 * l->ny;
-        r.push_back(diritto(t.x1, t.y1, x1, y1));
-        r.push_back(diritto(x1, y1, x2, y2));
-        r.push_back(diritto(x2, y2, t.x2, t.y2));
+        r.push_back(trattoDiritto(t.x1, t.y1, x1, y1));
+        r.push_back(trattoDiritto(x1, y1, x2, y2));
+        r.push_back(trattoDiritto(x2, y2, t.x2, t.y2));
     }
     return r;
 }

@@ -80,13 +80,6 @@ double latoDelPezzo(const TrattoPerimetro& p, const Semipiano& h)
     return e;
 }
 
-TrattoPerimetro lungoLaRetta(double x1, double y1, double x2, double y2)
-{
-    TrattoPerimetro t;
-    t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
-    return t;
-}
-
 // The closed outline clipped by the half-plane: its pieces on the inner side in their
 // order, each gap between two of them (where the outline left the half-plane and came
 // back, both points on the line) closed along the line.
@@ -107,7 +100,7 @@ void ritaglia(const Tratti& contorno, const Semipiano& h, Tratti& tenuti, Tratti
         const TrattoPerimetro &t = tenuti[i], &dopo = tenuti[(i + 1) % tenuti.size()];
         chiuso.push_back(t);
         if (t.x2 != dopo.x1 || t.y2 != dopo.y1)
-            chiuso.push_back(lungoLaRetta(t.x2, t.y2, dopo.x1, dopo.y1));
+            chiuso.push_back(trattoDiritto(t.x2, t.y2, dopo.x1, dopo.y1));
     }
 }
 } // namespace

@@ -19,13 +19,6 @@ bool arco(const TrattoPerimetro& t)
     return t.r > 0;
 }
 
-TrattoPerimetro segmento(double x1, double y1, double x2, double y2)
-{
-    TrattoPerimetro t;
-    t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
-    return t;
-}
-
 TrattoPerimetro arcoDa(double xc, double yc, double r, double t1, double t2)
 {
     TrattoPerimetro t;
@@ -108,7 +101,7 @@ TrattoPerimetro parteTratto(const TrattoPerimetro& t, double s1, double s2)
     double xa, ya, xb, yb;
     puntoTratto(t, s1, xa, ya);
     puntoTratto(t, s2, xb, yb);
-    return segmento(xa, ya, xb, yb);
+    return trattoDiritto(xa, ya, xb, yb);
 }
 
 void angoloSullArco(const TrattoPerimetro& t, double theta, std::vector<double>& s)
@@ -154,6 +147,13 @@ void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, doubl
     tagliRetta(t, rettaTaglio(x1, y1, x2, y2), s);
 }
 
+TrattoPerimetro trattoDiritto(double x1, double y1, double x2, double y2)
+{
+    TrattoPerimetro t;
+    t.x1 = x1, t.y1 = y1, t.x2 = x2, t.y2 = y2;
+    return t;
+}
+
 double TrattoPerimetro::lunghezza() const
 {
     return r > 0 ? r * std::fabs(t2 - t1) : std::hypot(x2 - x1, y2 - y1);
@@ -167,7 +167,7 @@ Tratti trattiContorno(const ContornoRaccordato& c)
     for (int e = 0; e < c.nElementi(); ++e) {
         const SegmentoContorno& s = c.segmenti[e];
         if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) > 0)
-            tr.push_back(segmento(s.x1, s.y1, s.x2, s.y2));
+            tr.push_back(trattoDiritto(s.x1, s.y1, s.x2, s.y2));
         const ArcoContorno& a = c.archi[e];
         bool fuoriCentro = std::fabs(a.xi - a.xc) > 1e-6 || std::fabs(a.yi - a.yc) > 1e-6;
         if (a.r == 0 || !fuoriCentro || a.r * a.ampiezza == 0)
@@ -204,7 +204,7 @@ Tratti trattiAttornoConvesso(const Punti& p, double r)
         double t1 = 0, svolta = 2 * pi;
         if (m > 1) {
             const auto n = normale(i), nk = normale(k);
-            tr.push_back(segmento(p.x[i] + r * n[0], p.y[i] + r * n[1], p.x[k] + r * n[0], p.y[k] + r * n[1]));
+            tr.push_back(trattoDiritto(p.x[i] + r * n[0], p.y[i] + r * n[1], p.x[k] + r * n[0], p.y[k] + r * n[1]));
             // Round vertex k from this side's normal to the next one's, clockwise: at most
             // half a turn on a convex outline.
             t1 = std::atan2(n[1], n[0]);

@@ -18,6 +18,9 @@ struct TrattoPerimetro {
 };
 using Tratti = std::vector<TrattoPerimetro>;
 
+// The straight stretch from (x1, y1) to (x2, y2).
+TrattoPerimetro trattoDiritto(double x1, double y1, double x2, double y2);
+
 // The point at fraction s along the stretch, and the part of it between two fractions.
 void puntoTratto(const TrattoPerimetro& t, double s, double& x, double& y);
 TrattoPerimetro parteTratto(const TrattoPerimetro& t, double s1, double s2);

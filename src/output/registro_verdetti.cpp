@@ -69,20 +69,19 @@ void RegistroVerdetti::chiudi()
     auto suo = [&](const VerdettoVerifica& v) {
         return v.verifica == a.verifica && v.sezione == a.sezione && v.combinazione == a.combinazione;
     };
-    const auto n = std::count_if(primo, verdetti_.end(), suo);
-    if (n < 2)
+    const auto dove = std::find_if(primo, verdetti_.end(), suo);
+    if (std::count_if(dove, verdetti_.end(), suo) < 2)
         return;
     auto con = [&](EsitoVerifica e) {
-        return std::find_if(primo, verdetti_.end(), [&](const VerdettoVerifica& v) { return suo(v) && v.esito == e; });
+        return std::find_if(dove, verdetti_.end(), [&](const VerdettoVerifica& v) { return suo(v) && v.esito == e; });
     };
     auto scelto = con(EsitoVerifica::negativa);
     if (scelto == verdetti_.end())
         scelto = con(EsitoVerifica::nonEseguita);
     if (scelto == verdetti_.end())
-        scelto = std::find_if(primo, verdetti_.end(), suo);
+        scelto = dove;
     VerdettoVerifica uno = *scelto;
-    uno.detto = std::any_of(primo, verdetti_.end(), [&](const VerdettoVerifica& v) { return suo(v) && v.esito == uno.esito && v.detto; });
-    const auto dove = std::find_if(primo, verdetti_.end(), suo);
+    uno.detto = std::any_of(dove, verdetti_.end(), [&](const VerdettoVerifica& v) { return suo(v) && v.esito == uno.esito && v.detto; });
     const auto pos = dove - verdetti_.begin();
     verdetti_.erase(std::remove_if(primo, verdetti_.end(), suo), verdetti_.end());
     verdetti_.insert(verdetti_.begin() + pos, std::move(uno));
