@@ -5,17 +5,10 @@
 #include "footing/confronti_cono.h"
 #include "footing/risul_quz.h"
 
-namespace {
-
-// The area below which a face section needs no bent bar.
-constexpr double areaTrascurabile = 0.1;
-
-}  // namespace
-
 std::optional<ConfrontiTaglio> confrontaArmaturaTaglio(const RisulQuz& r, const DatiArmaQuz& arma, bool conPunzonamento)
 {
     if (r.quzetoAlto != 0 ||
-        !(r.risulDirX.armTaglioRich > areaTrascurabile || r.risulDirY.armTaglioRich > areaTrascurabile))
+        !(chiedePiegati(r.risulDirX.armTaglioRich) || chiedePiegati(r.risulDirY.armTaglioRich)))
         return std::nullopt;
     const ArmaturaDirezione* a[2] = {&arma.armaturaX, &arma.armaturaY};
     const RisulDir* d[2] = {&r.risulDirX, &r.risulDirY};

@@ -41,9 +41,15 @@ struct ListaArmaturaTaglio : Descrizione<"ARMATURA_TAGLIO", ConfrontiTaglio, 1> 
     }
 };
 
+// Whether a face section's shear asks for bent bars: wherever it asks for any area. The shear
+// the concrete does not carry goes to steel however small it is (ACI 318-08 eq. 11-2, Vs =
+// Vu/phi - Vc; NTC 2018 4.1.2.3.5.2, VRsd >= VEd): no area is too small to lay, nor to check
+// against the bars laid.
+inline bool chiedePiegati(double area) { return area > 0; }
+
 // The comparisons of the bars arma with the areas the results r ask for, the punching bars
-// counted where conPunzonamento; none where neither direction asks for more than 0.1 cm²
-// (the area below which the face section needs no bar), or the footing is tall (a tie).
+// counted where conPunzonamento; none where neither direction asks for bars, or the footing
+// is tall (a tie).
 std::optional<ConfrontiTaglio> confrontaArmaturaTaglio(const RisulQuz& r, const DatiArmaQuz& arma, bool conPunzonamento);
 
 // Those comparisons into the results' lists, where they are made; the list goes otherwise.

@@ -3,6 +3,7 @@
 // of its bottom bars.
 #include "footing/area_barra.h"
 #include "footing/calc_arma_quzeto.h"
+#include "footing/confronti_taglio.h"
 #include "footing/ferri_piegati.h"
 #include "footing/risul_quz.h"
 
@@ -115,7 +116,7 @@ PiegatiSL progettaPiegatiSL(const CalcArmaQuzeto& c, double A1, double A2, const
     const double A[2] = {A1, A2};
     const double dMin[2] = {r.risulDirX.diamDritti, r.risulDirY.diamDritti};
     for (size_t k = 0; k < 2; ++k) {
-        if (!(A[k] > 0.1))
+        if (!chiedePiegati(A[k]))
             continue;
         PiegatiTA::Direzione& d = p.piegati.direzioni[k];
         d = piegatiDirezioneSL(c, static_cast<int>(k) + 1, A[k], dMin[k]);

@@ -101,7 +101,7 @@ int taglioNtc(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, bool tr
     positiva(doc);
     if (troppiPiegati)
         return barreNonInserite(doc);
-    if (d.armTaglioRich <= 0.1)
+    if (!chiedePiegati(d.armTaglioRich))
         return 0;
     areaTaglioNecessaria(doc, "AfTgNec", d);
     return piegatiConfrontati(doc, c,
@@ -134,7 +134,7 @@ int taglioDm96(FileRtf* doc, const Materiale* m, const RisulDir& d, const Confro
     positiva(doc);
     if (troppiPiegati)
         return barreNonInserite(doc);
-    if (d.armTaglioRich <= 0.1)
+    if (!chiedePiegati(d.armTaglioRich))
         return 0;
     doc->scriviParagrafo(1, "   E' necessaria armatura al taglio.");
     areaTaglioNecessaria(doc, "AfpNec", d);
@@ -150,7 +150,7 @@ int piegatiNecessari(FileRtf* doc, const RisulDir& d, const ConfrontoTaglio* c, 
 {
     if (troppiPiegati)
         return barreNonInserite(doc);
-    if (d.armTaglioRich <= 0.1)
+    if (!chiedePiegati(d.armTaglioRich))
         return 0;
     areaTaglioNecessaria(doc, "AfpNec", d);
     if (!riportato(doc, c ? &c->area : nullptr, caricaTesto(21927)))

@@ -234,11 +234,11 @@ int OutQuzetRtf::scriviTaglioTA(FileRtf* doc, const RisulQuz& r, int i, const Co
         return 1;
     // The bent bars carry the shear or the punching, whichever needs more (the design
     // lays them for the larger): when they did not fit, neither is carried.
-    if (std::max(d.armTaglioRich, d.areaPunzSempl) > 0.1 && r.troppiPiegatiTaglio) {
+    if (chiedePiegati(std::max(d.armTaglioRich, d.areaPunzSempl)) && r.troppiPiegatiTaglio) {
         troppiPiegati(doc);
         return 1;
     }
-    if (d.armTaglioRich > 0.1) {
+    if (chiedePiegati(d.armTaglioRich)) {
         doc->scriviParagrafo(1, "       Armature necessaria: AfpNec = %8.2f cm²", d.armTaglioRich);
         return scriviPiegatiTA(doc, r, i);
     }

@@ -154,3 +154,37 @@ TEST(VerificheNominate, UnTaglioCheNessunaCombinazioneSollecitaNonEEseguito)
     EXPECT_EQ(taglio, 2);
     EXPECT_EQ(bidirezionale, 1);
 }
+
+// An ACI 318-08 design of a truncated pyramid whose y section's Vu passes phi Vc by a little:
+// the steel carries Vs = Vu/phi - Vc = 32,204.40/0.75 - 42,657.46 = 281.75 kg (eq. 11-2), bent
+// bars at 45 degrees Av/s = 100 Vs/(fy (sin 45 + cos 45) d) + 0.01 = 100 * 281.75/(4282.8 *
+// 1.4142 * 73) + 0.01 = 0.074 cm²/m (eq. 11-16), over the 0.82 m the bars serve 0.06 cm². The
+// design lays bent bars for it and the check compares them, however small the area: it laid
+// none and recorded no shear check for the section, which had printed "e' necessaria armatura
+// al taglio".
+TEST(VerificheNominate, UnTaglioCheChiedePocoAcciaioConfrontaIPiegati)
+{
+    const char* const lavoro = "unita 1\nmetodo 1\nprogetto 1\nnormativa 200\napproccio 1\npilastro 50 35\n"
+                               "dimensioni 166 84 100 100 80\ntronco 35 30 37.5 32.5 35\nestero 28 42\nterreno 29 23 1700 2.25\n"
+                               "tensamm 1 0\nridecc 0\nquota 30\ncomb 2 -5302 392 396 -409 18\ncomb 2 38146 17031 -20866 0 0\n"
+                               "comb 2 59141 9567 -32963 0 0\nsismico 0\nbicchiere 0\ncopriferro 5.5\nchiusi 0\nsle 0\n";
+    CartellaTemporanea t;
+    OutQuzetRtf::Verdetto v;
+    const EsitoLavoro e = eseguiLavoro(lavoro, t / "lavoro/", {}, [&](FormaProva& f) {
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        v = f.relazioneProva->verdetto(1);
+    });
+    ASSERT_TRUE(e.risultati);
+    for (const char* riga : {"Vu > φ•Vc=31993.09 Kg: e' necessaria armatura al taglio, Vs=Vu/φ-Vc=281.75 Kg.",
+                             "Armatura a taglio necessaria : AfpNec = Asw/s•L = 0.07 cm²/m • 0.82 m = 0.06 cm²",
+                             "AfpIns (2Ø10) = 1.57 cm² >  AfpNec   => VERIFICA POSITIVA",
+                             "Ferri piegati a taglio direzione Y : 2Ø10"})
+        EXPECT_NE(e.riepilogo.find(riga), std::string::npos) << riga << "\n" << e.riepilogo;
+    int taglioY = 0;
+    for (const VerdettoVerifica& x : v.verifiche)
+        if (x.verifica == NomeVerifica::taglio && x.sezione == 1 && governante(x)) {
+            ++taglioY;
+            EXPECT_EQ(x.esito, EsitoVerifica::positiva);
+        }
+    EXPECT_EQ(taglioY, 1);
+}
