@@ -291,8 +291,11 @@ int sviluppoOltreFilo(FileRtf* doc, const RisulQuz& r, int dir, Normativa codice
         return 0;
     }
     const SviluppiOltreFilo& s = (*sviluppi)[static_cast<size_t>(dir - 1)];
-    if (!facceSviluppo(doc, s.faccia, dir))
+    // No face the bars run beyond is critical: the lines said why nothing has to develop.
+    if (!facceSviluppo(doc, s.faccia, dir)) {
+        passata(doc);
         return 0;
+    }
     int esito = 0;
     if (s.dritti.esiste && sviluppoGruppo(doc, s.dritti, "ferri diritti", codice))
         esito = 1;

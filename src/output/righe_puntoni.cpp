@@ -138,6 +138,12 @@ int scrivi(FileRtf* doc, const RisulQuz& r, int dir, const Forze& fr, const Etic
         return 0;
     }
     const TiranteRegistrato& tirante = (*t)[static_cast<size_t>(dir - 1)];
+    // No combination presses the footing through a strut (each pulls the column, or none
+    // loads the tie): there is no strut to fail.
+    if ((*p)[static_cast<size_t>(dir - 1)].combinazioni.empty()) {
+        passata(doc);
+        return 0;
+    }
     int esito = 0;
     // Each combination on its own model: the tie's printed above it, any other's here.
     for (const PuntoniCombinazione& c : (*p)[static_cast<size_t>(dir - 1)].combinazioni) {

@@ -155,8 +155,11 @@ int ripartizione(FileRtf* doc, const ModelloPuntoni& m, const DatiTirante& d, in
                  Normativa codice, MetodoCalcolo metodo, const Forze& fr, const std::string& etichetta)
 {
     const Tirante& t = m.tirante;
-    if (!m.compresso && !(t.A > 0))
+    // A tie without force (T printed 0 above it) has no node to hold: nothing fails.
+    if (!m.compresso && !(t.A > 0)) {
+        passata(doc);
         return 0;
+    }
     const char* a = asse(dir);
     const std::string momento = fr.u + "•cm";
     const std::string nodo = tensioneNodo(d, mat, codice, metodo);

@@ -5,6 +5,7 @@
 #include "footing/equilibrio_registrato.h"
 #include "footing/regole_estere.h"
 #include "footing/taglio_bidirezionale_plinto.h"
+#include "footing/tiranti_registrati.h"
 #include "footing/pressione_adottata.h"
 #include "materials/formule_aci.h"
 
@@ -143,8 +144,9 @@ void verdettiContati(const EsitoCasuale& e, std::vector<std::string>& v)
 
 // The checks the job asks of its governing combinations, from its code, its method, the kind
 // of footing and what the run found (a lifted overhang, a combination that lifts the footing):
-// each must be recorded once (obbligatoria), or at most once where its lines may have nothing
-// to check (a tie without force, a development without a critical face).
+// each must be recorded once (obbligatoria), or at most once where another check's lines speak
+// for it (the struts of a tie whose model was not built; two-way shear where the punching came
+// to no perimeter).
 struct Richiesta {
     NomeVerifica nome;
     int sezione;
@@ -176,8 +178,15 @@ std::vector<Richiesta> verificheRichieste(const PlintoCasuale& p, const EsitoCas
         if (d.esitoNegativo != RisulDir::nessunNegativo)
             deve(NomeVerifica::sbalzo, i);
         if (alto) {
-            puo(NomeVerifica::tirante, i);
-            puo(NomeVerifica::puntoni, i);
+            deve(NomeVerifica::tirante, i);
+            // The tie's lines say its model was not built and count it: its struts, on that
+            // model, have no record of their own (other combinations' struts may).
+            const auto t = tirantiDi(r);
+            const ModelloPuntoni* m = t ? &(*t)[static_cast<size_t>(i)].modello : nullptr;
+            if (m && m->compresso && !m->fatto())
+                puo(NomeVerifica::puntoni, i);
+            else
+                deve(NomeVerifica::puntoni, i);
         }
         if (p.metodo == 0) {
             deve(NomeVerifica::flessione, i);
@@ -188,7 +197,7 @@ std::vector<Richiesta> verificheRichieste(const PlintoCasuale& p, const EsitoCas
         if (alto) {
             deve(NomeVerifica::tensioneTirante, i);
             if (estera) {
-                puo(NomeVerifica::ancoraggio, i);
+                deve(NomeVerifica::ancoraggio, i);
                 deve(NomeVerifica::regoleEstere, i);
             }
         } else {
@@ -198,12 +207,12 @@ std::vector<Richiesta> verificheRichieste(const PlintoCasuale& p, const EsitoCas
                 if (!sezioneSenzaMomento(d.momentoFilo))
                     deve(NomeVerifica::deformazioneNetta, i);
                 deve(NomeVerifica::regoleEstere, i);
-                puo(NomeVerifica::sviluppo, i);
+                deve(NomeVerifica::sviluppo, i);
             }
         }
         if (p.sle) {
             deve(NomeVerifica::tensioniSle, i);
-            puo(NomeVerifica::fessure, i);
+            deve(NomeVerifica::fessure, i);
         }
     }
     deve(NomeVerifica::punzonamento);

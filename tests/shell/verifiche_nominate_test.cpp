@@ -10,6 +10,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -187,4 +189,46 @@ TEST(VerificheNominate, UnTaglioCheChiedePocoAcciaioConfrontaIPiegati)
             EXPECT_EQ(x.esito, EsitoVerifica::positiva);
         }
     EXPECT_EQ(taglioY, 1);
+}
+
+// A check with nothing to check still records its one verdict. A tall footing whose only
+// combination pulls the column up: the tie carries no force (T = 0) and no combination presses a
+// strut, so both hold (they left no record at all). A foreign low footing no combination sags:
+// its bars have nothing to develop beyond the column face, which holds (no record either).
+TEST(VerificheNominate, UnaVerificaSenzaNullaDaVerificareHaIlSuoVerdetto)
+{
+    struct Atteso {
+        const char* nome;
+        std::string lavoro;
+        std::vector<std::pair<NomeVerifica, int>> verifiche;
+    };
+    const Atteso attesi[] = {
+        {"tirante senza forza",
+         "metodo 1\nprogetto 0\nnormativa 0\npilastro 60 60\ndimensioni 75 75 85 85 65\nterreno 34 23 1700 2\ntensamm 1 0\n"
+         "quota 30\ncomb 2 -4045 -461 -380 436 174\ncopriferro 4.5\nbarre x 19 16\nbarre y 9 14\nchiusi 0\n",
+         {{NomeVerifica::tirante, 0}, {NomeVerifica::tirante, 1}, {NomeVerifica::puntoni, 0}, {NomeVerifica::puntoni, 1}}},
+        {"nessuno sviluppo", lavoroDiProva("sviluppo_oltre_filo", "filo_sollevato"), {{NomeVerifica::sviluppo, 0}}},
+    };
+    CartellaTemporanea t;
+    int k = 0;
+    for (const Atteso& a : attesi) {
+        SCOPED_TRACE(a.nome);
+        OutQuzetRtf::Verdetto v;
+        const EsitoLavoro e = eseguiLavoro("unita 1\n" + a.lavoro, t / ("lavoro" + std::to_string(++k) + "/"), {},
+                                           [&](FormaProva& f) {
+                                               ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+                                               v = f.relazioneProva->verdetto(1);
+                                           });
+        ASSERT_TRUE(e.risultati);
+        for (const auto& [verifica, sezione] : a.verifiche) {
+            SCOPED_TRACE(std::string(nomeVerifica(verifica)) + (sezione == 0 ? " x" : " y"));
+            int trovate = 0;
+            for (const VerdettoVerifica& x : v.verifiche)
+                if (x.verifica == verifica && x.sezione == sezione) {
+                    ++trovate;
+                    EXPECT_EQ(x.esito, EsitoVerifica::positiva) << e.riepilogo;
+                }
+            EXPECT_EQ(trovate, 1) << e.riepilogo;
+        }
+    }
 }
