@@ -764,9 +764,26 @@ struct PressioniRuotate {
     double larghezza(double s) const { return std::fabs(s) <= a ? largo : largo * (h - std::fabs(s)) / (h - a); }
     double sigma(double s) const { return std::max(alfa + beta * s, 0.0); }
     double picco() const { return std::max(sigma(-h), sigma(h)); }
-    // The mean stress of the part of the section from its end on the side verso (+1, -1)
-    // that carries R: R over its area.
-    double mediaDallaFine(double R, int verso) const;
+    // The part of the section from its end on the side verso (+1, -1) that carries R: its
+    // area and its length along the tie.
+    struct Parte {
+        double area = 0, lunghezza = 0;
+    };
+    Parte parteDallaFine(double R, int verso) const;
+    // Its mean stress: R over its area.
+    double mediaDallaFine(double R, int verso) const
+    {
+        const Parte p = parteDallaFine(R, verso);
+        return p.area > 0 ? R / p.area : INFINITY;
+    }
+    // The strut's stress where it leaves that part (EN 1992-1-1 6.5.2): C over its width
+    // w = c sin(theta) + a cos(theta) times the part's mean width across, b = area / c.
+    double puntoneDallaFine(double R, int verso, double C, double theta, double a) const
+    {
+        const Parte p = parteDallaFine(R, verso);
+        const double w = p.lunghezza * std::sin(theta) + a * std::cos(theta);
+        return p.area > 0 && w > 0 ? C / (w * p.area / p.lunghezza) : INFINITY;
+    }
 };
 
 PressioniRuotate::PressioniRuotate(double c, double w, double t, double N, double e)
@@ -810,22 +827,26 @@ PressioniRuotate::PressioniRuotate(double c, double w, double t, double N, doubl
     beta = k * verso;
 }
 
-double PressioniRuotate::mediaDallaFine(double R, int verso) const
+PressioniRuotate::Parte PressioniRuotate::parteDallaFine(double R, int verso) const
 {
     // Strips from the end inwards, the last one cut where the force reaches R.
     const int n = 200000;
     const double passo = 2 * h / n;
-    double F = 0, area = 0;
+    double F = 0;
+    Parte p;
     for (int i = 0; i < n; ++i) {
         const double s = verso * (h - (i + 0.5) * passo), dA = larghezza(s) * passo, dF = sigma(s) * dA;
         if (F + dF >= R) {
-            area += dF > 0 ? dA * (R - F) / dF : 0;
-            return area > 0 ? R / area : INFINITY;
+            const double quota = dF > 0 ? (R - F) / dF : 0;
+            p.area += dA * quota;
+            p.lunghezza += passo * quota;
+            return p;
         }
         F += dF;
-        area += dA;
+        p.area += dA;
+        p.lunghezza += passo;
     }
-    return area > 0 ? F / area : INFINITY;
+    return p;
 }
 
 // The column turned by 3 degrees: a tall footing's struts bear on the column's real section,
@@ -833,8 +854,9 @@ double PressioniRuotate::mediaDallaFine(double R, int verso) const
 // does: the ratio of its largest stress by plane sections (piccoPilastro) times that of its
 // length along the tie (its box c' = c cos + b sin against c; its mean width across moves by
 // the inverse). Each combination checked in both runs, on ties whose bars lie at the same
-// depth and whose struts no face moment leans: the ratio nearest to failing, and each of the
-// four stresses where the same side is kept.
+// depth and whose struts no face moment leans: the ratio nearest to failing, the stresses
+// over the tie where the same side is kept, and there the node's and the strut's under the
+// column, each from the section's part that carries its side.
 void pilastroRuotato(const PlintoCasuale& p, const EsitoCasuale& e, const std::string& cartella,
                      std::vector<std::string>& v)
 {
@@ -878,20 +900,28 @@ void pilastroRuotato(const PlintoCasuale& p, const EsitoCasuale& e, const std::s
                          mRuotato = ruotato.mediaDallaFine(y->puntoni.R, verso);
             const double rm = mRuotato / mDiritto;
             const double limiteFaccia = std::max(limite, std::max(f, 1 / f) * std::max(rm, 1 / rm) * (1 + 1e-6));
+            // The strut leaves that part with the width c sin(theta) + a cos(theta) times the
+            // part's mean width: where the part is thin, the node's height a governs and the
+            // strut's stress follows the part's width across (a corner's, a strip's), not the
+            // face's stress. Each run's equals the section's own.
+            const PuntoniNodi &pd = x.puntoni, &pr = y->puntoni;
+            const double sDiritto = diritto.puntoneDallaFine(pd.R, pd.lato == 1 ? 1 : -1, pd.C, pd.theta, pd.a),
+                         sRuotato = ruotato.puntoneDallaFine(pr.R, pr.lato == 1 ? 1 : -1, pr.C, pr.theta, pr.a);
+            const double rp = sRuotato / sDiritto;
+            const double limiteRapporto = std::max(limiteFaccia, std::max(rp, 1 / rp) * (1 + 1.1e-2));
             if (x.puntoni.lato == y->puntoni.lato)
                 for (const auto& [attesa, letta, quale] :
-                     {std::tuple{mDiritto, x.puntoni.sNodo, "diritto"}, std::tuple{mRuotato, y->puntoni.sNodo, "ruotato"}})
+                     {std::tuple{mDiritto, pd.sNodo, "diritto: nodo"}, std::tuple{mRuotato, pr.sNodo, "ruotato: nodo"},
+                      std::tuple{sDiritto, pd.sPuntone, "diritto: puntone"}, std::tuple{sRuotato, pr.sPuntone, "ruotato: puntone"}})
                     if (!(std::fabs(letta - attesa) <= 5e-3 * attesa))
                         v.push_back(nome + "puntoni " + (k == 0 ? "x" : "y") + ", combinazione " +
                                     std::to_string(x.modello.id.indice) + ", pilastro " + quale +
-                                    ": nodo sotto il pilastro " + numero(letta) + ", dalla sezione " + numero(attesa));
+                                    " sotto il pilastro " + numero(letta) + ", dalla sezione " + numero(attesa));
             std::vector<std::tuple<const char*, std::pair<double, double>, double>> tensioni = {
-                {"rapporto", {x.puntoni.rapporto(), y->puntoni.rapporto()}, limiteFaccia}};
+                {"rapporto", {x.puntoni.rapporto(), y->puntoni.rapporto()}, limiteRapporto}};
             if (x.puntoni.lato == y->puntoni.lato)
-                tensioni.insert(tensioni.end(),
-                                {{"puntone sotto il pilastro", {x.puntoni.sPuntone, y->puntoni.sPuntone}, limiteFaccia},
-                                 {"puntone sul tirante", {x.puntoni.sPuntone2, y->puntoni.sPuntone2}, limite},
-                                 {"nodo del tirante", {x.puntoni.sNodo2, y->puntoni.sNodo2}, limite}});
+                tensioni.insert(tensioni.end(), {{"puntone sul tirante", {x.puntoni.sPuntone2, y->puntoni.sPuntone2}, limite},
+                                                 {"nodo del tirante", {x.puntoni.sNodo2, y->puntoni.sNodo2}, limite}});
             for (const auto& [cosa, s, limite] : tensioni) {
                 const double r = s.second / s.first;
                 if (s.first > 0 && !(std::max(r, 1 / r) <= limite))
