@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -263,10 +264,12 @@ TEST(Piegati, LimitStateDesignOfBothDirections)
 {
     // 10 cm² of bent bars over 200 cm with s = 15 and at least phi16 (the straight bars):
     // 5 phi16 = 10.05 cm²; overhangs 80 on both sides. The results hold them once written.
+    // A direction asking for no area lays none; one asking for 0.05 cm² lays the least group,
+    // two bars: however small, the area the shear asks goes to steel.
     Plinto p;
     p.risul.risulDirX.diamDritti = 16;
     p.risul.risulDirY.numTaglio = 3;
-    const PiegatiSL piegati = progettaPiegatiSL(*p.calc, 10, 0.05, p.risul);
+    const PiegatiSL piegati = progettaPiegatiSL(*p.calc, 10, 0, p.risul);
     EXPECT_EQ(p.risul.risulDirX.numTaglio, 0);
     piegati.scriviIn(p.risul);
     const RisulDir& r = p.risul.risulDirX;
@@ -276,6 +279,10 @@ TEST(Piegati, LimitStateDesignOfBothDirections)
     EXPECT_EQ(r.tabTaglio1, r.tabTaglio2);
     EXPECT_EQ(p.risul.risulDirY.numTaglio, 0);
     EXPECT_EQ(p.risul.troppiPiegatiTaglio, 0);
+    progettaPiegatiSL(*p.calc, 10, 0.05, p.risul).scriviIn(p.risul);
+    const RisulDir& y = p.risul.risulDirY;
+    EXPECT_EQ(y.numTaglio, 2);
+    EXPECT_GE(y.numTaglio * std::numbers::pi * y.diamTaglio * y.diamTaglio / 400, 0.05);
 }
 
 TEST(Piegati, AllowableStressGroupsFollowTheShearDemand)

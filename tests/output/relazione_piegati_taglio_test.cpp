@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                            "   AfTgIns (6Ø10) + AfPunzIns (3*2Ø10) = 9.42 cm²  >  AfTgNec", 0}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
-// No direction asks for more than 0.1 cm², or the footing is tall: no comparison, and none
-// left of an earlier pass.
+// No direction asks for any area, or the footing is tall: no comparison, and none left of an
+// earlier pass. An area of 0.05 cm² is compared as any other.
 TEST(ConfrontiTaglio, NoneAskedNoneRecorded)
 {
     RisulQuz r;
@@ -118,9 +118,14 @@ TEST(ConfrontiTaglio, NoneAskedNoneRecorded)
     r.risulDirY.armTaglioRich = 2;
     registraConfrontiTaglio(r, arma, false);
     ASSERT_TRUE(confrontiTaglioDi(r));
-    r.risulDirY.armTaglioRich = 0.1;
+    r.risulDirY.armTaglioRich = 0;
     registraConfrontiTaglio(r, arma, false);
     EXPECT_FALSE(confrontiTaglioDi(r));
+    r.risulDirY.armTaglioRich = 0.05;
+    registraConfrontiTaglio(r, arma, false);
+    ASSERT_TRUE(confrontiTaglioDi(r));
+    EXPECT_FALSE((*confrontiTaglioDi(r))[1].area.ok);
+    EXPECT_DOUBLE_EQ((*confrontiTaglioDi(r))[1].area.limite, 0.05);
     r.risulDirY.armTaglioRich = 2;
     r.quzetoAlto = 1;
     registraConfrontiTaglio(r, arma, false);
