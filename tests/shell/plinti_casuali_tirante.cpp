@@ -556,11 +556,19 @@ void tiranteAMano(const PlintoCasuale& p, const EsitoCasuale& e, std::vector<std
         fessureTese(p, e, k, v);
         // The rare steel check's tie: its combination's on the model's z, the largest.
         if (const int c = r.combServizio[2]; c != 0) {
+            // As for T z above, the column's box to a few 1e-7 cm moves R x by R times that:
+            // a tie of a few kg under loads of tonnes (seed 88144 no. 677: T 4.79816 kg against
+            // 4.79817 by hand, N 6,812 kg) is known to N 1e-6 / z.
+            double N = 0;
+            for (const PlintoCasuale::Comb& k5 : p.comb)
+                if (k5.tabella == 5)
+                    N = std::max(N, std::fabs(k5.N));
+            const double scartoServizio = m.z > 0 ? 1e-6 * N / m.z : 0;
             const double T = tiroServizio(p, k, m, combinazione(p, 5, c), r.momentiServizio[2]);
-            if (!vicino(r.tiroServizio, T, 1e-6))
+            if (!(std::fabs(r.tiroServizio - T) <= 1e-6 * std::max(1.0, std::fabs(T)) + scartoServizio))
                 v.push_back(n + "T di esercizio " + cifre(r.tiroServizio) + " kg, a mano " + cifre(T));
             for (const PlintoCasuale::Comb& k5 : p.comb)
-                if (k5.tabella == 5 && tiroServizio(p, k, m, &k5, 0) > r.tiroServizio * (1 + 1e-6) + 1e-6)
+                if (k5.tabella == 5 && tiroServizio(p, k, m, &k5, 0) > r.tiroServizio * (1 + 1e-6) + 1e-6 + scartoServizio)
                     v.push_back(n + "una combinazione rara tira più di quella stampata");
         }
         // A tie whose bars lie outside half the depth is not worked by hand.
