@@ -30,14 +30,12 @@ struct Somme {
     Integrali g;
     double x = 0, y = 0, xx = 0, xy = 0, yy = 0, xxx = 0, xxy = 0, xyy = 0, yyy = 0;
 
-    void aggiungi(const Integrali& i, const TrattoPerimetro& t)
+    void aggiungi(const Integrali& i, const Monomi& m)
     {
         g.aggiungi(i);
-        const double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
-        x += x2 - x1, y += y2 - y1;
-        xx += x2 * x2 - x1 * x1, xy += x2 * y2 - x1 * y1, yy += y2 * y2 - y1 * y1;
-        xxx += x2 * x2 * x2 - x1 * x1 * x1, xxy += x2 * x2 * y2 - x1 * x1 * y1;
-        xyy += x2 * y2 * y2 - x1 * y1 * y1, yyy += y2 * y2 * y2 - y1 * y1 * y1;
+        x += m.x, y += m.y;
+        xx += m.xx, xy += m.xy, yy += m.yy;
+        xxx += m.xxx, xxy += m.xxy, xyy += m.xyy, yyy += m.yyy;
     }
 };
 
@@ -68,7 +66,7 @@ Integrali nelRiferimento(const Somme& s, const Asse& r)
 
 void aggiungiParte(const TrattoPerimetro& p, Somme& somme)
 {
-    somme.aggiungi(green(p), p);
+    somme.aggiungi(green(p), Monomi::di(p));
 }
 
 // A straight stretch: its part where w > 0.
@@ -77,7 +75,7 @@ void rettaSopra(const TrattoIntegrato& s, const Asse& r, Somme& somme)
     const TrattoPerimetro& t = s.t;
     const double w1 = r.w(t.x1, t.y1), w2 = r.w(t.x2, t.y2);
     if (w1 >= 0 && w2 >= 0)
-        somme.aggiungi(s.g, t);
+        somme.aggiungi(s.g, s.m);
     else if (w1 > 0 || w2 > 0) {
         const double f = w1 / (w1 - w2);
         aggiungiParte(w1 > 0 ? parteTratto(t, 0, f) : parteTratto(t, f, 1), somme);
@@ -93,7 +91,7 @@ void arcoSopra(const TrattoIntegrato& s, const Asse& r, Somme& somme)
     if (std::max(w1, w2) + s.freccia <= 0)
         return;
     if (std::min(w1, w2) - s.freccia >= 0)
-        return somme.aggiungi(s.g, t);
+        return somme.aggiungi(s.g, s.m);
     const double wc = r.w(t.xc, t.yc);
     std::vector<double> f;
     if (std::fabs(wc) < t.r) {
@@ -110,7 +108,7 @@ void arcoSopra(const TrattoIntegrato& s, const Asse& r, Somme& somme)
             w = r.w(x, y);
         }
         if (w > 0)
-            somme.aggiungi(s.g, t);
+            somme.aggiungi(s.g, s.m);
         return;
     }
     perParti(t, f, [&](const TrattoPerimetro& p) {
@@ -122,6 +120,17 @@ void arcoSopra(const TrattoIntegrato& s, const Asse& r, Somme& somme)
 }
 } // namespace
 
+Monomi Monomi::di(const TrattoPerimetro& t)
+{
+    const double x1 = t.x1, y1 = t.y1, x2 = t.x2, y2 = t.y2;
+    Monomi m;
+    m.x = x2 - x1, m.y = y2 - y1;
+    m.xx = x2 * x2 - x1 * x1, m.xy = x2 * y2 - x1 * y1, m.yy = y2 * y2 - y1 * y1;
+    m.xxx = x2 * x2 * x2 - x1 * x1 * x1, m.xxy = x2 * x2 * y2 - x1 * x1 * y1;
+    m.xyy = x2 * y2 * y2 - x1 * y1 * y1, m.yyy = y2 * y2 * y2 - y1 * y1 * y1;
+    return m;
+}
+
 ContornoIntegrato integra(const Tratti& contorno)
 {
     ContornoIntegrato c;
@@ -130,7 +139,7 @@ ContornoIntegrato integra(const Tratti& contorno)
         // An arc of more than half a turn reaches farther than its sagitta from its chord.
         const double mezzo = std::fabs(t.t2 - t.t1) / 2;
         const double freccia = !(t.r > 0) ? 0 : mezzo < std::numbers::pi / 2 ? t.r * (1 - std::cos(mezzo)) : 2 * t.r;
-        c.push_back({t, green(t), freccia});
+        c.push_back({t, green(t), freccia, Monomi::di(t)});
     }
     return c;
 }

@@ -6,11 +6,20 @@
 
 #include <vector>
 
-// A stretch of a closed outline with its Green integrals, worked once.
+// How much each monomial of x and y up to the third degree changes along a stretch, from
+// its start to its end: what moves its integrals into the frame of a cutting line.
+struct Monomi {
+    double x = 0, y = 0, xx = 0, xy = 0, yy = 0, xxx = 0, xxy = 0, xyy = 0, yyy = 0;
+
+    static Monomi di(const TrattoPerimetro& t);
+};
+
+// A stretch of a closed outline with its Green integrals and monomials, worked once.
 struct TrattoIntegrato {
     TrattoPerimetro t;
     Integrali g;
     double freccia = 0;     // how far an arc strays from its chord
+    Monomi m;
 };
 using ContornoIntegrato = std::vector<TrattoIntegrato>;
 

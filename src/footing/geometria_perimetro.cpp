@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -78,8 +79,32 @@ bool sulBordo(const DatiPerimPunz& b)
     return true;
 }
 
+// The two questions above for the perimeter at a, asked for it and again for each of its
+// twins: each worked once a perimeter, when first asked.
+class BordiDelPerimetro {
+public:
+    BordiDelPerimetro(double a, const DatiPerimPunz& b) : a(a), b(b) {}
+    bool liberi()
+    {
+        if (!libero)
+            libero = liberoDaAltriBordi(a, b);
+        return *libero;
+    }
+    bool pilastroSulBordo()
+    {
+        if (!su)
+            su = sulBordo(b);
+        return *su;
+    }
+
+private:
+    double a;
+    const DatiPerimPunz& b;
+    std::optional<bool> libero, su;
+};
+
 // u in closed form where the position allows it; -1 asks for the numeric length.
-double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetro& g)
+double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetro& g, BordiDelPerimetro& bordi)
 {
     double cx = b.cx, cy = b.cy, d = b.d, R = b.raggioPilastro;
     bool u0 = b.modoU0;
@@ -93,11 +118,11 @@ double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetr
             return 2 * pi * (R + a);
         return g.contorno.lunghezza;
     case pilastroBordo:
-        if (!rettangolo(b) || !liberoDaAltriBordi(a, b) || (!u0 && !sulBordo(b)))
+        if (!rettangolo(b) || !bordi.liberi() || (!u0 && !bordi.pilastroSulBordo()))
             return -1;
         return u0 ? std::min(2 * cy + cx, 3 * d + cx) : pi * a + 2 * cy + cx;
     case pilastroAngolo:
-        if (!rettangolo(b) || !liberoDaAltriBordi(a, b) || (!u0 && !sulBordo(b)))
+        if (!rettangolo(b) || !bordi.liberi() || (!u0 && !bordi.pilastroSulBordo()))
             return -1;
         return u0 ? std::min(cx + cy, 3 * d) : pi / 2 * a + cx + cy;
     case pilastroDueBordiOpposti:
@@ -113,14 +138,14 @@ double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetr
 
 // u* of an edge or corner column (EN 1992-1-1 Fig. 6.20): the legs along the free edges
 // reach at most min(1.5 d, c/2) from the inner face. 0 when the base needed no cut.
-double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Tratti& tutto)
+double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Tratti& tutto, BordiDelPerimetro& bordi)
 {
     const Punti* tagliata = baseRidotta(b);
     if (!tagliata)
         return 0;
     double cx = b.cx, cy = b.cy, d = b.d, R = b.raggioPilastro;
     bool rett = rettangolo(b), cerc = cerchio(b);
-    bool chiusa = rett && liberoDaAltriBordi(a, b) && sulBordo(b);
+    bool chiusa = rett && bordi.liberi() && bordi.pilastroSulBordo();
     switch (b.posizione) {
     case pilastroBordo:
         if (chiusa)
@@ -403,12 +428,18 @@ Punti involucroConvesso(std::vector<Punto2D> q)
     return p;
 }
 
-// The control perimeter of EN 1992-1-1 Fig. 6.15 towards the given edges of the base (one,
-// or two that meet): straight from the column's sides to each edge, round the column at a
-// (6.4.2(4)). It is the outline at a round the column taken out to those edges, and to
-// their corner; a circular column's is the outline at its radius plus a round its centre
-// taken out alike.
-Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, VersoCandidato verso)
+// What the control perimeter of EN 1992-1-1 Fig. 6.15 towards the given edges of the base
+// (one, or two that meet) runs round, and how far from it: straight from the column's sides
+// to each edge, round the column at a (6.4.2(4)), it is the outline at a round the column
+// taken out to those edges, and to their corner; a circular column's is the outline at its
+// radius plus a round its centre taken out alike.
+struct NucleoFig615 {
+    Punti involucro;
+    double r = 0;
+};
+
+// None where an edge has no length.
+std::optional<NucleoFig615> nucleoVersoIBordi(double a, const DatiPerimPunz& b, VersoCandidato verso)
 {
     std::vector<Punto2D> q;
     // The column's points, their feet on each of two edges and the corner.
@@ -430,7 +461,7 @@ Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, VersoCandidato verso)
         const double x1 = b.base.x[j], y1 = b.base.y[j], dx = b.base.x[j + 1] - x1, dy = b.base.y[j + 1] - y1;
         const double l2 = dx * dx + dy * dy;
         if (!(l2 > 0))
-            return {};
+            return std::nullopt;
         for (size_t k = 0; k < nPilastro; ++k) {
             const double f = ((q[k].x - x1) * dx + (q[k].y - y1) * dy) / l2;
             q.push_back({x1 + f * dx, y1 + f * dy});
@@ -439,7 +470,14 @@ Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, VersoCandidato verso)
     // Two edges: their common corner, where the second begins.
     if (verso.secondo >= 0)
         q.push_back({b.base.x[verso.secondo], b.base.y[verso.secondo]});
-    return trattiAttornoConvesso(involucroConvesso(std::move(q)), r);
+    return NucleoFig615{involucroConvesso(std::move(q)), r};
+}
+
+// That perimeter; none where an edge has no length.
+Tratti trattiVersoIBordi(double a, const DatiPerimPunz& b, VersoCandidato verso)
+{
+    const std::optional<NucleoFig615> n = nucleoVersoIBordi(a, b, verso);
+    return n ? trattiAttornoConvesso(n->involucro, n->r) : Tratti{};
 }
 
 // One of the clause's candidates: its runs inside the base, its whole outline, its length.
@@ -460,12 +498,53 @@ Candidato candidatoFig615(double a, const DatiPerimPunz& b, VersoCandidato verso
     return c;
 }
 
-// The perimeter of Fig. 6.15 towards the given edges, where it goes round the column.
-void aggiungiFig615(double a, const DatiPerimPunz& b, VersoCandidato verso, std::vector<Candidato>& candidati)
+// How much longer than the shortest a perimeter may be and still be as short: to the
+// millimetre the outline is measured to (tolleranzaTratti).
+double fasciaPari(double minimo)
 {
-    Candidato c = candidatoFig615(a, b, verso);
-    if (c.u > 0)
-        candidati.push_back(std::move(c));
+    return std::max(1e-9 * minimo, tolleranzaTratti);
+}
+
+// The candidates of one perimeter asked for so far: the outlines they run round, and the
+// shortest length (not positive: none yet).
+struct CandidatiChiesti {
+    std::vector<Punti> involucri;
+    double minimo = 0;
+};
+
+// The perimeter of Fig. 6.15 towards the given edges, where it goes round the column.
+// One round the same outline as a candidate before it, to the last bit, is that candidate
+// again (a column on an edge: towards that edge and the next the outline is the one towards
+// the next edge alone): as short, it is neither kept before it nor a twin of its own, being
+// the one kept or its twin already. One longer than the shortest so far by more than the
+// band is longer still than the shortest of all (the band does not widen as the shortest
+// falls): it is neither kept nor a twin, and whether it goes round the column at all (the
+// costly test of its pieces) is not asked.
+void aggiungiFig615(double a, const DatiPerimPunz& b, VersoCandidato verso, std::vector<Candidato>& candidati,
+                    CandidatiChiesti& chiesti)
+{
+    std::optional<NucleoFig615> nucleo = nucleoVersoIBordi(a, b, verso);
+    if (!nucleo)
+        return;
+    for (const Punti& p : chiesti.involucri)
+        if (stessiBit(p, nucleo->involucro))
+            return;
+    Candidato c;
+    c.verso = verso;
+    c.tutto = trattiAttornoConvesso(nucleo->involucro, nucleo->r);
+    chiesti.involucri.push_back(std::move(nucleo->involucro));
+    double& minimo = chiesti.minimo;
+    bool tutti;
+    c.interni = trattiInterni(c.tutto, b.base, tutti);
+    const double u = lunghezzaTratti(c.interni);
+    if (minimo > 0 && u - minimo > fasciaPari(minimo))
+        return;
+    c.u = soloPezziTagliati(b, c.interni) ? 0 : u;
+    if (!(c.u > 0))
+        return;
+    if (!(minimo > 0) || c.u < minimo)
+        minimo = c.u;
+    candidati.push_back(std::move(c));
 }
 
 // The edges of the base towards which Fig. 6.15's perimeter at a is asked for: those the
@@ -501,12 +580,14 @@ bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro&
     const std::vector<uint8_t> vicini = bordiAttraversati(a, b);
     auto vicino = [&](int j) { return vicini[static_cast<size_t>(j)] != 0; };
     std::vector<Candidato> candidati;
+    CandidatiChiesti chiesti;
+    chiesti.minimo = g.u;
     for (int j = 0; j < nLati; ++j) {
         const int k = (j + 1) % nLati;
         if (vicino(j))
-            aggiungiFig615(a, b, {j, -1}, candidati);
+            aggiungiFig615(a, b, {j, -1}, candidati, chiesti);
         if (vicino(j) && vicino(k))
-            aggiungiFig615(a, b, {j, k}, candidati);
+            aggiungiFig615(a, b, {j, k}, candidati, chiesti);
     }
     double minimo = g.u;
     Candidato* corto = nullptr;
@@ -515,7 +596,7 @@ bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro&
             minimo = c.u, corto = &c;
     if (!(minimo > 0))
         return false;
-    auto pari = [&](double u) { return u > 0 && u - minimo <= std::max(1e-9 * minimo, tolleranzaTratti); };
+    auto pari = [&](double u) { return u > 0 && u - minimo <= fasciaPari(minimo); };
     // The basic outline among the shortest: kept, Fig. 6.15's as short are its twins.
     const bool preso = !pari(g.u) && corto;
     if (preso) {
@@ -553,19 +634,18 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     // edges or more has every perimeter run across the base, in closed form.
     const bool vicinoAiBordi = a > 0 && !b.modoU0 && b.posizione <= pilastroAngolo;
     const bool pezzi = vicinoAiBordi && !g.tuttiInterni && soloPezziTagliati(b, g.tratti);
-    g.u = pezzi ? 0 : lunghezzaChiusa(a, b, g);
+    BordiDelPerimetro bordi(a, b);
+    g.u = pezzi ? 0 : lunghezzaChiusa(a, b, g, bordi);
     if (g.u < 0)
         g.u = lunghezzaNumerica(b, g, tutto);
     // Where Fig. 6.15's perimeter is the shorter, u*, the soil inside and beta follow it.
     const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto);
-    g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto);
+    g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto, bordi);
     if (g.u > 0) {
         g.regione = g.tuttiInterni ? std::move(tutto) : regioneFinoAlBordo(tutto, b.base);
         areaInterna(a, b, g.regione, g);
     }
     for (GeometriaPerimetro& t : g.gemelli) {
-        t.contorno = g.contorno;
-        t.uRidotto = lunghezzaRidotta(a, b, t.tratti);
         t.regione = regioneFinoAlBordo(t.regione, b.base);
         areaInterna(a, b, t.regione, t);
     }
@@ -575,6 +655,11 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
         return std::fabs(t.area - g.area) <= 1e-9 * scala &&
                std::hypot(t.baricentro[0] - g.baricentro[0], t.baricentro[1] - g.baricentro[1]) <= 1e-6;
     });
+    // Only the twins that stay take the rest of a perimeter.
+    for (GeometriaPerimetro& t : g.gemelli) {
+        t.contorno = g.contorno;
+        t.uRidotto = lunghezzaRidotta(a, b, t.tratti, bordi);
+    }
 }
 
 bool candidatoSenzaPerimetro(double a, const DatiPerimPunz& b, VersoCandidato verso)

@@ -25,6 +25,10 @@ struct GeometriaPerimetro {
     // The outline round that area before the base cuts it: the soil under a base that lifts
     // in part is worked on it.
     Tratti regione;
+    // The box that holds the region's part in the base (x from, to, y from, to), once worked
+    // for a base that lifts in part: every combination asks which side of the grains' line
+    // its corners lie.
+    std::optional<std::array<double, 4>> scatola;
     // The outline of its part in the base, once worked for a base that lifts in part; empty
     // where it does not give that part's figures (the sampled ones were taken).
     std::optional<ContornoIntegrato> regioneInBase;

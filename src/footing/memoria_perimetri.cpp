@@ -52,11 +52,6 @@ bool allineato(const Punti& pilastro, double cx, double cy)
 }
 } // namespace
 
-bool stessiBit(const Punti& a, const Punti& b)
-{
-    return stessiBit(a.x, b.x) && stessiBit(a.y, b.y);
-}
-
 GeometriaPerimetro& PerimetriTenuti::perimetro(double a, const DatiPerimPunz& b)
 {
     if (!std::isfinite(a)) {

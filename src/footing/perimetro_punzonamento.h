@@ -4,6 +4,7 @@
 // round the corners), cut by the footing base, and the lengths,
 // integrals W and centroid the check needs. Millimetres, in the check's frame (origin at
 // the column axis).
+#include "foundation/stessi_bit.h"
 #include "sections/forma_sez.h"
 
 #include <array>
@@ -24,8 +25,12 @@ struct Punti {
     void svuota() { x.clear(); y.clear(); }
     bool operator==(const Punti&) const = default;
 };
-// The same points to the bit: the key of a figure kept for them.
-bool stessiBit(const Punti& a, const Punti& b);
+// The same points to the bit: the key of a figure kept for them. Inline: beta asks it at
+// every reading of an edge column.
+inline bool stessiBit(const Punti& a, const Punti& b)
+{
+    return stessiBit(a.x, b.x) && stessiBit(a.y, b.y);
+}
 
 // Which of the clause's candidates a perimeter is: Fig. 6.15's towards one base edge, or
 // towards two that meet (the second starting at their corner); neither, the basic outline.

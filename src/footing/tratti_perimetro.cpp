@@ -193,22 +193,28 @@ Tratti trattiAttornoConvesso(const Punti& p, double r)
         return tr;
     // A side and at most two quarter arcs round each vertex (half a turn on a convex outline).
     tr.reserve(static_cast<size_t>(3 * m + 4));
-    // Outward normal of side i of a clockwise outline: to the left of its direction.
-    auto normale = [&](int i) {
-        const int k = (i + 1) % m;
-        const double dx = p.x[k] - p.x[i], dy = p.y[k] - p.y[i], l = std::hypot(dx, dy);
-        return std::array<double, 2>{-dy / l, dx / l};
-    };
+    // Outward normal of each side of a clockwise outline (to the left of its direction) and
+    // its angle, worked once: each side's is asked again by the arc before it.
+    std::vector<std::array<double, 3>> normali;
+    if (m > 1) {
+        normali.reserve(static_cast<size_t>(m));
+        for (int i = 0; i < m; ++i) {
+            const int k = (i + 1) % m;
+            const double dx = p.x[k] - p.x[i], dy = p.y[k] - p.y[i], l = std::hypot(dx, dy);
+            const double nx = -dy / l, ny = dx / l;
+            normali.push_back({nx, ny, std::atan2(ny, nx)});
+        }
+    }
     for (int i = 0; i < m; ++i) {
         const int k = (i + 1) % m;
         double t1 = 0, svolta = 2 * pi;
         if (m > 1) {
-            const auto n = normale(i), nk = normale(k);
+            const auto& n = normali[static_cast<size_t>(i)];
             tr.push_back(trattoDiritto(p.x[i] + r * n[0], p.y[i] + r * n[1], p.x[k] + r * n[0], p.y[k] + r * n[1]));
             // Round vertex k from this side's normal to the next one's, clockwise: at most
             // half a turn on a convex outline.
-            t1 = std::atan2(n[1], n[0]);
-            svolta = t1 - std::atan2(nk[1], nk[0]);
+            t1 = n[2];
+            svolta = t1 - normali[static_cast<size_t>(k)][2];
             svolta -= 2 * pi * std::floor(svolta / (2 * pi));
         }
         const int parti = static_cast<int>(std::ceil(svolta / (pi / 2) - 1e-9));

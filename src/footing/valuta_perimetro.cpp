@@ -63,11 +63,13 @@ std::array<double, 4> scatolaInBase(const Tratti& regione, const Punti& base)
 // Where the line the grains lift along misses the region's part in the base, that part is
 // wholly in contact or wholly lifted: the plane, linear, has the same sign at the four
 // corners of a box that holds it, and no region needs cutting (the cut is the costly step).
-bool tuttaDaUnLato(const ReazioneTerreno& t, const GeometriaPerimetro& g, const Punti& base, ParteInContatto& c)
+bool tuttaDaUnLato(const ReazioneTerreno& t, GeometriaPerimetro& g, const Punti& base, ParteInContatto& c)
 {
     if (g.regione.empty() || base.n() == 0)
         return false;
-    const auto s = scatolaInBase(g.regione, base);
+    if (!g.scatola)
+        g.scatola = scatolaInBase(g.regione, base);
+    const auto& s = *g.scatola;
     int premono = 0, sollevati = 0;
     for (double x : {s[0], s[1]})
         for (double y : {s[2], s[3]})

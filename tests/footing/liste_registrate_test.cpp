@@ -2,10 +2,10 @@
 // (footing/liste_registrate.h).
 #include "footing/liste_registrate.h"
 #include "footing/risul_aggiunti.h"
+#include "foundation/stessi_bit.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -78,11 +78,6 @@ std::vector<bool> misure(size_t n)
         D::campi(x, m);
     }
     return m.v;
-}
-
-bool stessiBit(const std::vector<double>& a, const std::vector<double>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
 }
 
 // The lists added after those results were written, as their hand-kept writers laid them:
