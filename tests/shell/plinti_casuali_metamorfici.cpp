@@ -171,11 +171,15 @@ bool perimetriAlLimite(const EsitoCasuale& e)
 // Whether a run stopped because a combination's resultant left the base: the base's weight and
 // its centroid are that equilibrium's own data, and where the column nearly lifts the footing
 // (its pull within a few per cent of the weights), an edge moved far from the column moves
-// the resultant by metres.
+// the resultant by metres. The soil's equilibrium says so, and so does the bearing capacity
+// where its combination has no moment nor horizontal force (seed 88161 no. 707: a column
+// pulling 5,213 kg at the edge of a 150 x 210 base; 5 cm longer at the far end, the footing
+// overturns).
 bool equilibrioPerso(const EsitoCasuale& e)
 {
     for (const EventoUtente& x : e.lavoro.eventi)
-        if (x.testo.rfind("Equilibrio impossibile con la combinazione di carico", 0) == 0)
+        if (x.testo.rfind("Equilibrio impossibile con la combinazione di carico", 0) == 0 ||
+            x.testo.find("cade fuori dalla base (il plinto si ribalta)") != std::string::npos)
             return true;
     return false;
 }
