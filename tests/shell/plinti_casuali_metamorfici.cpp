@@ -171,15 +171,17 @@ bool perimetriAlLimite(const EsitoCasuale& e)
 // Whether a run stopped because a combination's resultant left the base: the base's weight and
 // its centroid are that equilibrium's own data, and where the column nearly lifts the footing
 // (its pull within a few per cent of the weights), an edge moved far from the column moves
-// the resultant by metres. The soil's equilibrium says so, and so does the bearing capacity
-// where its combination has no moment nor horizontal force (seed 88161 no. 707: a column
-// pulling 5,213 kg at the edge of a 150 x 210 base; 5 cm longer at the far end, the footing
-// overturns).
+// the resultant by metres. The soil's equilibrium says so, and so does the bearing capacity,
+// whose B' = B - 2e or L' goes negative with the resultant off the base (seed 88161 no. 707: a
+// column pulling 5,213 kg at the edge of a 150 x 210 base, 5 cm longer at the far end, the
+// footing overturns; seed 88145 no. 617: a seismic pull of 32,647 kg against about as much
+// weight, "il momento agente è eccessivo").
 bool equilibrioPerso(const EsitoCasuale& e)
 {
     for (const EventoUtente& x : e.lavoro.eventi)
         if (x.testo.rfind("Equilibrio impossibile con la combinazione di carico", 0) == 0 ||
-            x.testo.find("cade fuori dalla base (il plinto si ribalta)") != std::string::npos)
+            (x.testo.rfind("Il calcolo del carico limite non è applicabile", 0) == 0 &&
+             x.testo.find("B' o L' sono negativi") != std::string::npos))
             return true;
     return false;
 }
