@@ -276,11 +276,11 @@ TEST(CalcolaTA, TheDesignsBentBarsHoldTheShearOfTheBarsItLaid)
     l.crea();
     RegistratoreUtente ui;
     std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(l.d);
-    const PassoArmatura progetto = c->calcolaTA(std::nullopt, l.d.barre, 1, 0);
+    const PassoArmatura progetto = c->calcolaTA(l.d.barre, 1, 0);
     ASSERT_GE(progetto.esito, 0);
     DatiArmaQuz barre = progetto.barre;
     barre.copiaDaRisulQuz(progetto.risul.immagine());
-    const PassoArmatura verifica = calcolatoriProgramma().armatura(l.d)->calcolaTA(std::nullopt, barre, 0, 0);
+    const PassoArmatura verifica = calcolatoriProgramma().armatura(l.d)->calcolaTA(barre, 0, 0);
     ASSERT_GE(verifica.esito, 0);
     const RisulDir* p[2] = {&progetto.risul.risulDirX, &progetto.risul.risulDirY};
     const RisulDir* v[2] = {&verifica.risul.risulDirX, &verifica.risul.risulDirY};
