@@ -40,6 +40,7 @@ CalcArmaQuzeto::CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito)
     scortaFacce().rendi(std::exchange(azioniFacce, std::move(seguito.azioniFacce)));
     indiceFacce = std::move(seguito.indiceFacce);
     memoriaPerimetri = std::move(seguito.memoriaPerimetri);
+    seguito.risultati.scriviIn(risul);
 }
 
 CalcArmaQuzeto::Seguito CalcArmaQuzeto::seguito()
@@ -49,6 +50,7 @@ CalcArmaQuzeto::Seguito CalcArmaQuzeto::seguito()
     s.azioniFacce = std::exchange(azioniFacce, {});
     s.indiceFacce = std::exchange(indiceFacce, {});
     s.memoriaPerimetri = std::exchange(memoriaPerimetri, {});
+    s.risultati = ConsegnaRisultati::di(risul);
     return s;
 }
 

@@ -12,6 +12,7 @@
 #include "footing/confronti_cono.h"
 #include "footing/confronti_punzonamento.h"
 #include "footing/confronti_taglio.h"
+#include "footing/consegna_risultati.h"
 #include "footing/contatto_base.h"
 #include "footing/decodifica_combinazione.h"
 #include "footing/esito_punzonamento.h"
@@ -280,16 +281,20 @@ class CalcArmaQuzeto : public BaseCalc {
 public:
     static constexpr int nStrisce = 50;
 
-    // What a pass hands the next pass of the same run, besides the results and bar records
-    // (which go through the driver): its section designs, which the design pass with the
-    // bottom areas given takes; and what the run works out once whatever the bars (the face
-    // actions, the punching perimeters). Each pass runs on a calculator of its own.
+    // What a pass hands the next pass of the same run, besides the bar record (which goes
+    // through the driver): the few values of its results the next one takes
+    // (ConsegnaRisultati), whose results start new; its section designs, which the design
+    // pass with the bottom areas given takes; and what the run works out once whatever the
+    // bars (the face actions, the punching perimeters). Each pass runs on a calculator of
+    // its own.
     struct Seguito;
 
     explicit CalcArmaQuzeto(const DatiCalcolo& dati);
-    // A later pass of a run, from what the pass before handed on.
+    // A later pass of a run, from what the pass before handed on: its results start new,
+    // with the values handed on.
     CalcArmaQuzeto(const DatiCalcolo& dati, Seguito seguito);
-    // What this pass hands the next; the calculator is done with.
+    // What this pass hands the next, its results included (take it before them); the
+    // calculator is done with.
     Seguito seguito();
     // The face actions' room is kept for the next run.
     ~CalcArmaQuzeto();
@@ -584,6 +589,7 @@ public:
         std::vector<AzioniFaccia> azioniFacce;
         std::unordered_multimap<size_t, size_t> indiceFacce;
         MemoriaPerimetri memoriaPerimetri;
+        ConsegnaRisultati risultati;
     };
 private:
     // The bottom area each direction needs (footing/aree_richieste.h), found by the pass.

@@ -10,45 +10,43 @@
 
 namespace {
 
-// Each pass runs on a calculator of its own, from the results and bar records the driver
-// hands it and what the pass before handed on (CalcArmaQuzeto::Seguito): no pass finds
-// another's state but what it was handed.
+// Each pass runs on a calculator of its own, from the bar record the driver hands it and
+// what the pass before handed on (CalcArmaQuzeto::Seguito), its results new but for the
+// values named there (ConsegnaRisultati): no pass finds another's state but what it was
+// handed.
 class ArmaturaQuzeto : public PassiArmatura {
 public:
     explicit ArmaturaQuzeto(const DatiCalcolo& dati) : dati_(dati) {}
-    PassoArmatura calcolaSL(std::optional<RisulQuz> prima, const DatiArmaQuz& barre, int progetto, double areaX,
-                            double areaY, int verifica) override
+    PassoArmatura calcolaSL(const DatiArmaQuz& barre, int progetto, double areaX, double areaY,
+                            int verifica) override
     {
-        const std::unique_ptr<CalcArmaQuzeto> c = calcolatore(std::move(prima), barre);
+        const std::unique_ptr<CalcArmaQuzeto> c = calcolatore(barre);
         const int codice = c->calcolaSL(progetto, areaX, areaY, verifica);
         return esito(codice, *c);
     }
-    PassoArmatura calcolaTA(std::optional<RisulQuz> prima, const DatiArmaQuz& barre, int progetto,
-                            int verifica) override
+    PassoArmatura calcolaTA(const DatiArmaQuz& barre, int progetto, int verifica) override
     {
-        const std::unique_ptr<CalcArmaQuzeto> c = calcolatore(std::move(prima), barre);
+        const std::unique_ptr<CalcArmaQuzeto> c = calcolatore(barre);
         const int codice = c->calcolaTA(progetto, verifica);
         return esito(codice, *c);
     }
 
 private:
-    std::unique_ptr<CalcArmaQuzeto> calcolatore(std::optional<RisulQuz> prima, const DatiArmaQuz& barre)
+    std::unique_ptr<CalcArmaQuzeto> calcolatore(const DatiArmaQuz& barre)
     {
         std::unique_ptr<CalcArmaQuzeto> c = seguito_ ? std::make_unique<CalcArmaQuzeto>(dati_, std::move(*seguito_))
                                                      : std::make_unique<CalcArmaQuzeto>(dati_);
         seguito_.reset();
-        if (prima)
-            c->risul = std::move(*prima);
         c->datiArma = barre;
         return c;
     }
-    // The results record goes to the driver by move, which hands it to the next pass.
+    // What the next pass takes is handed on first; the results record then goes to the
+    // driver by move.
     PassoArmatura esito(int codice, CalcArmaQuzeto& c)
     {
-        PassoArmatura p{codice, std::move(c.risul), c.datiArma, std::exchange(c.fileCombinazioni, {}),
-                        std::exchange(c.diagnostiche, {})};
         seguito_ = c.seguito();
-        return p;
+        return PassoArmatura{codice, std::move(c.risul), c.datiArma, std::exchange(c.fileCombinazioni, {}),
+                             std::exchange(c.diagnostiche, {})};
     }
 
     const DatiCalcolo dati_;

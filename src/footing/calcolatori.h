@@ -17,9 +17,9 @@
 
 
 // What a pass of the reinforcement calculator gives back: its code (negative when it
-// failed), the results record (moved out of the pass, for the driver to hand to the next)
-// and the bar record as the pass left them, the per-combination files it made, and what it
-// has to tell the user, in order.
+// failed), the results record (moved out of the pass: the last pass's is the run's) and the
+// bar record as the pass left them, the per-combination files it made, and what it has to
+// tell the user, in order.
 struct PassoArmatura {
     int esito = 0;
     RisulQuz risul;
@@ -30,17 +30,16 @@ struct PassoArmatura {
 
 // The passes of the footing reinforcement calculator the design driver runs, each on the
 // bar record the driver hands it (the job's, or with the bars of the design pass before).
-// The results record carries on from pass to pass: each pass starts from the one the pass
-// before ended with (prima), which the driver hands back by move; the first from none.
+// Each pass starts new results, with the few values of the pass before that it takes
+// (footing/consegna_risultati.h), which the passes hand on among themselves.
 class PassiArmatura {
 public:
     virtual ~PassiArmatura() = default;
     // Limit states: design flag, given bottom areas (cm², 0 none), verification flag.
-    virtual PassoArmatura calcolaSL(std::optional<RisulQuz> prima, const DatiArmaQuz& barre, int progetto,
-                                    double areaX, double areaY, int verifica) = 0;
-    // Allowable stresses: design flag, verification flag.
-    virtual PassoArmatura calcolaTA(std::optional<RisulQuz> prima, const DatiArmaQuz& barre, int progetto,
+    virtual PassoArmatura calcolaSL(const DatiArmaQuz& barre, int progetto, double areaX, double areaY,
                                     int verifica) = 0;
+    // Allowable stresses: design flag, verification flag.
+    virtual PassoArmatura calcolaTA(const DatiArmaQuz& barre, int progetto, int verifica) = 0;
 };
 
 // The load combinations the socket is designed for, one entry per combination: the family

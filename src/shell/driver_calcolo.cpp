@@ -30,7 +30,6 @@
 #include "shell/vista_lavoro.h"
 
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -49,14 +48,6 @@ double areaInferiore(const ArmaturaDirezione& a, bool staffoniChiusi)
     return area;
 }
 
-// The designed bars of both directions go into the calculator's copy of the bar record, on
-// which the verification pass runs; the L-bars take the first listed diameter.
-void memorizzaProgetto(DatiArmaQuz& arma, const RisulQuz& risul)
-{
-    arma.copiaDaRisulQuz(risul.immagine());
-    arma.diamFerriL = arma.diamBarre[0];
-}
-
 // The verification needs bottom bars in both directions; without them it stops with 10389,
 // by either method.
 bool armaturaInferiorePresente(const DatiArmaQuz& arma, double& areaX, double& areaY)
@@ -69,22 +60,13 @@ bool armaturaInferiorePresente(const DatiArmaQuz& arma, double& areaX, double& a
     return true;
 }
 
-// The records of the passes: the results, which each pass after the first starts from and
-// gives back, the bar record each pass starts from and gives back (the job's at first, then
-// with the designed bars), and the per-combination files, a later pass's over an earlier
-// one's.
+// The records of the passes: the results of the last pass, which the run writes; the bar
+// record each pass starts from and gives back (the job's at first, then with the designed
+// bars); and the per-combination files, a later pass's over an earlier one's.
 struct RecordPassi {
     RisulQuz risul;
-    bool daPasso = false;
     DatiArmaQuz arma{nullptr};
     FileRisultatiCombinazioni file;
-    // The results the next pass starts from, handed on by move: none before a pass has run.
-    std::optional<RisulQuz> prima()
-    {
-        if (!daPasso)
-            return std::nullopt;
-        return std::move(risul);
-    }
 };
 
 // What a pass gives back: its messages shown as it returns, before anything the driver says
@@ -93,10 +75,19 @@ int ricevi(PassoArmatura passo, RecordPassi& r)
 {
     mostraDiagnostiche(passo.diagnostiche);
     r.risul = std::move(passo.risul);
-    r.daPasso = true;
     r.arma = passo.barre;
     r.file.unisci(std::move(passo.file));
     return passo.esito;
+}
+
+// The designed bars of both directions go into the calculator's copy of the bar record, on
+// which the verification pass runs; the L-bars take the first listed diameter. A pass
+// follows a design, and writes results of its own: the design's go before it runs.
+void memorizzaProgetto(RecordPassi& r)
+{
+    r.arma.copiaDaRisulQuz(r.risul.immagine());
+    r.arma.diamFerriL = r.arma.diamBarre[0];
+    r.risul = RisulQuz();
 }
 
 // The per-combination files of a calculation, as one group: each written whole to a temporary
@@ -137,38 +128,38 @@ int passiSL(PassiArmatura& c, Proprietario& p, const DatiCalcolo& d, int progett
     int esito = 1;
     double areaX = 0, areaY = 0;
     if (progetto) {
-        esito = ricevi(c.calcolaSL(r.prima(), r.arma, 1, 0, 0, 0), r);
+        esito = ricevi(c.calcolaSL(r.arma, 1, 0, 0, 0), r);
         p.segnaModificato();
         // Past the 1996 code the punching check runs only when bottom areas are given.
         if (esito >= 0 && d.normativa != normativa::dm1996) {
-            memorizzaProgetto(r.arma, r.risul);
+            memorizzaProgetto(r);
             areeArmaturaInferiore(r.arma, areaX, areaY);
-            esito = ricevi(c.calcolaSL(r.prima(), r.arma, 1, areaX, areaY, 0), r);
+            esito = ricevi(c.calcolaSL(r.arma, 1, areaX, areaY, 0), r);
         }
         if (esito >= 0)
-            memorizzaProgetto(r.arma, r.risul);
+            memorizzaProgetto(r);
     }
     if (esito < 0)
         return esito;
     if (!armaturaInferiorePresente(r.arma, areaX, areaY))
         return -1;
-    return ricevi(c.calcolaSL(r.prima(), r.arma, 0, areaX, areaY, 1), r);
+    return ricevi(c.calcolaSL(r.arma, 0, areaX, areaY, 1), r);
 }
 
 int passiTA(PassiArmatura& c, int progetto, RecordPassi& r)
 {
     int esito = 1;
     if (progetto) {
-        esito = ricevi(c.calcolaTA(r.prima(), r.arma, 1, 0), r);
+        esito = ricevi(c.calcolaTA(r.arma, 1, 0), r);
         if (esito >= 0)
-            memorizzaProgetto(r.arma, r.risul);
+            memorizzaProgetto(r);
     }
     if (esito < 0)
         return esito;
     double areaX = 0, areaY = 0;
     if (!armaturaInferiorePresente(r.arma, areaX, areaY))
         return -1;
-    return ricevi(c.calcolaTA(r.prima(), r.arma, 0, 1), r);
+    return ricevi(c.calcolaTA(r.arma, 0, 1), r);
 }
 
 // The footing passes of the input's method, from the input's bar record; negative when one

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -729,12 +731,12 @@ TEST(CalcolaSL, LoStessoIngressoDueVolteDaGliStessiRecord)
     const DatiArmaQuz prima = d.barre;
     auto esegui = [&] {
         std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(d);
-        PassoArmatura progetto = c->calcolaSL(std::nullopt, d.barre, 1, 0, 0, 0);
+        PassoArmatura progetto = c->calcolaSL(d.barre, 1, 0, 0, 0);
         EXPECT_EQ(progetto.esito, 1);
         progetto.barre.copiaDaRisulQuz(progetto.risul.immagine());
         const RisulDir& x = progetto.risul.risulDirX;
         const RisulDir& y = progetto.risul.risulDirY;
-        return c->calcolaSL(progetto.risul, progetto.barre, 0, x.areaInf, y.areaInf, 1);
+        return c->calcolaSL(progetto.barre, 0, x.areaInf, y.areaInf, 1);
     };
     const PassoArmatura primo = esegui();
     const PassoArmatura secondo = esegui();
@@ -746,9 +748,51 @@ TEST(CalcolaSL, LoStessoIngressoDueVolteDaGliStessiRecord)
     EXPECT_EQ(d.barre.armaturaX.numDritti, 0);
 }
 
+// A pass starts new results and takes from the pass before only the bars it laid and its
+// word on too many bent bars: the verification that follows a design gives the results of a
+// verification of the same bars run alone, but that they list the bars the design laid.
+TEST(CalcolaSL, LaVerificaDopoIlProgettoPrendeSoloLeBarrePosate)
+{
+    Lavoro l(normativa::ntc2018);
+    l.slu.aggiungi(200000, 12000, -5000, 1500, 800);
+    l.slu.aggiungi(140000, -8000, 3000);
+    l.d.tabSlu = l.slu.t();
+    const DatiCalcolo& d = l.d;
+    std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(d);
+    PassoArmatura progetto = c->calcolaSL(d.barre, 1, 0, 0, 0);
+    ASSERT_EQ(progetto.esito, 1);
+    DatiArmaQuz barre = progetto.barre;
+    barre.copiaDaRisulQuz(progetto.risul.immagine());
+    const double areaX = progetto.risul.risulDirX.areaInf, areaY = progetto.risul.risulDirY.areaInf;
+    const PassoArmatura dopo = c->calcolaSL(barre, 0, areaX, areaY, 1);
+    const PassoArmatura sola = calcolatoriProgramma().armatura(d)->calcolaSL(barre, 0, areaX, areaY, 1);
+    ASSERT_EQ(dopo.esito, 1);
+    ASSERT_EQ(sola.esito, 1);
+    const std::set<std::string> portati = {
+        "risulDirX.numStaffoni", "risulDirX.diamStaffoni", "risulDirX.numDritti", "risulDirX.diamDritti",
+        "risulDirY.numStaffoni", "risulDirY.diamStaffoni", "risulDirY.numDritti", "risulDirY.diamDritti"};
+    const CampiNominati a = dopo.risul.campiNominati(), b = sola.risul.campiNominati(),
+                        p = progetto.risul.campiNominati();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(a[i].nome);
+        if (portati.count(a[i].nome)) {
+            EXPECT_EQ(a[i].valore, p[i].valore);   // the design's
+            EXPECT_EQ(b[i].valore, 0);            // none laid
+        } else {
+            EXPECT_EQ(a[i].valore, b[i].valore);
+        }
+    }
+    EXPECT_GT(dopo.risul.risulDirX.numDritti, 0);
+    EXPECT_GT(dopo.risul.risulDirY.diamDritti, 0);
+    EXPECT_EQ(dopo.risul.aggiunti, sola.risul.aggiunti);
+    EXPECT_EQ(testiMostrati(dopo.diagnostiche), testiMostrati(sola.diagnostiche));
+}
+
 // The passes of one calculator hand on what does not change between them (the face
-// actions, the sections the first design pass designed): the records are those of passes
-// each run by a calculator of its own, which works everything out afresh.
+// actions, the sections the first design pass designed) and the bars a design laid: the
+// records are those of passes each run by a calculator of its own, which works everything
+// out afresh.
 TEST(CalcolaSL, PassiDiUnCalcolatoreComePassiSeparati)
 {
     Lavoro l(normativa::ntc2018);
@@ -773,10 +817,7 @@ TEST(CalcolaSL, PassiDiUnCalcolatoreComePassiSeparati)
         auto passo = [&](int progetto, double ax, double ay, int verifica) {
             if (!unCalcolatore)
                 c = calcolatoriProgramma().armatura(d);
-            std::optional<RisulQuz> prima;
-            if (unCalcolatore && !p.empty())
-                prima = p.back().risul;
-            p.push_back(c->calcolaSL(std::move(prima), barre, progetto, ax, ay, verifica));
+            p.push_back(c->calcolaSL(barre, progetto, ax, ay, verifica));
             barre = p.back().barre;
             barre.copiaDaRisulQuz(p.back().risul.immagine());
         };

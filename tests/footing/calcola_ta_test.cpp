@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -276,11 +277,11 @@ TEST(CalcolaTA, TheDesignsBentBarsHoldTheShearOfTheBarsItLaid)
     l.crea();
     RegistratoreUtente ui;
     std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(l.d);
-    const PassoArmatura progetto = c->calcolaTA(std::nullopt, l.d.barre, 1, 0);
+    const PassoArmatura progetto = c->calcolaTA(l.d.barre, 1, 0);
     ASSERT_GE(progetto.esito, 0);
     DatiArmaQuz barre = progetto.barre;
     barre.copiaDaRisulQuz(progetto.risul.immagine());
-    const PassoArmatura verifica = calcolatoriProgramma().armatura(l.d)->calcolaTA(std::nullopt, barre, 0, 0);
+    const PassoArmatura verifica = calcolatoriProgramma().armatura(l.d)->calcolaTA(barre, 0, 0);
     ASSERT_GE(verifica.esito, 0);
     const RisulDir* p[2] = {&progetto.risul.risulDirX, &progetto.risul.risulDirY};
     const RisulDir* v[2] = {&verifica.risul.risulDirX, &verifica.risul.risulDirY};
@@ -335,4 +336,36 @@ TEST(CalcolaTA, ADesignGrowsTheBarsThatFailTheAllowableStressesWhereTheyLie)
         EXPECT_EQ(a.numDritti, r.numDritti);
         EXPECT_EQ(a.diamDritti, r.diamDritti);
     }
+}
+
+// More bent bars than a table holds (8 mm bars only, 57 groups of two for the 113 bars of
+// direction 1 against 49) are said once a run: the design says so, and the verification of
+// the bars it laid, which lays as many, takes from it that it was said, and keeps saying
+// so in its results. A verification run alone says it itself.
+TEST(CalcolaTA, TroppiPiegatiDettiUnaVoltaPerCalcolo)
+{
+    LavoroTA l;
+    l.d.dimensioni = {100, 100, 100, 100, 0, 0, 0, 0, 60, 60};
+    l.arma.numDiamBarre = 1;
+    l.arma.diamBarre[0] = 8;
+    l.arma.diamBarre[1] = 0;
+    l.d.tensAmmTerr = 10;
+    l.sta.aggiungi(250000, 0, 0);
+    l.crea();
+    RegistratoreUtente ui;
+    std::unique_ptr<PassiArmatura> c = calcolatoriProgramma().armatura(l.d);
+    const PassoArmatura progetto = c->calcolaTA(l.d.barre, 1, 0);
+    ASSERT_EQ(progetto.esito, 0);
+    DatiArmaQuz barre = progetto.barre;
+    barre.copiaDaRisulQuz(progetto.risul.immagine());
+    const PassoArmatura verifica = c->calcolaTA(barre, 0, 0);
+    const PassoArmatura sola = calcolatoriProgramma().armatura(l.d)->calcolaTA(barre, 0, 0);
+    ASSERT_EQ(verifica.esito, 0);
+    ASSERT_EQ(sola.esito, 0);
+    const std::vector<std::string> detto = {"Troppi ferri piegati: aumentare l'altezza totale del quzeto"};
+    EXPECT_EQ(testiMostrati(progetto.diagnostiche), detto);
+    EXPECT_TRUE(testiMostrati(verifica.diagnostiche).empty());
+    EXPECT_EQ(testiMostrati(sola.diagnostiche), detto);
+    EXPECT_EQ(verifica.risul.risulDirX.numTaglio, 113);
+    EXPECT_EQ(verifica.risul.troppiPiegatiTaglio, 1);
 }

@@ -45,14 +45,13 @@ struct RegistroCalcoli {
 class PassiRegistrati : public PassiArmatura {
 public:
     explicit PassiRegistrati(RegistroCalcoli& r) : r_(r) {}
-    PassoArmatura calcolaSL(std::optional<RisulQuz>, const DatiArmaQuz& barre, int progetto, double areaX,
-                            double areaY, int verifica) override
+    PassoArmatura calcolaSL(const DatiArmaQuz& barre, int progetto, double areaX, double areaY, int verifica) override
     {
         char t[80];
         std::snprintf(t, sizeof t, "SL(%d,%.3f,%.3f,%d)", progetto, areaX, areaY, verifica);
         return passo(t, barre, progetto);
     }
-    PassoArmatura calcolaTA(std::optional<RisulQuz>, const DatiArmaQuz& barre, int progetto, int verifica) override
+    PassoArmatura calcolaTA(const DatiArmaQuz& barre, int progetto, int verifica) override
     {
         return passo("TA(" + std::to_string(progetto) + "," + std::to_string(verifica) + ")", barre, progetto);
     }
