@@ -122,8 +122,11 @@ MomentoTrasferito momento(const std::vector<Tratto>& t, double d, double mColonn
     }
     r.b1 = lungoX ? s.xMax - s.xMin : s.yMax - s.yMin;
     r.b2 = lungoX ? s.yMax - s.yMin : s.xMax - s.xMin;
-    // 13.5.3.2 eq. 13-1: gamma_f = 1 / (1 + (2/3) sqrt(b1/b2)); the rest goes by shear.
-    r.gammaV = r.b2 > 0 ? 1 - 1 / (1 + 2.0 / 3 * std::sqrt(r.b1 / r.b2)) : 0;
+    // 13.5.3.2 eq. 13-1: gamma_f = 1 / (1 + (2/3) sqrt(b1/b2)); the rest goes by shear. A
+    // section with no width b2 across the span (a straight cut, as a frustum's far section
+    // left by the base on one side) takes the equation's limit, gamma_v = 1: the same as a
+    // width of a rounding, which a mirror image of the footing may leave in its place.
+    r.gammaV = r.b2 > 0 ? 1 - 1 / (1 + 2.0 / 3 * std::sqrt(r.b1 / r.b2)) : r.b1 > 0 ? 1 : 0;
     const double verso = lungoX ? 1 : -1;
     const double m = mColonna + verso * (vu * (0 - centro) - reazione * (centroArea - centro));
     // What is left of terms that balance is rounding: no moment.

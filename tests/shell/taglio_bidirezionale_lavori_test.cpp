@@ -177,6 +177,34 @@ TEST(TaglioBidirezionaleLavori, TroncoSezioneSullaPendenzaAllaSuaAltezza)
     EXPECT_FALSE(e.nelRiepilogo("VERIFICHE TUTTE POSITIVE")) << e.riepilogo;
 }
 
+// ACI 318M-05 11.12.6.2 with 13.5.3.2 eq. 13-1 on a frustum's far section that the base leaves
+// as one straight cut 1.3 cm inside the +x edge, b0 = 4500 mm along y, d = 324.1 mm there: no
+// width across the span of Mu,x, so gamma_f = 1/(1 + (2/3) sqrt(b1/b2)) tends to 0 and gamma_v
+// to 1. Jc = d b0³/12 + b0 d³/12 = 2.474094e12 mm4 with c = 2250 mm; vu = 9,808.6/(4500 x
+// 324.1) + 1.864665e9 x 2250/2.474094e12 = 0.0067 + 1.6958 = 1.7025 N/mm² > phi vc = 0.75 x
+// 1.51714 = 1.1379. The cut has a width of a rounding in one image and none in its mirror in
+// x, which read gamma_v 0 there: another section governed and passed (vu 1.0482 <= phi vc
+// 1.0516). Both images now read the same.
+TEST(TaglioBidirezionaleLavori, UnTaglioRettoTrasferisceIlMomentoPerTaglio)
+{
+    CartellaTemporanea t;
+    for (const char* nome : {"taglio_retto", "taglio_retto_x"}) {
+        SCOPED_TRACE(nome);
+        const EsitoLavoro e = eseguiLavoro(lavoro(nome), t / nome);
+        ASSERT_TRUE(e.risultati);
+        const auto inv = taglioBidirezionaleDi(e.risul);
+        ASSERT_TRUE(inv);
+        const TaglioBidirezionale& tb = inv->taglio;
+        EXPECT_NEAR(tb.b0, 4500, 0.05);
+        EXPECT_NEAR(tb.momenti[0].gammaV, 1, 1e-6);
+        EXPECT_NEAR(tb.momenti[0].jc, 2.474094e12, 5e6);
+        EXPECT_NEAR(tb.tensione, 1.7025, 5e-5);
+        EXPECT_NEAR(tb.rapporto, 1.7025 / (0.75 * 1.51714), 1e-4);
+        EXPECT_TRUE(e.nelRiepilogo("vu=Vu rid/(b0•d)+Σγv•Mu•c/Jc=1.7025 N/mm² > φ•vc=1.1379 N/mm² *** VERIFICA NEGATIVA ***"))
+            << e.riepilogo;
+    }
+}
+
 // ACI 318M-05 11.12.6.2: the moment about the critical section's centroid by statics, the
 // soil's reaction at the centroid of the area it acts on: Mu,y = 231.09 kN·m (not 212.17 with
 // the reaction at the column's axis), ratio 0.8406; the axis without moment prints nothing.
