@@ -5,6 +5,7 @@
 
 #include "footing/dati_perim_punz.h"
 #include "footing/base_ridotta.h"
+#include "footing/lati_base.h"
 #include "footing/regione_al_bordo.h"
 #include "footing/regioni_tratti.h"
 #include "foundation/inviluppo_convesso.h"
@@ -30,7 +31,7 @@ bool cerchio(const DatiPerimPunz& b)
 }
 
 // The outline cut by the base; the stretches of the whole outline go into tutto.
-void costruisci(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
+void costruisci(double a, const DatiPerimPunz& b, const LatiBase& lati, GeometriaPerimetro& g, Tratti& tutto)
 {
     if (cerchio(b)) {
         double xc, yc, area;
@@ -40,7 +41,7 @@ void costruisci(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti&
         g.contorno = contornoControllo(b.modoU0, b.pilastro, a, b.diagnostiche);
     }
     tutto = trattiContorno(g.contorno);
-    g.tratti = trattiInterni(tutto, b.base, g.tuttiInterni);
+    g.tratti = trattiInterni(tutto, b.base, lati.rette, g.tuttiInterni);
 }
 
 // Length of the perimeter inside the base cut short along the touched edges.
@@ -203,12 +204,12 @@ bool regioneIntera(const Tratti& tutto, const Punti& base, bool tuttiInterni)
 
 // Area inside the perimeter and the base, over which the soil reaction is deducted, and
 // its centroid: in closed form when the base leaves the region whole, else clipped.
-void areaInterna(double a, const DatiPerimPunz& b, const Tratti& tutto, GeometriaPerimetro& g)
+void areaInterna(double a, const DatiPerimPunz& b, const LatiBase& lati, const Tratti& tutto, GeometriaPerimetro& g)
 {
     double area = 0;
     g.baricentro = {0, 0};
     if (!regioneIntera(tutto, b.base, g.tuttiInterni)) {
-        areaComune(tutto, b.base, area, g.baricentro[0], g.baricentro[1]);
+        areaComune(tutto, b.base, lati, area, g.baricentro[0], g.baricentro[1]);
         g.area = area;
         return;
     }
@@ -250,7 +251,7 @@ double u0Misurato(const DatiPerimPunz& b, const Punti& base)
     Tratti tutto;
     DatiPerimPunz c = b;
     c.base = base;
-    costruisci(0, c, g, tutto);
+    costruisci(0, c, latiBase(base), g, tutto);
     Punti tagliata;
     tagliaBaseBordi(0, b.d, b.pilastro, base, bordi, tagliata);
     bool tutti;
@@ -520,8 +521,8 @@ struct CandidatiChiesti {
 // band is longer still than the shortest of all (the band does not widen as the shortest
 // falls): it is neither kept nor a twin, and whether it goes round the column at all (the
 // costly test of its pieces) is not asked.
-void aggiungiFig615(double a, const DatiPerimPunz& b, VersoCandidato verso, std::vector<Candidato>& candidati,
-                    CandidatiChiesti& chiesti)
+void aggiungiFig615(double a, const DatiPerimPunz& b, const LatiBase& lati, VersoCandidato verso,
+                    std::vector<Candidato>& candidati, CandidatiChiesti& chiesti)
 {
     std::optional<NucleoFig615> nucleo = nucleoVersoIBordi(a, b, verso);
     if (!nucleo)
@@ -535,7 +536,7 @@ void aggiungiFig615(double a, const DatiPerimPunz& b, VersoCandidato verso, std:
     chiesti.involucri.push_back(std::move(nucleo->involucro));
     double& minimo = chiesti.minimo;
     bool tutti;
-    c.interni = trattiInterni(c.tutto, b.base, tutti);
+    c.interni = trattiInterni(c.tutto, b.base, lati.rette, tutti);
     const double u = lunghezzaTratti(c.interni);
     if (minimo > 0 && u - minimo > fasciaPari(minimo))
         return;
@@ -574,7 +575,8 @@ std::vector<uint8_t> bordiAttraversati(double a, const DatiPerimPunz& b)
 // among them is the one kept (on an edge the perimeter towards it is the outline itself,
 // and the closed form stays). The whole outline of the one kept goes into tutto, of each
 // twin into its region. Whether one of Fig. 6.15's was taken.
-bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro& g, Tratti& tutto)
+bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, const LatiBase& lati, GeometriaPerimetro& g,
+                           Tratti& tutto)
 {
     const int nLati = b.base.n() - 1;
     const std::vector<uint8_t> vicini = bordiAttraversati(a, b);
@@ -585,9 +587,9 @@ bool presoIlPiuCortoFig615(double a, const DatiPerimPunz& b, GeometriaPerimetro&
     for (int j = 0; j < nLati; ++j) {
         const int k = (j + 1) % nLati;
         if (vicino(j))
-            aggiungiFig615(a, b, {j, -1}, candidati, chiesti);
+            aggiungiFig615(a, b, lati, {j, -1}, candidati, chiesti);
         if (vicino(j) && vicino(k))
-            aggiungiFig615(a, b, {j, k}, candidati, chiesti);
+            aggiungiFig615(a, b, lati, {j, k}, candidati, chiesti);
     }
     double minimo = g.u;
     Candidato* corto = nullptr;
@@ -628,8 +630,10 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
         return;
     }
     g = GeometriaPerimetro{};
+    // The base's sides' lines, for every cut of this perimeter and its candidates by it.
+    const LatiBase lati = latiBase(b.base);
     Tratti tutto;
-    costruisci(a, b, g, tutto);
+    costruisci(a, b, lati, g, tutto);
     // Only the perimeters that can come apart at a base corner: a column on two opposite
     // edges or more has every perimeter run across the base, in closed form.
     const bool vicinoAiBordi = a > 0 && !b.modoU0 && b.posizione <= pilastroAngolo;
@@ -639,15 +643,15 @@ void costruisciGeometria(double a, const DatiPerimPunz& b, GeometriaPerimetro& g
     if (g.u < 0)
         g.u = lunghezzaNumerica(b, g, tutto);
     // Where Fig. 6.15's perimeter is the shorter, u*, the soil inside and beta follow it.
-    const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, g, tutto);
+    const bool misurato = vicinoAiBordi && presoIlPiuCortoFig615(a, b, lati, g, tutto);
     g.uRidotto = lunghezzaRidotta(a, b, misurato ? g.tratti : tutto, bordi);
     if (g.u > 0) {
-        g.regione = g.tuttiInterni ? std::move(tutto) : regioneFinoAlBordo(tutto, b.base);
-        areaInterna(a, b, g.regione, g);
+        g.regione = g.tuttiInterni ? std::move(tutto) : regioneFinoAlBordo(tutto, lati);
+        areaInterna(a, b, lati, g.regione, g);
     }
     for (GeometriaPerimetro& t : g.gemelli) {
-        t.regione = regioneFinoAlBordo(t.regione, b.base);
-        areaInterna(a, b, t.regione, t);
+        t.regione = regioneFinoAlBordo(t.regione, lati);
+        areaInterna(a, b, lati, t.regione, t);
     }
     // Fig. 6.15's towards an edge the column stands on is the outline itself: no twin.
     const double scala = std::max(g.area, 1.0);
@@ -668,6 +672,6 @@ bool candidatoSenzaPerimetro(double a, const DatiPerimPunz& b, VersoCandidato ve
         return !(candidatoFig615(a, b, verso).u > 0);
     GeometriaPerimetro g;
     Tratti tutto;
-    costruisci(a, b, g, tutto);
+    costruisci(a, b, latiBase(b.base), g, tutto);
     return !g.tuttiInterni && (g.tratti.empty() || soloPezziTagliati(b, g.tratti));
 }
