@@ -13,6 +13,8 @@
 // with the check run anyway, none of some 30,000 such regions missed it.
 #include "footing/tratti_perimetro.h"
 
+#include "footing/lati_base.h"
+
 #include <cmath>
 
 namespace {
@@ -40,10 +42,16 @@ bool regioniConcordi(double areaEsatta, double xE, double yE, double areaCampion
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG)
 {
+    return areaComune(perimetro, poligono, latiBase(poligono), area, xG, yG);
+}
+
+int areaComune(const Tratti& perimetro, const Punti& poligono, const LatiBase& lati, double& area,
+               double& xG, double& yG)
+{
     // A convex polygon, as every base is, clips the outline one side at a time: each piece
     // is sorted against one line, and none can go to the wrong side.
     Tratti regione;
-    if (ritaglioConvesso(perimetro, poligono, regione)) {
+    if (ritaglioConvesso(perimetro, lati, regione)) {
         if (!areaRegione(regione, area, xG, yG))
             return 0;
         // To a square micrometre, as the centroid to a nanometre.

@@ -1,32 +1,10 @@
 #include "footing/regione_al_bordo.h"
 
+#include "footing/lati_base.h"
+
 #include <cmath>
 
 namespace {
-
-// A base side's line with its normal pointing into the base: e = nx x + ny y - c is the
-// depth inside the base.
-struct LatoBase {
-    double nx = 0, ny = 0, c = 0;
-    double profondita(double x, double y) const { return nx * x + ny * y - c; }
-};
-
-std::vector<LatoBase> latiVersoDentro(const Punti& base)
-{
-    double xG = 0, yG = 0, area = 0;
-    baricentroPoligono(base, xG, yG, area);
-    std::vector<LatoBase> lati;
-    for (int j = 0; j + 1 < base.n(); ++j) {
-        const RettaTaglio r = rettaTaglio(base.x[j], base.y[j], base.x[j + 1], base.y[j + 1]);
-        if (!r.valida)
-            continue;
-        LatoBase l{r.nx, r.ny, r.c};
-        if (l.profondita(xG, yG) < 0)
-            l = {-r.nx, -r.ny, -r.c};
-        lati.push_back(l);
-    }
-    return lati;
-}
 
 // The side a straight run lies along, within the tolerance of its line at both ends; none
 // for an arc or a run that leaves the strip. A run on the edge itself, or just outside it,
@@ -48,7 +26,12 @@ const LatoBase* latoLungo(const TrattoPerimetro& t, const std::vector<LatoBase>&
 
 Tratti regioneFinoAlBordo(const Tratti& tutto, const Punti& base)
 {
-    const std::vector<LatoBase> lati = latiVersoDentro(base);
+    return regioneFinoAlBordo(tutto, latiBase(base));
+}
+
+Tratti regioneFinoAlBordo(const Tratti& tutto, const LatiBase& latiBase)
+{
+    const std::vector<LatoBase>& lati = latiBase.versoDentro;
     Tratti r;
     r.reserve(tutto.size());
     for (const TrattoPerimetro& t : tutto) {

@@ -10,3 +10,5 @@
 // and joined to its neighbours by short runs across the edge: cut by the base, that outline
 // bounds the region up to the edge itself. The outline as it is where no run lies so.
 Tratti regioneFinoAlBordo(const Tratti& tutto, const Punti& base);
+// The same with the base's sides' lines worked already.
+Tratti regioneFinoAlBordo(const Tratti& tutto, const LatiBase& lati);

@@ -5,51 +5,12 @@
 // piece is sorted against one line only, by the point of it farthest from the line: no
 // winding number is counted, no tolerance decides, and a piece that runs along the line or
 // grazes it, whichever side it is put on, moves the region by no more than the rounding.
-#include "footing/tratti_perimetro.h"
+#include "footing/lati_base.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
-// Twice the signed area of the closed polygon, positive anticlockwise.
-double doppiaArea(const Punti& p)
-{
-    double a = 0;
-    for (int j = 0; j + 1 < p.n(); ++j)
-        a += p.x[j] * p.y[j + 1] - p.x[j + 1] * p.y[j];
-    return a;
-}
-
-// Whether every corner lies on the inner side of every side's line (or on it): the polygon
-// is convex and runs the way verso gives.
-bool convesso(const Punti& p, double verso)
-{
-    for (int j = 0; j + 1 < p.n(); ++j) {
-        const double dx = p.x[j + 1] - p.x[j], dy = p.y[j + 1] - p.y[j];
-        if (dx == 0 && dy == 0)
-            continue;
-        for (int k = 0; k + 1 < p.n(); ++k)
-            if (verso * (dx * (p.y[k] - p.y[j]) - dy * (p.x[k] - p.x[j])) < 0)
-                return false;
-    }
-    return true;
-}
-
-// A side's line, e(x, y) its distance from it, positive on the polygon's side.
-struct Semipiano {
-    RettaTaglio retta;
-    double nx, ny, c;
-
-    double e(double x, double y) const { return nx * x + ny * y - c; }
-};
-
-Semipiano semipiano(double x1, double y1, double x2, double y2, double verso)
-{
-    const double dx = x2 - x1, dy = y2 - y1, l = std::hypot(dx, dy);
-    const double nx = -verso * dy / l, ny = verso * dx / l;
-    return {rettaTaglio(x1, y1, x2, y2), nx, ny, nx * x1 + ny * y1};
-}
-
 // Whether the whole outline lies on the polygon's side of the line (an arc by its whole
 // circle): then the side cuts nothing.
 bool tuttoDentro(const Tratti& contorno, const Semipiano& h)
@@ -105,14 +66,10 @@ void ritaglia(const Tratti& contorno, const Semipiano& h, Tratti& tenuti, Tratti
 }
 } // namespace
 
-bool ritaglioConvesso(const Tratti& perimetro, const Punti& poligono, Tratti& contorno)
+bool ritaglioConvesso(const Tratti& perimetro, const LatiBase& lati, Tratti& contorno)
 {
     contorno.clear();
-    const double doppia = doppiaArea(poligono);
-    if (poligono.n() < 4 || doppia == 0)
-        return false;
-    const double verso = doppia > 0 ? 1 : -1;
-    if (!convesso(poligono, verso))
+    if (!lati.convesso)
         return false;
     contorno = perimetro;
     // Room for each side to cut a few stretches and close one gap, grown once at most.
@@ -120,15 +77,18 @@ bool ritaglioConvesso(const Tratti& perimetro, const Punti& poligono, Tratti& co
     tenuti.reserve(2 * perimetro.size() + 8);
     chiuso.reserve(2 * perimetro.size() + 8);
     std::vector<double> s;
-    for (int j = 0; j + 1 < poligono.n() && !contorno.empty(); ++j) {
-        const double x1 = poligono.x[j], y1 = poligono.y[j], x2 = poligono.x[j + 1], y2 = poligono.y[j + 1];
-        if (x1 == x2 && y1 == y2)
-            continue;
-        const Semipiano h = semipiano(x1, y1, x2, y2, verso);
+    for (const Semipiano& h : lati.semipiani) {
+        if (contorno.empty())
+            break;
         if (tuttoDentro(contorno, h))
             continue;
         ritaglia(contorno, h, tenuti, chiuso, s);
         contorno.swap(chiuso);
     }
     return true;
+}
+
+bool ritaglioConvesso(const Tratti& perimetro, const Punti& poligono, Tratti& contorno)
+{
+    return ritaglioConvesso(perimetro, latiBase(poligono), contorno);
 }

@@ -63,16 +63,6 @@ bool dentroPoligono(const Punti& p, double x, double y, double tolleranza)
     return dentroPariDispari(x, y, p.x.data(), p.y.data(), p.n()) != 0;
 }
 
-// The lines of the polygon's sides, worked once for all the stretches.
-std::vector<RettaTaglio> retteLati(const Punti& p)
-{
-    std::vector<RettaTaglio> l;
-    l.reserve(static_cast<size_t>(std::max(p.n() - 1, 0)));
-    for (int j = 0; j + 1 < p.n(); ++j)
-        l.push_back(rettaTaglio(p.x[j], p.y[j], p.x[j + 1], p.y[j + 1]));
-    return l;
-}
-
 void tagliPoligono(const TrattoPerimetro& t, const std::vector<RettaTaglio>& lati, std::vector<double>& s)
 {
     s.clear();
@@ -145,6 +135,15 @@ void tagliRetta(const TrattoPerimetro& t, double x1, double y1, double x2, doubl
                 std::vector<double>& s)
 {
     tagliRetta(t, rettaTaglio(x1, y1, x2, y2), s);
+}
+
+std::vector<RettaTaglio> retteLati(const Punti& p)
+{
+    std::vector<RettaTaglio> l;
+    l.reserve(static_cast<size_t>(std::max(p.n() - 1, 0)));
+    for (int j = 0; j + 1 < p.n(); ++j)
+        l.push_back(rettaTaglio(p.x[j], p.y[j], p.x[j + 1], p.y[j + 1]));
+    return l;
 }
 
 TrattoPerimetro trattoDiritto(double x1, double y1, double x2, double y2)
@@ -227,12 +226,17 @@ Tratti trattiAttornoConvesso(const Punti& p, double r)
 Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti,
                      double tolleranza)
 {
+    return trattiInterni(perimetro, poligono, retteLati(poligono), tutti, tolleranza);
+}
+
+Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, const std::vector<RettaTaglio>& lati,
+                     bool& tutti, double tolleranza)
+{
     Tratti dentro;
     // Room for every stretch cut once: the perimeters are built by the thousand a run.
     dentro.reserve(2 * perimetro.size());
     tutti = !perimetro.empty();
     std::vector<double> s;
-    const std::vector<RettaTaglio> lati = retteLati(poligono);
     for (const TrattoPerimetro& t : perimetro) {
         tagliPoligono(t, lati, s);
         perParti(t, s, [&](const TrattoPerimetro& p) {

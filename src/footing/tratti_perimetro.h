@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+struct LatiBase;
+
 // A straight stretch from (x1, y1) to (x2, y2) when r is 0; else an arc of radius r round
 // (xc, yc) from angle t1 to angle t2 (t2 < t1: swept clockwise), its ends in x1 .. y2.
 struct TrattoPerimetro {
@@ -37,6 +39,8 @@ struct RettaTaglio {
 };
 RettaTaglio rettaTaglio(double x1, double y1, double x2, double y2);
 void tagliRetta(const TrattoPerimetro& t, const RettaTaglio& l, std::vector<double>& s);
+// The lines of the closed polygon's sides, in order.
+std::vector<RettaTaglio> retteLati(const Punti& p);
 // Calls f on each part of t between consecutive fractions of s.
 template <class F>
 void perParti(const TrattoPerimetro& t, std::vector<double>& s, F&& f)
@@ -62,6 +66,10 @@ constexpr double tolleranzaTratti = 1.0;
 // from its outline; tutti is set when that is the whole perimeter.
 Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, bool& tutti,
                      double tolleranza = tolleranzaTratti);
+// The same with the lines of the polygon's sides worked already (retteLati): a perimeter's
+// build cuts many outlines by one base.
+Tratti trattiInterni(const Tratti& perimetro, const Punti& poligono, const std::vector<RettaTaglio>& lati,
+                     bool& tutti, double tolleranza = tolleranzaTratti);
 double lunghezzaTratti(const Tratti& t);
 // Integral of |e| dl along the stretches, e the distance from the line through the two
 // points (EN 1992-1-1 6.4.3(3)).
@@ -84,6 +92,7 @@ bool contorniNetti(const Tratti& perimetro, const Punti& poligono, double margin
 // clipped one side at a time where the polygon is convex: its outline, false (and empty)
 // where the polygon is not convex;
 bool ritaglioConvesso(const Tratti& perimetro, const Punti& poligono, Tratti& contorno);
+bool ritaglioConvesso(const Tratti& perimetro, const LatiBase& lati, Tratti& contorno);
 // with the perimeter's arcs sampled and the polygons clipped by the clipping library:
 int areaComuneCampionata(const Tratti& perimetro, const Punti& poligono, double& area,
                          double& xG, double& yG);
@@ -92,6 +101,9 @@ int areaComuneCampionata(const Tratti& perimetro, const Punti& poligono, double&
 // outlines do not meet cleanly: 2 when they disagree and the sampled ones are taken.
 int areaComune(const Tratti& perimetro, const Punti& poligono, double& area, double& xG,
                double& yG);
+// The same with the polygon's sides' lines worked already.
+int areaComune(const Tratti& perimetro, const Punti& poligono, const LatiBase& lati, double& area,
+               double& xG, double& yG);
 // Whether a region in closed form and its sampled image agree to the sampling's error.
 bool regioniConcordi(double areaEsatta, double xE, double yE, double areaCampionata, double xC,
                      double yC);

@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 // EN 1992-1-1 6.4.4(2): footings take the resistance at a from the column times 2d/a.
@@ -184,6 +186,50 @@ int valutaSu(double a, DatiPerimPunz& b, GeometriaPerimetro& g)
 }
 } // namespace
 
+namespace {
+// What evaluating a twin may change of the perimeter kept, to put back where the twin does
+// not govern: the figures from u on, the lengths u0 weighed, and the readings of beta. Where
+// the check records no readings beta sets only whether they were recorded and the edge or
+// corner column's formula, and the rest of them (some 900 bytes, a copy asked for each twin
+// of each perimeter a search evaluates) is left where it lies.
+class PerimetroTenuto {
+public:
+    PerimetroTenuto(RisulPunz& r, bool conLetture)
+        : u(r.u), uRidotto(r.uRidotto), area(r.area), vEdRid(r.vEdRid), beta(r.beta), kEcc(r.kEcc),
+          uBeta(r.uBeta), cRdc(r.cRdc), vMin(r.vMin), aSuD(r.aSuD), vEdTens(r.vEdTens),
+          resistenza(r.resistenza), rapporto(r.rapporto), baricentro(r.baricentro), k12(r.k12), w12(r.w12),
+          registrate(r.letture.registrate), betaA(r.letture.betaA), terminiU0(std::move(r.terminiU0))
+    {
+        if (conLetture)
+            letture = r.letture;
+    }
+    // The stress of the one kept, which a twin's must pass to govern.
+    double tensione() const { return vEdTens; }
+    void ripristina(RisulPunz& r)
+    {
+        r.u = u, r.uRidotto = uRidotto, r.area = area, r.vEdRid = vEdRid, r.beta = beta, r.kEcc = kEcc;
+        r.uBeta = uBeta, r.cRdc = cRdc, r.vMin = vMin, r.aSuD = aSuD, r.vEdTens = vEdTens;
+        r.resistenza = resistenza, r.rapporto = rapporto;
+        r.baricentro = baricentro, r.k12 = k12, r.w12 = w12;
+        r.terminiU0 = std::move(terminiU0);
+        if (letture) {
+            r.letture = *letture;
+        } else {
+            r.letture.registrate = registrate;
+            r.letture.betaA = betaA;
+        }
+    }
+
+private:
+    double u, uRidotto, area, vEdRid, beta, kEcc, uBeta, cRdc, vMin, aSuD, vEdTens, resistenza, rapporto;
+    std::array<double, 2> baricentro, k12, w12;
+    bool registrate;
+    double betaA;
+    std::vector<TermineU0> terminiU0;
+    std::optional<LettureBeta> letture;
+};
+} // namespace
+
 int valutaPerimetro(double a, DatiPerimPunz& b)
 {
     if (b.modoU0)
@@ -195,13 +241,13 @@ int valutaPerimetro(double a, DatiPerimPunz& b)
     // The candidates as short as the one kept: the check holds on each, the worst stress
     // governs (the resistance at a is the same), whichever of them came first.
     for (GeometriaPerimetro& gemello : g.gemelli) {
-        RisulPunz tenuto = b.perimetro;
+        PerimetroTenuto tenuto(b.perimetro, b.registraLetture);
         const int altro = valutaSu(a, b, gemello);
-        if (altro && (!esito || b.perimetro.vEdTens > tenuto.vEdTens)) {
+        if (altro && (!esito || b.perimetro.vEdTens > tenuto.tensione())) {
             esito = altro;
             b.versoTenuto = gemello.verso;
         } else {
-            b.perimetro = std::move(tenuto);
+            tenuto.ripristina(b.perimetro);
         }
     }
     return esito;
