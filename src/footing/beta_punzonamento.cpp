@@ -49,7 +49,7 @@ struct Beta {
 
     double kFlag() const
     {
-        return b.tipoPilastro == sezCircolare || b.tipoPilastro == sezCircolareCava ? 0 : 1;
+        return b.pilastroCircolare() ? 0 : 1;
     }
     // W about the axis along x (i = 0, eccentricity along y) or along y (i = 1) through
     // the centroid of the perimeter.

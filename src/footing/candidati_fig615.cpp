@@ -13,10 +13,6 @@
 #include <vector>
 
 namespace {
-bool cerchio(const DatiPerimPunz& b)
-{
-    return b.tipoPilastro == sezCircolare || b.tipoPilastro == sezCircolareCava;
-}
 
 // The stretches inside the base in runs, each from the base outline back to it; a run
 // that ends where the first one starts goes on into it (the outline is closed).
@@ -128,7 +124,7 @@ std::optional<NucleoFig615> nucleoVersoIBordi(double a, const DatiPerimPunz& b, 
     // The column's points, their feet on each of two edges and the corner.
     q.reserve(3 * static_cast<size_t>(std::max(b.pilastro.n(), 1)) + 1);
     double r = a;
-    if (cerchio(b)) {
+    if (b.pilastroCircolare()) {
         double xc, yc, area;
         baricentroPoligono(b.pilastro, xc, yc, area);
         q.push_back({xc, yc});

@@ -70,4 +70,9 @@ struct DatiPerimPunz {
     FormaPunzonamento* forma = nullptr;
     PerimetriTenuti* perimetri = nullptr;
     Diagnostiche* diagnostiche = nullptr; // the calculation's messages, if it keeps them
+
+    // The column's shape family: a rectangle or a circle, each solid or hollow; else a
+    // polygon measured from its outline.
+    bool pilastroRettangolare() const { return tipoPilastro == sezRettangolare || tipoPilastro == sezRettangolareCava; }
+    bool pilastroCircolare() const { return tipoPilastro == sezCircolare || tipoPilastro == sezCircolareCava; }
 };

@@ -19,20 +19,10 @@
 namespace {
 constexpr double pi = std::numbers::pi;
 
-bool rettangolo(const DatiPerimPunz& b)
-{
-    return b.tipoPilastro == sezRettangolare || b.tipoPilastro == sezRettangolareCava;
-}
-
-bool cerchio(const DatiPerimPunz& b)
-{
-    return b.tipoPilastro == sezCircolare || b.tipoPilastro == sezCircolareCava;
-}
-
 // The outline cut by the base; the stretches of the whole outline go into tutto.
 void costruisci(double a, const DatiPerimPunz& b, const LatiBase& lati, GeometriaPerimetro& g, Tratti& tutto)
 {
-    if (cerchio(b)) {
+    if (b.pilastroCircolare()) {
         double xc, yc, area;
         baricentroPoligono(b.pilastro, xc, yc, area);
         g.contorno = contornoCircolare(a, xc, yc, b.raggioPilastro);
@@ -112,23 +102,23 @@ double lunghezzaChiusa(double a, const DatiPerimPunz& b, const GeometriaPerimetr
     case pilastroInterno:
         if (!g.tuttiInterni)
             return -1;
-        if (rettangolo(b))
+        if (b.pilastroRettangolare())
             return 2 * (cx + cy) + 2 * pi * a;
-        if (cerchio(b))
+        if (b.pilastroCircolare())
             return 2 * pi * (R + a);
         return g.contorno.lunghezza;
     case pilastroBordo:
-        if (!rettangolo(b) || !bordi.liberi() || (!u0 && !bordi.pilastroSulBordo()))
+        if (!b.pilastroRettangolare() || !bordi.liberi() || (!u0 && !bordi.pilastroSulBordo()))
             return -1;
         return u0 ? std::min(2 * cy + cx, 3 * d + cx) : pi * a + 2 * cy + cx;
     case pilastroAngolo:
-        if (!rettangolo(b) || !bordi.liberi() || (!u0 && !bordi.pilastroSulBordo()))
+        if (!b.pilastroRettangolare() || !bordi.liberi() || (!u0 && !bordi.pilastroSulBordo()))
             return -1;
         return u0 ? std::min(cx + cy, 3 * d) : pi / 2 * a + cx + cy;
     case pilastroDueBordiOpposti:
-        return rettangolo(b) ? 2 * cx : cerchio(b) ? 4 * R : -1;
+        return b.pilastroRettangolare() ? 2 * cx : b.pilastroCircolare() ? 4 * R : -1;
     case pilastroTreBordi:
-        return rettangolo(b) ? cx : cerchio(b) ? 2 * R : -1;
+        return b.pilastroRettangolare() ? cx : b.pilastroCircolare() ? 2 * R : -1;
     case pilastroTuttiBordi:
         return 0;
     default:
@@ -144,7 +134,7 @@ double lunghezzaRidotta(double a, const DatiPerimPunz& b, const Tratti& tutto, B
     if (!tagliata)
         return 0;
     double cx = b.cx, cy = b.cy, d = b.d, R = b.raggioPilastro;
-    bool rett = rettangolo(b), cerc = cerchio(b);
+    bool rett = b.pilastroRettangolare(), cerc = b.pilastroCircolare();
     bool chiusa = rett && bordi.liberi() && bordi.pilastroSulBordo();
     switch (b.posizione) {
     case pilastroBordo:
@@ -214,9 +204,9 @@ void areaInterna(double a, const DatiPerimPunz& b, const LatiBase& lati, const T
     }
     areaRegione(tutto, area, g.baricentro[0], g.baricentro[1]);
     if (b.posizione == pilastroInterno) {
-        if (rettangolo(b))
+        if (b.pilastroRettangolare())
             area = pi * a * a + b.cx * b.cy + 2 * b.cx * a + 2 * b.cy * a;
-        else if (cerchio(b))
+        else if (b.pilastroCircolare())
             area = pi * (b.raggioPilastro + a) * (b.raggioPilastro + a);
     }
     g.area = std::fabs(area);
@@ -291,7 +281,7 @@ void perimetroU0(const DatiPerimPunz& b, GeometriaPerimetro& g)
     costruisciGeometria(0, alFilo, g);
     // A rectangle along the frame's axes, or a circle, in closed form or measured as it
     // stands; any other outline by its faces.
-    const bool misurato = !rettangolo(b) && !cerchio(b);
+    const bool misurato = !b.pilastroRettangolare() && !b.pilastroCircolare();
     if (misurato && g.u > 0)
         g.u = u0Misurato(b, b.baseAlFilo);
     if (b.base.n() != 5)
