@@ -38,6 +38,22 @@ struct Caso {
     std::set<std::string> verifiche;
 };
 
+// A job run through the driver, and the verdict of the report it writes.
+struct ConRelazione {
+    EsitoLavoro e;
+    OutQuzetRtf::Verdetto v;
+};
+
+ConRelazione eseguiConRelazione(const std::string& lavoro, const std::string& cartella)
+{
+    ConRelazione r;
+    r.e = eseguiLavoro(lavoro, cartella, {}, [&](FormaProva& f) {
+        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
+        r.v = f.relazioneProva->verdetto(1);
+    });
+    return r;
+}
+
 }  // namespace
 
 // The geotechnical checks every code makes: bearing capacity, overturning where the code asks
@@ -101,12 +117,7 @@ TEST(VerificheNominate, OgniVerificaRichiestaUnaVoltaColSuoNome)
     int k = 0;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        OutQuzetRtf::Verdetto v;
-        const EsitoLavoro e = eseguiLavoro(std::string("unita 1\n") + c.lavoro, t / ("lavoro" + std::to_string(++k) + "/"), {},
-                                           [&](FormaProva& f) {
-                                               ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
-                                               v = f.relazioneProva->verdetto(1);
-                                           });
+        const auto [e, v] = eseguiConRelazione(std::string("unita 1\n") + c.lavoro, t / ("lavoro" + std::to_string(++k) + "/"));
         ASSERT_TRUE(e.risultati);
         const std::set<std::string> nomi = nomiRegistrati(v);
         EXPECT_EQ(nomi, c.verifiche) << e.riepilogo;
@@ -129,11 +140,7 @@ TEST(VerificheNominate, UnTaglioCheNessunaCombinazioneSollecitaNonEEseguito)
                                "quota 30\nfalda -60 2250\ncomb 2 -51361 402 49 3794 -3695\nsismico 0\nbicchiere 0\n"
                                "copriferro 6\nbarre x 19 12\nbarre y 20 12\nchiusi 0\n";
     CartellaTemporanea t;
-    OutQuzetRtf::Verdetto v;
-    const EsitoLavoro e = eseguiLavoro(lavoro, t / "lavoro/", {}, [&](FormaProva& f) {
-        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
-        v = f.relazioneProva->verdetto(1);
-    });
+    const auto [e, v] = eseguiConRelazione(lavoro, t / "lavoro/");
     ASSERT_TRUE(e.risultati);
     const std::string detto = "Verifiche taglio S.L.U. non eseguite: nessuna combinazione ha sollecitato la sezione a taglio";
     size_t volte = 0;
@@ -171,11 +178,7 @@ TEST(VerificheNominate, UnTaglioCheChiedePocoAcciaioConfrontaIPiegati)
                                "tensamm 1 0\nridecc 0\nquota 30\ncomb 2 -5302 392 396 -409 18\ncomb 2 38146 17031 -20866 0 0\n"
                                "comb 2 59141 9567 -32963 0 0\nsismico 0\nbicchiere 0\ncopriferro 5.5\nchiusi 0\nsle 0\n";
     CartellaTemporanea t;
-    OutQuzetRtf::Verdetto v;
-    const EsitoLavoro e = eseguiLavoro(lavoro, t / "lavoro/", {}, [&](FormaProva& f) {
-        ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
-        v = f.relazioneProva->verdetto(1);
-    });
+    const auto [e, v] = eseguiConRelazione(lavoro, t / "lavoro/");
     ASSERT_TRUE(e.risultati);
     for (const char* riga : {"Vu > φ•Vc=31993.09 Kg: e' necessaria armatura al taglio, Vs=Vu/φ-Vc=281.75 Kg.",
                              "Armatura a taglio necessaria : AfpNec = Asw/s•L = 0.07 cm²/m • 0.82 m = 0.06 cm²",
@@ -213,12 +216,7 @@ TEST(VerificheNominate, UnaVerificaSenzaNullaDaVerificareHaIlSuoVerdetto)
     int k = 0;
     for (const Atteso& a : attesi) {
         SCOPED_TRACE(a.nome);
-        OutQuzetRtf::Verdetto v;
-        const EsitoLavoro e = eseguiLavoro("unita 1\n" + a.lavoro, t / ("lavoro" + std::to_string(++k) + "/"), {},
-                                           [&](FormaProva& f) {
-                                               ASSERT_EQ(f.relazioneProva->scriviRelazione(1), 1);
-                                               v = f.relazioneProva->verdetto(1);
-                                           });
+        const auto [e, v] = eseguiConRelazione("unita 1\n" + a.lavoro, t / ("lavoro" + std::to_string(++k) + "/"));
         ASSERT_TRUE(e.risultati);
         for (const auto& [verifica, sezione] : a.verifiche) {
             SCOPED_TRACE(std::string(nomeVerifica(verifica)) + (sezione == 0 ? " x" : " y"));
