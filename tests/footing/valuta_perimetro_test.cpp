@@ -19,6 +19,14 @@
 
 namespace {
 constexpr double pi = std::numbers::pi;
+
+// The same block with no kept set to read from: every perimeter worked afresh.
+DatiPerimPunz senzaMemoria(DatiPerimPunz b)
+{
+    b.forma = nullptr;
+    b.perimetri = nullptr;
+    return b;
+}
 }
 
 TEST(ValutaPerimetro, ResistanceFollowsEachChangeOfItsTerms)
@@ -856,9 +864,7 @@ TEST(ValutaPerimetro, KeptPerimeterCutsEachPlaneAsOneBuiltAfresh)
     for (const Piano& p : {lungoX, piuLontano, lungoX, lungoY, lungoY, piuLontano}) {
         SCOPED_TRACE(p.s00 / q);
         b.reazione = {true, 0, 1500, 1500, 3000, 3000, p.s00, p.s01, p.s10, 0.02, 1e6 / 9e6, true, 0};
-        DatiPerimPunz fresco = b;
-        fresco.forma = nullptr;
-        fresco.perimetri = nullptr;
+        DatiPerimPunz fresco = senzaMemoria(b);
         ASSERT_EQ(valutaPerimetro(800, b), 1);
         ASSERT_EQ(valutaPerimetro(800, fresco), 1);
         EXPECT_EQ(b.perimetro.vEdRid, fresco.perimetro.vEdRid);
@@ -878,9 +884,7 @@ TEST(MemoriaPerimetri, ReducedPerimeterIsCutFromItsOwnBaseAfterU0)
         MemoriaPerimetri m;
         m.forma(b).applicaA(b);
         // Each perimeter first on its own, no u0 between them.
-        DatiPerimPunz solo = b;
-        solo.forma = nullptr;
-        solo.perimetri = nullptr;
+        DatiPerimPunz solo = senzaMemoria(b);
         std::map<double, double> atteso;
         for (double a : {800.0, 600.0}) {
             GeometriaPerimetro g;
@@ -915,9 +919,7 @@ TEST(ValutaPerimetro, KeptSetReadsEachTurnOfTheLoadAsOneWorkedAfresh)
         SCOPED_TRACE(my);
         b.mEdX = mx;
         b.mEdY = my;
-        DatiPerimPunz fresco = b;
-        fresco.forma = nullptr;
-        fresco.perimetri = nullptr;
+        DatiPerimPunz fresco = senzaMemoria(b);
         ASSERT_EQ(valutaPerimetro(800, b), 1);
         ASSERT_EQ(valutaPerimetro(800, fresco), 1);
         EXPECT_EQ(b.perimetro.beta, fresco.perimetro.beta);

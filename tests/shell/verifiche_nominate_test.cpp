@@ -32,6 +32,16 @@ std::set<std::string> nomiRegistrati(const OutQuzetRtf::Verdetto& v)
     return nomi;
 }
 
+// The outcomes the summary records for a check of a section, in order.
+std::vector<EsitoVerifica> esiti(const OutQuzetRtf::Verdetto& v, NomeVerifica nome, int sezione)
+{
+    std::vector<EsitoVerifica> e;
+    for (const VerdettoVerifica& x : v.verifiche)
+        if (x.verifica == nome && x.sezione == sezione && governante(x))
+            e.push_back(x.esito);
+    return e;
+}
+
 struct Caso {
     const char* nome;
     const char* lavoro;
@@ -185,13 +195,7 @@ TEST(VerificheNominate, UnTaglioCheChiedePocoAcciaioConfrontaIPiegati)
                              "AfpIns (2Ø10) = 1.57 cm² >  AfpNec   => VERIFICA POSITIVA",
                              "Ferri piegati a taglio direzione Y : 2Ø10"})
         EXPECT_NE(e.riepilogo.find(riga), std::string::npos) << riga << "\n" << e.riepilogo;
-    int taglioY = 0;
-    for (const VerdettoVerifica& x : v.verifiche)
-        if (x.verifica == NomeVerifica::taglio && x.sezione == 1 && governante(x)) {
-            ++taglioY;
-            EXPECT_EQ(x.esito, EsitoVerifica::positiva);
-        }
-    EXPECT_EQ(taglioY, 1);
+    EXPECT_EQ(esiti(v, NomeVerifica::taglio, 1), std::vector{EsitoVerifica::positiva});
 }
 
 // A check with nothing to check still records its one verdict. A tall footing whose only
@@ -220,13 +224,7 @@ TEST(VerificheNominate, UnaVerificaSenzaNullaDaVerificareHaIlSuoVerdetto)
         ASSERT_TRUE(e.risultati);
         for (const auto& [verifica, sezione] : a.verifiche) {
             SCOPED_TRACE(std::string(nomeVerifica(verifica)) + (sezione == 0 ? " x" : " y"));
-            int trovate = 0;
-            for (const VerdettoVerifica& x : v.verifiche)
-                if (x.verifica == verifica && x.sezione == sezione) {
-                    ++trovate;
-                    EXPECT_EQ(x.esito, EsitoVerifica::positiva) << e.riepilogo;
-                }
-            EXPECT_EQ(trovate, 1) << e.riepilogo;
+            EXPECT_EQ(esiti(v, verifica, sezione), std::vector{EsitoVerifica::positiva}) << e.riepilogo;
         }
     }
 }
